@@ -1,0 +1,224 @@
+#include "platform/Files.h"
+
+#include "platform/Log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#ifdef __linux__
+#include <linux/fs.h>
+#include <sys/syscall.h>
+#endif
+
+namespace files {
+namespace {
+const QString stagingPrefix = QStringLiteral(".staging-");
+const QString oldPrefix = QStringLiteral(".old-");
+
+QString Errno() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+bool SyncPath(const QString& path, bool directory) {
+    const int fd = ::open(QFile::encodeName(path).constData(), (directory ? O_DIRECTORY : 0) | O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool SyncTree(const QString& dir) {
+    for (const auto& info : QDir(dir).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (info.isDir() ? !SyncTree(info.filePath()) : !SyncPath(info.filePath(), false))
+            return false;
+    }
+    return SyncPath(dir, true);
+}
+
+// Atomically exchanges two paths where the system can; otherwise reports that it cannot.
+bool Exchange(const QString& a, const QString& b, bool& unsupported) {
+    unsupported = false;
+#if defined(__linux__) && defined(SYS_renameat2)
+    const long result = ::syscall(SYS_renameat2, AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD,
+                                  QFile::encodeName(b).constData(), RENAME_EXCHANGE);
+    if (result == 0)
+        return true;
+    unsupported = errno == EINVAL || errno == ENOSYS || errno == ENOTSUP;
+    return false;
+#else
+    unsupported = true;
+    return false;
+#endif
+}
+
+bool Rename(const QString& from, const QString& to) {
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+} // namespace
+
+QString DataDir() {
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty())
+        base = QDir::homePath() + u"/.local/share";
+    const QString dir = base + u"/quillmere";
+    QDir().mkpath(dir);
+    return dir;
+}
+
+bool IsPlainFileName(const QString& name) {
+    if (name.isEmpty() || name.startsWith(u'.') || name.toUtf8().size() > 255)
+        return false;
+    for (const QChar c : name) {
+        if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    }
+    return true;
+}
+
+std::optional<QString> Child(const QString& dir, const QString& name) {
+    if (!IsPlainFileName(name))
+        return std::nullopt;
+    return dir + u'/' + name;
+}
+
+std::optional<QByteArray> Read(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+bool WriteDurably(const QString& path, const QByteArray& bytes, QString* error) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
+        ::fsync(file.handle()) == 0 && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+QStringList FileNames(const QString& dir) {
+    QStringList names = QDir(dir).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    names.removeIf([](const QString& name) { return !IsPlainFileName(name); });
+    return names;
+}
+
+QStringList FolderNames(const QString& dir) {
+    QStringList names = QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    names.removeIf([](const QString& name) { return !IsPlainFileName(name); });
+    return names;
+}
+
+bool RemoveTree(const QString& path) {
+    QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    if (info.isDir() && !info.isSymLink())
+        return QDir(path).removeRecursively();
+    return QFile::remove(path);
+}
+
+StagedFolder::StagedFolder(QString targetPath) : target(std::move(targetPath)) {
+    const QFileInfo info(target);
+    const QString parent = info.absolutePath();
+    if (!QDir().mkpath(parent)) {
+        error = QStringLiteral("cannot create %1").arg(parent);
+        return;
+    }
+    const QString candidate = parent + u'/' + stagingPrefix + info.fileName() + u'-' +
+                              QString::number(QRandomGenerator::global()->generate(), 36);
+    if (!QDir().mkdir(candidate)) {
+        error = QStringLiteral("cannot create %1").arg(candidate);
+        return;
+    }
+    staging = candidate;
+}
+
+StagedFolder::~StagedFolder() {
+    if (!committed && !staging.isEmpty())
+        RemoveTree(staging);
+}
+
+bool StagedFolder::Commit() {
+    if (staging.isEmpty() || committed)
+        return false;
+    if (!SyncTree(staging)) {
+        error = QStringLiteral("cannot sync %1: %2").arg(staging, Errno());
+        return false;
+    }
+    const QFileInfo info(target);
+    const QString parent = info.absolutePath();
+    if (!info.exists()) {
+        if (!Rename(staging, target)) {
+            error = QStringLiteral("cannot move %1 into place: %2").arg(target, Errno());
+            return false;
+        }
+    } else {
+        bool unsupported = false;
+        if (Exchange(staging, target, unsupported)) {
+            // The old folder now sits at the staging path.
+            SyncPath(parent, true);
+            committed = true;
+            RemoveTree(staging);
+            return true;
+        }
+        if (!unsupported) {
+            error = QStringLiteral("cannot replace %1: %2").arg(target, Errno());
+            return false;
+        }
+        // Two renames; RecoverInterruptedSwaps puts the old folder back if a crash falls between them.
+        const QString old = parent + u'/' + oldPrefix + info.fileName();
+        RemoveTree(old);
+        if (!Rename(target, old)) {
+            error = QStringLiteral("cannot move %1 aside: %2").arg(target, Errno());
+            return false;
+        }
+        if (!Rename(staging, target)) {
+            error = QStringLiteral("cannot move %1 into place: %2").arg(target, Errno());
+            Rename(old, target);
+            return false;
+        }
+        SyncPath(parent, true);
+        committed = true;
+        RemoveTree(old);
+        return true;
+    }
+    SyncPath(parent, true);
+    committed = true;
+    return true;
+}
+
+void RecoverInterruptedSwaps(const QString& parent) {
+    const QDir dir(parent);
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString path = dir.filePath(name);
+        if (name.startsWith(stagingPrefix)) {
+            qCInfo(logFiles) << "Removing an unfinished folder" << path;
+            RemoveTree(path);
+        } else if (name.startsWith(oldPrefix)) {
+            const QString original = dir.filePath(name.mid(oldPrefix.size()));
+            if (QFileInfo::exists(original)) {
+                RemoveTree(path);
+            } else {
+                qCWarning(logFiles) << "Restoring" << original << "after an interrupted save";
+                Rename(path, original);
+            }
+        }
+    }
+}
+
+} // namespace files

@@ -1,0 +1,53 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+/// Files that the author's work lives in. A folder is replaced whole or not at all, and every name that comes from
+/// outside goes through IsPlainFileName before it becomes part of a path.
+namespace files {
+
+/// $XDG_DATA_HOME/quillmere: the app's files directory and persistent data path, created on first use.
+QString DataDir();
+
+/// True for a name that stands for one entry inside a folder: not empty, no separator, no control character, not
+/// starting with a dot (which also keeps "." and ".." and the app's own staging folders out), at most 255 bytes.
+bool IsPlainFileName(const QString& name);
+/// dir + "/" + name when the name is plain.
+std::optional<QString> Child(const QString& dir, const QString& name);
+
+std::optional<QByteArray> Read(const QString& path, QString* error = nullptr);
+/// Writes through a temporary file that is synced and renamed over the target.
+bool WriteDurably(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+/// The plain files of a folder, sorted by name; hidden entries and subfolders are left out.
+QStringList FileNames(const QString& dir);
+/// The subfolders of a folder whose names are plain, sorted by name.
+QStringList FolderNames(const QString& dir);
+bool RemoveTree(const QString& path);
+
+/// A folder built beside its target and then swapped in, so that the target is always either the old folder or the
+/// new one. Write into Path(), then Commit(). Destroying it uncommitted throws the new folder away.
+class StagedFolder {
+public:
+    explicit StagedFolder(QString target);
+    StagedFolder(const StagedFolder&) = delete;
+    StagedFolder& operator=(const StagedFolder&) = delete;
+    ~StagedFolder();
+
+    /// Empty when the staging folder could not be made; error() says why.
+    const QString& Path() const { return staging; }
+    const QString& Error() const { return error; }
+    bool Commit();
+
+private:
+    QString target;
+    QString staging;
+    QString error;
+    bool committed = false;
+};
+
+/// Finishes or undoes swaps that a crash interrupted in a folder's children and removes abandoned staging folders.
+void RecoverInterruptedSwaps(const QString& parent);
+
+} // namespace files

@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+
+class QSettings;
+
+/// The persistent key-value store: one file under the data folder, written at once on every change, so that a
+/// setting survives a crash. Kinds are kept apart as the callers expect: GetInt of a text gives the default.
+class Settings {
+public:
+    static bool HasKey(const QString& key);
+    static int GetInt(const QString& key, int fallback = 0);
+    static float GetFloat(const QString& key, float fallback = 0);
+    static QString GetString(const QString& key, const QString& fallback = {});
+    static void SetInt(const QString& key, int value);
+    static void SetFloat(const QString& key, float value);
+    static void SetString(const QString& key, const QString& value);
+    static void DeleteKey(const QString& key);
+    /// Forgets the open store, so that the next call reads the file again (tests restart the app this way).
+    static void Reload();
+
+private:
+    static QSettings& Store();
+};

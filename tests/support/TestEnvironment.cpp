@@ -1,0 +1,86 @@
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace testenv {
+namespace {
+QStringList expected;
+QStringList seen;
+
+void Handler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    seen << message;
+    const bool bad = type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;
+    if (qEnvironmentVariableIsSet("QUILLMERE_TEST_VERBOSE") || bad)
+        fprintf(stderr, "[%s] %s\n", context.category ? context.category : "", qUtf8Printable(message));
+    if (!bad)
+        return;
+    for (const auto& fragment : expected)
+        if (message.contains(fragment))
+            return;
+    ADD_FAILURE() << "Unexpected message: " << message.toStdString();
+}
+
+class ResetExpectations : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        expected.clear();
+        seen.clear();
+    }
+};
+} // namespace
+
+void Prepare() {
+    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/quillmere-test-XXXXXX"));
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    const QString runtime = home.path() + u"/runtime";
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("SDL_AUDIODRIVER", "none");
+    qInstallMessageHandler(Handler);
+    testing::UnitTest::GetInstance()->listeners().Append(new ResetExpectations);
+}
+
+void ExpectWarning(const QString& fragment) {
+    expected << fragment;
+}
+
+QStringList Messages() {
+    return seen;
+}
+
+QString FreshFolder(const QString& name) {
+    const QString path = qEnvironmentVariable("XDG_DATA_HOME") + u"/fresh/" + name;
+    QDir(path).removeRecursively();
+    QDir().mkpath(path);
+    return path;
+}
+
+ManualTime::ManualTime() {
+    Scheduler::Instance().SetClock(&clock);
+    Scheduler::Instance().SetManual(true);
+}
+
+ManualTime::~ManualTime() {
+    Scheduler::Instance().SetClock(nullptr);
+    Scheduler::Instance().SetManual(false);
+}
+
+void ManualTime::Pass(double seconds, double step) {
+    for (double passed = 0; passed < seconds; passed += step) {
+        clock.Advance(step);
+        Scheduler::Instance().Step();
+    }
+}
+
+void ManualTime::Frames(int count) {
+    for (int i = 0; i < count; ++i)
+        Pass(1.0 / 60);
+}
+} // namespace testenv

@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include "platform/Routine.h"
+
+namespace testenv {
+/// Sets the offscreen platform, a fresh $XDG_DATA_HOME and the message handler that fails tests on warnings.
+void Prepare();
+/// Messages that the current test expects; each is matched as a substring and does not fail it.
+void ExpectWarning(const QString& fragment);
+/// Messages seen since the test started (all severities), for tests that check what was logged.
+QStringList Messages();
+/// A fresh empty folder under the test's data folder.
+QString FreshFolder(const QString& name);
+
+/// A clock that moves only when told, for routines that wait seconds.
+class TestClock : public Clock {
+public:
+    double Now() const override { return now; }
+    void Advance(double seconds) { now += seconds; }
+
+private:
+    double now = 1000.0;
+};
+
+/// Installs a TestClock and puts the scheduler in manual mode for the lifetime of the object.
+class ManualTime {
+public:
+    ManualTime();
+    ~ManualTime();
+    /// Steps the scheduler, moving the clock by `step` seconds each time, until `seconds` have passed.
+    void Pass(double seconds, double step = 1.0 / 60);
+    void Frames(int count);
+    TestClock clock;
+};
+} // namespace testenv
