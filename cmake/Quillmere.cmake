@@ -44,11 +44,14 @@ function(quillmere_library name)
     endif()
 endfunction()
 
-# One test executable a folder of tests/, run as one CTest test.
+# One test executable a folder of tests/, run as one CTest test; EXCLUDE names subfolders that are tests of their own.
 function(quillmere_test name)
-    cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "DIR" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp
          ${CMAKE_SOURCE_DIR}/tests/${ARG_DIR}/*.h)
+    foreach(ex IN LISTS ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/tests/${ex}/")
+    endforeach()
     if(NOT sources)
         return()
     endif()
