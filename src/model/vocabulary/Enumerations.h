@@ -85,6 +85,12 @@ QM_DECLARE_ENUM(EGeneCategory, "Gene::EGeneCategory", QM_GENE_CATEGORY)
 #define QM_POPUP_TYPE(X) X(Default) X(Warning)
 QM_DECLARE_ENUM(PopupType, "PopupMessage::PopupType", QM_POPUP_TYPE)
 
+#define QM_END_GAME_RESULT(X) X(None) X(Infected) X(Dead) X(Cured) X(Disconnected) X(Resigned) X(Destroyed)
+QM_DECLARE_ENUM(EndGameResult, "IGame::EndGameResult", QM_END_GAME_RESULT)
+
+#define QM_GAME_TYPE(X) X(Classic) X(SpeedRun) X(Official) X(Custom) X(Tutorial) X(Invalid) X(VersusMP) X(CoopMP)
+QM_DECLARE_ENUM(GameType, "IGame::GameType", QM_GAME_TYPE)
+
 // Achievements are known to the game by number; their names are ours.
 #define QM_ACHIEVEMENT(X)                                                                                              \
     X(A_000) X(A_001) X(A_002) X(A_003) X(A_004) X(A_005) X(A_006) X(A_007) X(A_008) X(A_009) X(A_010) X(A_011)        \

@@ -35,6 +35,8 @@ TEST(Enumerations, MembersAreValuedByPositionAndRoundTripByName) {
     ExpectShape<EBonusIconType>(15, "DNA", "CASTLE");
     ExpectShape<EGeneCategory>(12, "NONE", "shadow");
     ExpectShape<PopupType>(2, "Default", "Warning");
+    ExpectShape<EndGameResult>(7, "None", "Destroyed");
+    ExpectShape<GameType>(8, "Classic", "CoopMP");
     ExpectShape<EAchievement>(185, "A_000", "A_184");
 }
 
