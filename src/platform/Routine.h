@@ -1,5 +1,8 @@
 #pragma once
+// moc cannot parse the standard library's concepts, and needs nothing from this header.
+#ifndef Q_MOC_RUN
 #include <coroutine>
+#endif
 #include <cstdint>
 #include <memory>
 #include <utility>

@@ -35,3 +35,9 @@ public:
     TestClock clock;
 };
 } // namespace testenv
+
+#include <ostream>
+/// Lets test failures print texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}

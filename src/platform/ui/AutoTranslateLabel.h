@@ -1,0 +1,57 @@
+#pragma once
+#include "platform/Multicast.h"
+
+#include <QColor>
+#include <QQuickItem>
+#include <optional>
+
+/// A text label that shows the text of its tag in the UI language, follows every change of language at once, fits
+/// its text by shrinking between `minimumSize` and `fontSize`, and applies the size and weight rule of the Chinese,
+/// Japanese and Korean scripts. A label without a tag shows `text` as it is. Author texts are always plain text.
+class AutoTranslateLabel : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QString tag READ Tag WRITE SetTag NOTIFY changed)
+    Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY changed)
+    Q_PROPERTY(QString shownText READ ShownText NOTIFY changed)
+    Q_PROPERTY(int fontSize MEMBER fontSize NOTIFY fontSizeChanged)
+    Q_PROPERTY(int maxFontSize MEMBER maxFontSize NOTIFY maxFontSizeChanged)
+    Q_PROPERTY(bool bold MEMBER bold NOTIFY boldChanged)
+    Q_PROPERTY(bool bestFit MEMBER bestFit NOTIFY bestFitChanged)
+    Q_PROPERTY(bool disableBestFitForSomeLanguages MEMBER disableBestFitForSomeLanguages)
+
+public:
+    explicit AutoTranslateLabel(QQuickItem* parent = nullptr);
+
+    QString Tag() const { return tag; }
+    void SetTag(const QString& value);
+    QString Text() const { return text; }
+    void SetText(const QString& value);
+    QString ShownText() const { return shown; }
+
+    /// Shows the translation of `value`, as a tag chosen at run time, and keeps it across language changes.
+    void SetInitialText(const QString& value);
+    QString CurrentText() const { return shown; }
+    void AutoTranslate();
+
+    int fontSize = 18;
+    int maxFontSize = 0; // 0: as large as fontSize
+    bool bold = false;
+    bool bestFit = true;
+    bool disableBestFitForSomeLanguages = true;
+
+Q_SIGNALS:
+    void changed();
+    void fontSizeChanged();
+    void maxFontSizeChanged();
+    void boldChanged();
+    void bestFitChanged();
+
+private:
+    void ConfigureBestFit();
+
+    QString tag;
+    QString text;
+    QString shown;
+    std::optional<bool> cacheBestFit;
+    Subscription languageChanged;
+};

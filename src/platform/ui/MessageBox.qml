@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Layouts
+import Quillmere
+
+// A modal box over the dimmed screen: an optional heading, a message, and a row of buttons (the box's children).
+Item {
+    id: box
+
+    property alias headingTag: heading.tag
+    property alias headingText: heading.text
+    property alias message: message
+    property int panelWidth: 640
+    property string closeOperation: ""
+    property alias extra: extraHolder.data
+    default property alias buttons: buttonRow.data
+
+    anchors.fill: parent
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.dim
+        // Taps beside the panel go nowhere.
+        MouseArea {
+            anchors.fill: parent
+        }
+    }
+    Rectangle {
+        id: panel
+
+        anchors.centerIn: parent
+        width: Math.min(box.panelWidth, box.width - Theme.margin * 2)
+        height: Math.min(column.implicitHeight + Theme.margin * 2, box.height - Theme.margin * 2)
+        radius: Theme.radius * 1.5
+        color: Theme.surface
+        border.color: Theme.outline
+
+        ColumnLayout {
+            id: column
+
+            anchors.fill: parent
+            anchors.margins: Theme.margin
+            spacing: Theme.unit * 3
+
+            Label {
+                id: heading
+
+                Layout.fillWidth: true
+                visible: shownText !== ""
+                fontSize: Theme.heading
+                bold: true
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Flickable {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: Math.min(message.implicitHeight, 380)
+                Layout.minimumHeight: Math.min(message.implicitHeight, 380)
+                contentHeight: message.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                Label {
+                    id: message
+
+                    width: parent.width
+                    bestFit: false
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.inkMuted
+                }
+            }
+            Item {
+                id: extraHolder
+
+                Layout.fillWidth: true
+                Layout.preferredHeight: childrenRect.height
+                visible: children.length > 0
+            }
+            Row {
+                id: buttonRow
+
+                Layout.alignment: Qt.AlignHCenter
+                spacing: Theme.unit * 2
+            }
+        }
+        IconButton {
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: Theme.unit
+            visible: box.closeOperation !== ""
+            icon: "x-lg"
+            tag: "UI_Close"
+            operation: box.closeOperation
+        }
+    }
+}

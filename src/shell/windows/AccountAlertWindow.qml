@@ -1,0 +1,18 @@
+import QtQuick
+import Quillmere
+
+AccountAlertWindow {
+    mainLbl: box.message
+
+    MessageBox {
+        id: box
+
+        TextButton {
+            id: ok
+
+            operation: "ClickClose"
+            tag: "UI_OK"
+            primary: true
+        }
+    }
+}

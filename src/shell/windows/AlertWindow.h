@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/QmlType.h"
+#include "platform/ui/AutoTranslateLabel.h"
+#include "shell/windows/QuillmereWindow.h"
+
+#include <optional>
+
+struct AlertWindowParams : WindowParams {
+    QString message;
+    std::function<void()> yesFunc;
+    std::function<void()> noFunc;
+    std::optional<QString> yesText; // none keeps the template's caption
+    std::optional<QString> noText;
+};
+
+/// A yes/no question. The chosen answer's callback runs once the box has gone.
+class AlertWindow : public TypedWindow<AlertWindowParams, QuillmereWindow> {
+    Q_OBJECT
+    TEMPLATE_FIELD(AutoTranslateLabel, messageLbl)
+    TEMPLATE_FIELD(AutoTranslateLabel, yesLbl)
+    TEMPLATE_FIELD(AutoTranslateLabel, noLbl)
+
+public:
+    Q_INVOKABLE void ClickYes() { Answer(Params().yesFunc); }
+    Q_INVOKABLE void ClickNo() { Answer(Params().noFunc); }
+    void NavigateBack() override { ClickNo(); }
+
+protected:
+    void FillFromParams() override;
+
+private:
+    void Answer(const std::function<void()>& answer);
+};

@@ -1,0 +1,26 @@
+import QtQuick
+import Quillmere
+
+AlertWindow {
+    messageLbl: box.message
+    yesLbl: yes.label
+    noLbl: no.label
+
+    MessageBox {
+        id: box
+
+        TextButton {
+            id: no
+
+            operation: "ClickNo"
+            tag: "UI_No"
+        }
+        TextButton {
+            id: yes
+
+            operation: "ClickYes"
+            tag: "UI_Yes"
+            primary: true
+        }
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Quillmere
+
+OtherScreen {
+    ScreenFrame {
+        titleText: "Another screen"
+    }
+}

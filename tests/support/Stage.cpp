@@ -1,0 +1,110 @@
+#include "support/Stage.h"
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/IconProvider.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+Stage::Stage(QSize size) {
+    ui::RegisterControls();
+    engine.addImageProvider(QStringLiteral("icons"), new IconProvider);
+    window.resize(size);
+    canvas = new QQuickItem(window.contentItem());
+    canvas->setTransformOrigin(QQuickItem::TopLeft);
+    manager = std::make_unique<WindowManager>(&engine, canvas);
+    QObject::connect(&window, &QWindow::widthChanged, [this] { Fit(); });
+    QObject::connect(&window, &QWindow::heightChanged, [this] { Fit(); });
+    Fit();
+    window.show();
+    QCoreApplication::processEvents();
+}
+
+Stage::~Stage() {
+    manager.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Stage::Fit() {
+    // Wide screens keep 720 units of height, narrow ones 1280 of width.
+    const double w = window.width(), h = window.height();
+    const double scale = w / h >= 1280.0 / 720 ? h / 720 : w / 1280;
+    canvas->setScale(scale);
+    canvas->setSize({w / scale, h / scale});
+}
+
+void Stage::Resize(QSize size) {
+    window.resize(size);
+    Fit();
+    QCoreApplication::processEvents();
+}
+
+bool Stage::Settle(int maxFrames) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!manager->Busy() && !manager->HasPendingActions() && !Scheduler::Instance().HasWaiters())
+            return true;
+        time.Frames(1);
+    }
+    return false;
+}
+
+namespace {
+void Collect(QQuickItem* item, std::vector<QQuickItem*>& out) {
+    if (!item->isVisible() || item->opacity() == 0)
+        return;
+    out.push_back(item);
+    for (QQuickItem* child : item->childItems())
+        Collect(child, out);
+}
+} // namespace
+
+std::vector<QQuickItem*> Stage::Controls() {
+    std::vector<QQuickItem*> items;
+    if (auto* top = Top())
+        Collect(top, items);
+    std::erase_if(items, [](QQuickItem* item) {
+        return item->property("operation").toString().isEmpty() && item->property("shownText").toString().isEmpty();
+    });
+    return items;
+}
+
+QQuickItem* Stage::Find(const QString& operationOrText) {
+    const auto items = Controls();
+    for (QQuickItem* item : items)
+        if (item->property("operation").toString() == operationOrText)
+            return item;
+    for (QQuickItem* item : items)
+        if (item->property("shownText").toString() == operationOrText) {
+            // A caption stands for the button around it.
+            for (QQuickItem* up = item; up; up = up->parentItem())
+                if (!up->property("operation").toString().isEmpty())
+                    return up;
+            return item;
+        }
+    return nullptr;
+}
+
+void Stage::Tap(QQuickItem* item) {
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+void Stage::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(&window, key, modifiers);
+}
+
+void Stage::Drag(QPointF from, QPointF to) {
+    QTest::mousePress(&window, Qt::LeftButton, {}, from.toPoint());
+    constexpr int steps = 8;
+    for (int i = 1; i <= steps; ++i) {
+        QTest::mouseMove(&window, (from + (to - from) * i / steps).toPoint());
+        time.Frames(1);
+    }
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, to.toPoint());
+}
+
+QImage Stage::Shot() {
+    return window.grabWindow();
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include "shell/windows/WindowManager.h"
+#include "support/TestEnvironment.h"
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <memory>
+
+/// A real scene offscreen on a test clock: a window of the given size whose 1280 x 720 design canvas is scaled to
+/// fit, a window stack under it, and pointer and key input sent as real events.
+class Stage {
+public:
+    explicit Stage(QSize size = {1280, 720});
+    ~Stage();
+
+    WindowManager& Manager() { return *manager; }
+    QQuickWindow& Scene() { return window; }
+    QQmlEngine& Engine() { return engine; }
+    Window* Top() { return manager->GetCurrentWindow(); }
+    testenv::ManualTime& Time() { return time; }
+
+    /// Steps frames until the stack is idle and nothing waits for a frame, or the limit is reached; false then.
+    bool Settle(int maxFrames = 1200);
+    /// Every visible item of the top window that a person could act on or read, in tree order.
+    std::vector<QQuickItem*> Controls();
+    /// The visible control bound to `operation`, or showing `text`, in the top window.
+    QQuickItem* Find(const QString& operationOrText);
+    /// A press and release at the centre of the item, as a finger or mouse would.
+    void Tap(QQuickItem* item);
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    void Drag(QPointF from, QPointF to);
+    QImage Shot();
+    void Resize(QSize size);
+
+private:
+    void Fit();
+
+    testenv::ManualTime time;
+    QQmlEngine engine;
+    QQuickWindow window;
+    QQuickItem* canvas = nullptr;
+    std::unique_ptr<WindowManager> manager;
+};
