@@ -1,5 +1,7 @@
 #include "platform/Routine.h"
 
+#include <limits>
+
 #include "platform/Log.h"
 
 #include <QCoreApplication>
@@ -114,6 +116,17 @@ void Scheduler::Step() {
         handle.resume();
     }
     Rearm();
+}
+
+double Scheduler::NextDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& waiter : waiters) {
+        if (waiter.kind == Waiter::Time)
+            due = std::min(due, std::max(0.0, waiter.due - Now()));
+        else if (waiter.kind == Waiter::Frame || waiter.ready)
+            due = 0;
+    }
+    return due;
 }
 
 void Scheduler::Rearm() {

@@ -32,6 +32,8 @@ public:
     /// Resumes every routine that is due. Routines that start waiting for a frame during a step wait for the next.
     void Step();
     bool HasWaiters() const { return !waiters.empty(); }
+    /// Seconds until the next routine is due: 0 for one waiting for a frame or a fired event, infinity for none.
+    double NextDue() const;
 
     // For awaitables: register a suspended routine, and remove it if the routine is destroyed first.
     std::uint64_t AddFrameWaiter(std::coroutine_handle<> handle);

@@ -43,7 +43,8 @@ bool Stage::Settle(int maxFrames) {
     for (int frame = 0; frame < maxFrames; ++frame) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!manager->Busy() && !manager->HasPendingActions() && !Scheduler::Instance().HasWaiters())
+        // Long waits, such as the autosave timer, are not part of settling.
+        if (!manager->Busy() && !manager->HasPendingActions() && Scheduler::Instance().NextDue() > 5)
             return true;
         time.Frames(1);
     }

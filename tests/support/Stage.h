@@ -19,7 +19,8 @@ public:
     Window* Top() { return manager->GetCurrentWindow(); }
     testenv::ManualTime& Time() { return time; }
 
-    /// Steps frames until the stack is idle and nothing waits for a frame, or the limit is reached; false then.
+    /// Steps frames until the stack is idle and nothing is due within five seconds, or the limit is reached; false
+    /// then.
     bool Settle(int maxFrames = 1200);
     /// Every visible item of the top window that a person could act on or read, in tree order.
     std::vector<QQuickItem*> Controls();

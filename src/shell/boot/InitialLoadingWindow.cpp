@@ -1,0 +1,36 @@
+#include "shell/boot/InitialLoadingWindow.h"
+
+QML_TYPE(InitialLoadingWindow)
+QML_TYPE(LoadingWindow)
+
+std::vector<std::function<Routine()>>& InitialLoadingWindow::Steps() {
+    static std::vector<std::function<Routine()>> steps;
+    return steps;
+}
+
+void InitialLoadingWindow::OnAnimateInComplete() {
+    QuillmereWindow::OnAnimateInComplete();
+    routines.Start(DoLoadProcessCo());
+}
+
+Routine InitialLoadingWindow::DoLoadProcessCo() {
+    for (const auto& step : Steps())
+        co_await step();
+    CloseSelf();
+}
+
+std::function<bool()>& LoadingWindow::PrepareEditor() {
+    static std::function<bool()> prepare;
+    return prepare;
+}
+
+void LoadingWindow::OnAnimateInComplete() {
+    QuillmereWindow::OnAnimateInComplete();
+    routines.Start(DoLoadProcessCo());
+}
+
+Routine LoadingWindow::DoLoadProcessCo() {
+    const bool made = PrepareEditor() && PrepareEditor()();
+    co_await Seconds(made ? 0.2 : 0.5);
+    CloseSelf();
+}
