@@ -3,10 +3,13 @@
 #include "BuildConstants.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "platform/ui/Controls.h"
 #include "shell/boot/InitialLoadingWindow.h"
+#include "shell/text/CLocalisationManager.h"
 #include "shell/windows/WindowManager.h"
 
 #include <QDesktopServices>
+#include <QLocale>
 #include <QQuickItem>
 #include <QUrl>
 
@@ -33,7 +36,66 @@ void Quillmere::Start() {
     routines.Start(DoTimedAutoSaveCo());
 }
 
-void Quillmere::ChooseLanguage() {}
+namespace {
+// The system languages the app speaks; every other one, and Chinese of unknown script, stays English.
+QString SystemLanguage() {
+    const QLocale system = QLocale::system();
+    switch (system.language()) {
+    case QLocale::French:
+        return QStringLiteral("French");
+    case QLocale::German:
+        return QStringLiteral("German");
+    case QLocale::Italian:
+        return QStringLiteral("Italian");
+    case QLocale::Japanese:
+        return QStringLiteral("Japanese");
+    case QLocale::Korean:
+        return QStringLiteral("Korean");
+    case QLocale::Portuguese:
+        return QStringLiteral("Portuguese");
+    case QLocale::Russian:
+        return QStringLiteral("Russian");
+    case QLocale::Spanish:
+        return QStringLiteral("Spanish");
+    case QLocale::Chinese:
+        if (system.script() == QLocale::SimplifiedHanScript)
+            return QStringLiteral("Chinese Simplified");
+        if (system.script() == QLocale::TraditionalHanScript)
+            return QStringLiteral("Chinese Traditional");
+        return {};
+    default:
+        return {};
+    }
+}
+} // namespace
+
+void Quillmere::ChooseLanguage() {
+    CLocalisationManager::Initialise();
+    ui::LabelTexts::lookup = [](const QString& tag) { return CLocalisationManager::GetText(tag, false, {}); };
+    ui::LabelTexts::withoutBestFit = [] {
+        return !CLocalisationManager::SupportsBestFit(CLocalisationManager::ActiveLanguage());
+    };
+    ui::LabelTexts::adjustFont = [](QQuickItem* label) {
+        if (instance)
+            instance->CheckCJKTextField(label);
+    };
+    languageChanged = CLocalisationManager::LanguageChanged().Add([](const QString&, const QString&) {
+        ui::LabelTexts::changed.Raise();
+        if (auto* stack = WindowManager::instance())
+            stack->RefreshAll();
+    });
+    CLocalisationManager::SetActiveLanguage(CLocalisationManager::FALLBACK_LANGUAGE);
+    const QString stored = Settings::GetString(PP_KEY_LANGAUGE, QStringLiteral("English"));
+    // A stored "English" counts as not chosen yet, so the system's language wins at every start.
+    if (stored != QStringLiteral("English")) {
+        CLocalisationManager::SetActiveLanguage(stored);
+        return;
+    }
+    const QString system = SystemLanguage();
+    if (!system.isEmpty())
+        CLocalisationManager::SetActiveLanguage(system);
+    Settings::SetString(PP_KEY_LANGAUGE, CLocalisationManager::ActiveLanguage());
+}
 
 void Quillmere::OnPause(bool paused) {
     if (paused)

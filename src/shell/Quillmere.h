@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/HostActivity.h"
+#include "platform/Multicast.h"
 #include "platform/Routine.h"
 
 #include <QHash>
@@ -64,5 +65,6 @@ private:
         bool bold;
     };
     QHash<QQuickItem*, Remembered> originalFonts;
+    Subscription languageChanged;
     Routines routines;
 };

@@ -1,41 +1,17 @@
 #include "support/Stage.h"
 
-#include "platform/ui/Controls.h"
-#include "platform/ui/IconProvider.h"
-
 #include <QCoreApplication>
 #include <QTest>
 
-Stage::Stage(QSize size) {
-    ui::RegisterControls();
-    engine.addImageProvider(QStringLiteral("icons"), new IconProvider);
-    window.resize(size);
-    canvas = new QQuickItem(window.contentItem());
-    canvas->setTransformOrigin(QQuickItem::TopLeft);
-    manager = std::make_unique<WindowManager>(&engine, canvas);
-    QObject::connect(&window, &QWindow::widthChanged, [this] { Fit(); });
-    QObject::connect(&window, &QWindow::heightChanged, [this] { Fit(); });
-    Fit();
+Stage::Stage(QSize size) : scene(size) {
     window.show();
     QCoreApplication::processEvents();
 }
 
-Stage::~Stage() {
-    manager.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void Stage::Fit() {
-    // Wide screens keep 720 units of height, narrow ones 1280 of width.
-    const double w = window.width(), h = window.height();
-    const double scale = w / h >= 1280.0 / 720 ? h / 720 : w / 1280;
-    canvas->setScale(scale);
-    canvas->setSize({w / scale, h / scale});
-}
+Stage::~Stage() = default;
 
 void Stage::Resize(QSize size) {
-    window.resize(size);
-    Fit();
+    scene.Resize(size);
     QCoreApplication::processEvents();
 }
 
@@ -44,7 +20,7 @@ bool Stage::Settle(int maxFrames) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // Long waits, such as the autosave timer, are not part of settling.
-        if (!manager->Busy() && !manager->HasPendingActions() && Scheduler::Instance().NextDue() > 5)
+        if (!Manager().Busy() && !Manager().HasPendingActions() && Scheduler::Instance().NextDue() > 5)
             return true;
         time.Frames(1);
     }

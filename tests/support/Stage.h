@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/windows/WindowManager.h"
+#include "shell/windows/Scene.h"
 #include "support/TestEnvironment.h"
 
 #include <QQmlEngine>
@@ -13,10 +13,10 @@ public:
     explicit Stage(QSize size = {1280, 720});
     ~Stage();
 
-    WindowManager& Manager() { return *manager; }
-    QQuickWindow& Scene() { return window; }
-    QQmlEngine& Engine() { return engine; }
-    Window* Top() { return manager->GetCurrentWindow(); }
+    WindowManager& Manager() { return scene.Manager(); }
+    QQuickWindow& Surface() { return scene.Window(); }
+    QQmlEngine& Engine() { return scene.Engine(); }
+    Window* Top() { return scene.Manager().GetCurrentWindow(); }
     testenv::ManualTime& Time() { return time; }
 
     /// Steps frames until the stack is idle and nothing is due within five seconds, or the limit is reached; false
@@ -34,11 +34,7 @@ public:
     void Resize(QSize size);
 
 private:
-    void Fit();
-
     testenv::ManualTime time;
-    QQmlEngine engine;
-    QQuickWindow window;
-    QQuickItem* canvas = nullptr;
-    std::unique_ptr<WindowManager> manager;
+    Scene scene;
+    QQuickWindow& window = scene.Window();
 };

@@ -1,0 +1,52 @@
+// Starts the editor: the scene, the root object on the desktop host, pause when minimised, quit on close or SIGTERM.
+#include "DesktopHost.h"
+#include "shell/Quillmere.h"
+#include "shell/windows/Scene.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+int quitPipe[2] = {-1, -1};
+
+void OnTerminate(int) {
+    const char byte = 1;
+    [[maybe_unused]] const auto written = write(quitPipe[1], &byte, 1);
+}
+
+// SIGTERM quits as closing the window does, through the event loop, so that the scenario is autosaved.
+void QuitOnTerminate(QApplication& app) {
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, quitPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, &QApplication::quit);
+    struct sigaction action = {};
+    action.sa_handler = OnTerminate;
+    sigaction(SIGTERM, &action, nullptr);
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillmere"));
+    QApplication::setDesktopFileName(QStringLiteral("quillmere"));
+    QuitOnTerminate(app);
+
+    DesktopHost host;
+    Scene scene;
+    Quillmere root(&host);
+    QObject::connect(&scene.Window(), &QWindow::visibilityChanged, &root,
+                     [&root, last = false](QWindow::Visibility visibility) mutable {
+                         const bool paused = visibility == QWindow::Minimized || visibility == QWindow::Hidden;
+                         if (paused != last)
+                             root.OnPause(paused);
+                         last = paused;
+                     });
+    QObject::connect(&app, &QApplication::aboutToQuit, &root, [&root] { root.OnQuit(); });
+    scene.Window().show();
+    root.Start();
+    return app.exec();
+}

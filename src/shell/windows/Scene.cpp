@@ -1,0 +1,41 @@
+#include "shell/windows/Scene.h"
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/IconProvider.h"
+
+#include <QCoreApplication>
+
+Scene::Scene(QSize size) {
+    ui::RegisterControls();
+    engine.addImageProvider(QStringLiteral("icons"), new IconProvider);
+    window.setTitle(QStringLiteral("Quillmere"));
+    window.setColor(QColor(0x0d, 0x14, 0x24));
+    window.setMinimumSize({640, 360});
+    window.resize(size);
+    canvas = new QQuickItem(window.contentItem());
+    canvas->setTransformOrigin(QQuickItem::TopLeft);
+    canvas->setClip(true);
+    manager = std::make_unique<WindowManager>(&engine, canvas);
+    QObject::connect(&window, &QWindow::widthChanged, [this] { Fit(); });
+    QObject::connect(&window, &QWindow::heightChanged, [this] { Fit(); });
+    Fit();
+}
+
+Scene::~Scene() {
+    manager.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Scene::Fit() {
+    const double w = window.width(), h = window.height();
+    if (w <= 0 || h <= 0)
+        return;
+    const double scale = w / h >= 1280.0 / 720 ? h / 720 : w / 1280;
+    canvas->setScale(scale);
+    canvas->setSize({w / scale, h / scale});
+}
+
+void Scene::Resize(QSize size) {
+    window.resize(size);
+    Fit();
+}

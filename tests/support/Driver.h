@@ -1,0 +1,27 @@
+#pragma once
+#include "shell/Quillmere.h"
+#include "support/RecordingHost.h"
+#include "support/Stage.h"
+
+#include <QTextStream>
+
+/// The real app, offscreen on a test clock with the recording host, driven only through real pointer and key
+/// events. Run() takes the commands of `build/bin/drive`, one a line.
+class Driver {
+public:
+    explicit Driver(QSize size = {1280, 720});
+
+    /// Boots the app to its first idle screen.
+    bool Boot();
+    /// Carries out one command; false, with the reason in `error`, when it fails.
+    bool Run(const QString& line, QTextStream& out);
+
+    Stage stage;
+    RecordingHost host;
+    Quillmere root{&host};
+    QString error;
+
+private:
+    bool TapTarget(const QString& target);
+    QQuickItem* Focused();
+};

@@ -1,0 +1,38 @@
+// Drives the real app from standard input, one command a line, and stops with a non-zero exit at the first that
+// fails. Files live under $XDG_DATA_HOME as in the app.
+#include "support/Driver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTextStream>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QUICK_BACKEND", "software");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = QDir::tempPath() + QStringLiteral("/quillmere-drive-runtime");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+    }
+    QApplication app(argc, argv);
+    Driver driver;
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (!driver.Boot()) {
+        err << "The app did not finish starting\n";
+        return 2;
+    }
+    QTextStream in(stdin);
+    int number = 0;
+    for (QString line; in.readLineInto(&line);) {
+        ++number;
+        if (!driver.Run(line.trimmed(), out)) {
+            out.flush();
+            err << "line " << number << ": " << line << ": " << driver.error << '\n';
+            return 1;
+        }
+        out.flush();
+    }
+    return 0;
+}
