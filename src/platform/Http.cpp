@@ -1,0 +1,228 @@
+#include "platform/Http.h"
+
+#include "platform/Log.h"
+#include "platform/Numbers.h"
+
+#include <QCoreApplication>
+#include <QHttpMultiPart>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QThread>
+#if QT_CONFIG(ssl)
+#include <QSslConfiguration>
+#include <QSslSocket>
+#endif
+
+struct HttpRequest::State {
+    Signal finished;
+    HttpReply reply;
+    bool done = false;
+    bool aborted = false;
+    QPointer<QNetworkReply> network;
+};
+
+namespace {
+double stallTimeout = 30;
+
+QNetworkAccessManager& Manager() {
+    thread_local QPointer<QNetworkAccessManager> manager;
+    if (!manager) {
+        const bool mainThread =
+            QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+        manager = new QNetworkAccessManager(mainThread ? QCoreApplication::instance() : nullptr);
+        if (!mainThread)
+            QObject::connect(QThread::currentThread(), &QThread::finished, manager, &QObject::deleteLater);
+    }
+    return *manager;
+}
+
+bool IsSafeHeaderText(const QByteArray& text) {
+    return !text.contains('\r') && !text.contains('\n') && !text.contains('\0');
+}
+
+// A quoted value of a Content-Disposition header: no line breaks, quotes and backslashes escaped.
+QByteArray Quoted(const QString& text) {
+    QByteArray out = "\"";
+    for (const char c : text.toUtf8()) {
+        if (c == '\r' || c == '\n')
+            continue;
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + '"';
+}
+
+QString Reason(QNetworkReply::NetworkError error, int status, const QByteArray& phrase, bool aborted) {
+    if (status >= 400)
+        return u"The server answered " + numbers::FormatInt(status) +
+               (phrase.isEmpty() ? QString() : u' ' + QString::fromUtf8(phrase));
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("The connection was refused");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("The server closed the connection");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("The server could not be found");
+    case QNetworkReply::TimeoutError:
+        return QStringLiteral("The server did not answer in time");
+    case QNetworkReply::OperationCanceledError:
+        return aborted ? QStringLiteral("The request was cancelled") : QStringLiteral("The server stopped answering");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("The secure connection failed: the server's certificate could not be verified");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return QStringLiteral("The network is not available");
+    case QNetworkReply::TooManyRedirectsError:
+    case QNetworkReply::InsecureRedirectError:
+        return QStringLiteral("The server redirected the request too often or to an insecure address");
+    default:
+        return u"The request failed (" +
+               QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error)) + u')';
+    }
+}
+
+QNetworkRequest MakeRequest(const QUrl& url, const HttpHeaders& headers, QString* invalid) {
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(numbers::SaturatingToInt(stallTimeout * 1000));
+#if QT_CONFIG(ssl)
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    request.setSslConfiguration(ssl);
+#endif
+    for (const auto& [name, value] : headers) {
+        if (name.isEmpty() || !IsSafeHeaderText(name) || !IsSafeHeaderText(value)) {
+            *invalid = u"The request has an invalid header: " + QString::fromLatin1(name.left(64));
+            continue;
+        }
+        request.setRawHeader(name, value);
+    }
+    return request;
+}
+} // namespace
+
+HttpRequest::HttpRequest(HttpRequest&&) noexcept = default;
+HttpRequest& HttpRequest::operator=(HttpRequest&& other) noexcept {
+    if (this != &other) {
+        Abort();
+        state = std::move(other.state);
+    }
+    return *this;
+}
+
+HttpRequest::~HttpRequest() {
+    Abort();
+}
+
+void HttpRequest::SetStallTimeout(double seconds) {
+    stallTimeout = seconds;
+}
+
+Signal HttpRequest::Finished() const {
+    return state->finished;
+}
+
+bool HttpRequest::Done() const {
+    return state->done;
+}
+
+const HttpReply& HttpRequest::Reply() const {
+    return state->reply;
+}
+
+void HttpRequest::Abort() {
+    if (!state || state->done)
+        return;
+    state->aborted = true;
+    if (state->network)
+        state->network->abort(); // finishes the reply at once
+}
+
+namespace {
+// Sends the request and ties the reply's end to the shared state, which outlives the HttpRequest only while Qt
+// still holds the reply.
+std::shared_ptr<HttpRequest::State> Send(const QString& invalid, const QUrl& url,
+                                         const std::function<QNetworkReply*()>& send) {
+    auto state = std::make_shared<HttpRequest::State>();
+    const QString host = url.host().isEmpty() ? url.scheme() : url.host();
+    if (!invalid.isEmpty() || !url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http")) {
+        state->reply.error = invalid.isEmpty() ? u"The address is not a web address (" + host + u')' : invalid;
+        state->done = true;
+        state->finished.Fire();
+        return state;
+    }
+    QNetworkReply* reply = send();
+    state->network = reply;
+    QObject::connect(reply, &QNetworkReply::finished, reply, [weak = std::weak_ptr(state), reply, host] {
+        reply->deleteLater();
+        const auto state = weak.lock();
+        if (!state || state->done)
+            return;
+        auto& result = state->reply;
+        result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->isOpen()) // an aborted reply is closed already
+            result.bytes = reply->readAll();
+        if (reply->error() != QNetworkReply::NoError) {
+            const QByteArray phrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
+            result.error = Reason(reply->error(), result.status, phrase, state->aborted) + u" (" + host + u')';
+            qCInfo(logNet).noquote() << "A request failed: " + result.error;
+        }
+        state->done = true;
+        state->network = nullptr;
+        state->finished.Fire();
+    });
+    return state;
+}
+} // namespace
+
+HttpRequest HttpRequest::Get(const QUrl& url, const HttpHeaders& headers) {
+    QString invalid;
+    const QNetworkRequest request = MakeRequest(url, headers, &invalid);
+    return HttpRequest(Send(invalid, url, [&] { return Manager().get(request); }));
+}
+
+HttpRequest HttpRequest::PostForm(const QUrl& url, const HttpFields& fields, const HttpHeaders& headers) {
+    QString invalid;
+    QNetworkRequest request = MakeRequest(url, headers, &invalid);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    QByteArray body;
+    for (const auto& [name, value] : fields) {
+        if (!body.isEmpty())
+            body += '&';
+        body += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+    }
+    return HttpRequest(Send(invalid, url, [&] { return Manager().post(request, body); }));
+}
+
+HttpRequest HttpRequest::PostMultipart(const QUrl& url, const HttpFields& fields, const std::vector<HttpPart>& parts,
+                                       const HttpHeaders& headers) {
+    QString invalid;
+    const QNetworkRequest request = MakeRequest(url, headers, &invalid);
+    return HttpRequest(Send(invalid, url, [&] {
+        auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        for (const auto& [name, value] : fields) {
+            QHttpPart part;
+            part.setHeader(QNetworkRequest::ContentDispositionHeader, QByteArray("form-data; name=" + Quoted(name)));
+            part.setBody(value.toUtf8());
+            multi->append(part);
+        }
+        for (const auto& file : parts) {
+            QHttpPart part;
+            part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                           QByteArray("form-data; name=" + Quoted(file.name) + "; filename=" + Quoted(file.fileName)));
+            QByteArray type = file.mimeType.toUtf8();
+            if (!IsSafeHeaderText(type))
+                type = "application/octet-stream";
+            part.setHeader(QNetworkRequest::ContentTypeHeader, type);
+            part.setBody(file.data);
+            multi->append(part);
+        }
+        QNetworkReply* reply = Manager().post(request, multi);
+        multi->setParent(reply);
+        return reply;
+    }));
+}

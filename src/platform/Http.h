@@ -1,0 +1,62 @@
+#pragma once
+#include "platform/Routine.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QUrl>
+#include <memory>
+#include <utility>
+#include <vector>
+
+using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
+using HttpFields = QList<std::pair<QString, QString>>;
+
+/// One file of a multipart form.
+struct HttpPart {
+    QString name;
+    QByteArray data;
+    QString fileName;
+    QString mimeType = QStringLiteral("application/octet-stream");
+};
+
+/// What came back. The body is kept whatever the status, since services explain their refusals in it.
+struct HttpReply {
+    int status = 0; // 0 when no answer arrived
+    QByteArray bytes;
+    /// Empty on success. Names the host but never the whole address, whose query can carry secrets.
+    QString error;
+
+    bool Succeeded() const { return error.isEmpty(); }
+    QString Text() const { return QString::fromUtf8(bytes); }
+};
+
+/// One HTTP request in flight. Certificates are always validated. A routine waits for it with
+/// `co_await request.Finished()`; destroying the request aborts it.
+class HttpRequest {
+public:
+    static HttpRequest Get(const QUrl& url, const HttpHeaders& headers = {});
+    /// An application/x-www-form-urlencoded POST, every character outside the unreserved set percent-encoded.
+    static HttpRequest PostForm(const QUrl& url, const HttpFields& fields, const HttpHeaders& headers = {});
+    static HttpRequest PostMultipart(const QUrl& url, const HttpFields& fields, const std::vector<HttpPart>& parts,
+                                     const HttpHeaders& headers = {});
+
+    HttpRequest(HttpRequest&&) noexcept;
+    HttpRequest& operator=(HttpRequest&&) noexcept;
+    ~HttpRequest();
+
+    /// Fires once the reply is complete, failed or aborted.
+    Signal Finished() const;
+    bool Done() const;
+    const HttpReply& Reply() const;
+    void Abort();
+
+    /// Seconds without any progress after which a request fails; 30 unless changed.
+    static void SetStallTimeout(double seconds);
+
+    struct State;
+
+private:
+    explicit HttpRequest(std::shared_ptr<State> state) : state(std::move(state)) {}
+    std::shared_ptr<State> state;
+};

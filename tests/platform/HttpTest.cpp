@@ -1,0 +1,175 @@
+#include "platform/Http.h"
+#include "support/TestEnvironment.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+/// A one-request-at-a-time HTTP server on 127.0.0.1 that records what it was sent and answers as told.
+class LocalServer {
+public:
+    LocalServer() {
+        EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { Read(socket); });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+
+    QUrl Url(const QString& pathAndQuery) const {
+        return QUrl(u"http://127.0.0.1:" + QString::number(server.serverPort()) + pathAndQuery);
+    }
+
+    QByteArray status = "200 OK";
+    QByteArray body = "hello";
+    bool answer = true;
+    QByteArray head;        // request line and headers of the last request
+    QByteArray requestBody; // its body
+    int requests = 0;
+
+private:
+    void Read(QTcpSocket* socket) {
+        QByteArray& buffer = buffers[socket];
+        buffer += socket->readAll();
+        const qsizetype end = buffer.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        qsizetype length = 0;
+        for (const QByteArray& line : buffer.left(end).split('\n'))
+            if (line.toLower().startsWith("content-length:"))
+                length = line.mid(15).trimmed().toLongLong();
+        if (buffer.size() < end + 4 + length)
+            return;
+        head = buffer.left(end);
+        requestBody = buffer.mid(end + 4, length);
+        buffers.remove(socket);
+        ++requests;
+        if (!answer)
+            return;
+        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer server;
+    QHash<QTcpSocket*, QByteArray> buffers;
+};
+
+HttpReply Wait(HttpRequest& request) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return request.Done(); }, 10000));
+    return request.Reply();
+}
+
+Routine Fetch(QUrl url, HttpReply* out) {
+    HttpRequest request = HttpRequest::Get(url, {{"X-Session", "abc123"}});
+    co_await request.Finished();
+    *out = request.Reply();
+}
+} // namespace
+
+TEST(Http, ARoutineAwaitsAGetWithItsHeaders) {
+    LocalServer server;
+    HttpReply reply;
+    Routine routine = Fetch(server.Url("/account/info?x=1"), &reply);
+    EXPECT_FALSE(routine.Done());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return routine.Done(); }, 10000));
+    EXPECT_TRUE(reply.Succeeded()) << reply.error.toStdString();
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.bytes, "hello");
+    EXPECT_EQ(reply.Text(), "hello");
+    EXPECT_TRUE(server.head.startsWith("GET /account/info?x=1 HTTP/1.1\r\n"));
+    EXPECT_TRUE(server.head.contains("\r\nX-Session: abc123")) << server.head.constData();
+}
+
+TEST(Http, FormFieldsArePercentEncodedWholly) {
+    LocalServer server;
+    HttpRequest request = HttpRequest::PostForm(
+        server.Url("/account/login"), {{"email", "a+b@example.org"}, {"password", "p&ss=wörd 1"}, {"empty", ""}});
+    EXPECT_TRUE(Wait(request).Succeeded());
+    EXPECT_TRUE(server.head.startsWith("POST /account/login "));
+    EXPECT_TRUE(server.head.contains("Content-Type: application/x-www-form-urlencoded"));
+    EXPECT_EQ(server.requestBody, "email=a%2Bb%40example.org&password=p%26ss%3Dw%C3%B6rd%201&empty=");
+}
+
+TEST(Http, MultipartCarriesFieldsAndFiles) {
+    LocalServer server;
+    const QByteArray png("\x89PNG\r\n\x1a\n\x00\x01", 10);
+    HttpRequest request = HttpRequest::PostMultipart(server.Url("/upload"), {{"id", "42"}},
+                                                     {{"data", png, "my \"icon\"\r\n.png", "image/png"}});
+    EXPECT_TRUE(Wait(request).Succeeded());
+    EXPECT_TRUE(server.head.contains("Content-Type: multipart/form-data; boundary=")) << server.head.constData();
+    const QByteArray& body = server.requestBody;
+    EXPECT_TRUE(body.contains("Content-Disposition: form-data; name=\"id\"\r\n\r\n42\r\n")) << body.constData();
+    // A file name cannot break out of its header.
+    EXPECT_TRUE(body.contains("form-data; name=\"data\"; filename=\"my \\\"icon\\\".png\"")) << body.constData();
+    EXPECT_TRUE(body.contains("Content-Type: image/png"));
+    EXPECT_TRUE(body.contains(png));
+}
+
+TEST(Http, FailuresKeepTheBodyAndNeverShowTheQuery) {
+    LocalServer server;
+    server.status = "404 Not Found";
+    server.body = R"({"error":"no such scenario"})";
+    HttpRequest missing = HttpRequest::Get(server.Url("/scenarios?sid=SECRET-SESSION"));
+    const HttpReply notFound = Wait(missing);
+    EXPECT_FALSE(notFound.Succeeded());
+    EXPECT_EQ(notFound.status, 404);
+    EXPECT_EQ(notFound.bytes, server.body);
+    EXPECT_EQ(notFound.error, "The server answered 404 Not Found (127.0.0.1)");
+
+    // A port nobody listens on: take one from a server and close it.
+    QUrl closed;
+    {
+        LocalServer gone;
+        closed = gone.Url("/x?sid=SECRET-SESSION");
+    }
+    HttpRequest refused = HttpRequest::Get(closed);
+    const HttpReply noAnswer = Wait(refused);
+    EXPECT_FALSE(noAnswer.Succeeded());
+    EXPECT_EQ(noAnswer.status, 0);
+    EXPECT_EQ(noAnswer.error, "The connection was refused (127.0.0.1)");
+
+    for (const auto& message : testenv::Messages())
+        EXPECT_FALSE(message.contains("SECRET")) << message.toStdString();
+}
+
+TEST(Http, RefusesWhatCannotBeSentSafely) {
+    LocalServer server;
+    HttpRequest injected = HttpRequest::Get(server.Url("/"), {{"X-Session", "abc\r\nX-Evil: 1"}});
+    EXPECT_TRUE(injected.Done());
+    EXPECT_EQ(injected.Reply().error, "The request has an invalid header: X-Session");
+    HttpRequest file = HttpRequest::Get(QUrl("file:///etc/passwd"));
+    EXPECT_TRUE(file.Done());
+    EXPECT_FALSE(file.Reply().Succeeded());
+    QTest::qWait(50);
+    EXPECT_EQ(server.requests, 0);
+}
+
+TEST(Http, AStalledOrAbandonedRequestEnds) {
+    LocalServer server;
+    server.answer = false;
+    HttpRequest::SetStallTimeout(0.2);
+    HttpRequest stalled = HttpRequest::Get(server.Url("/slow"));
+    EXPECT_EQ(Wait(stalled).error, "The server stopped answering (127.0.0.1)");
+    HttpRequest::SetStallTimeout(30);
+
+    HttpRequest cancelled = HttpRequest::Get(server.Url("/slow"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests == 2; }, 10000));
+    cancelled.Abort();
+    EXPECT_TRUE(cancelled.Done());
+    EXPECT_EQ(cancelled.Reply().error, "The request was cancelled (127.0.0.1)");
+
+    // Dropped while in flight, with a routine waiting on it: nothing is left behind to call back.
+    HttpReply reply;
+    {
+        Routine waiting = Fetch(server.Url("/slow"), &reply);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests == 3; }, 10000));
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(reply.status, 0);
+    EXPECT_TRUE(reply.bytes.isEmpty());
+}
