@@ -3,10 +3,10 @@
 #include "events/EventsXml.h"
 #include "events/EventsXmlReader.h"
 #include "platform/Log.h"
-#include "platform/Resources.h"
+#include "shell/text/CUtils.h"
 
 GameEventManager::GameEventManager()
-    : GameEventManager([] { return resources::Text(QStringLiteral("Data/Events/event_catagories")); }) {}
+    : GameEventManager([] { return CUtils::LoadData(QStringLiteral("Events/event_catagories")); }) {}
 
 GameEventManager::GameEventManager(CategorySource categories) : categorySource(std::move(categories)) {}
 
@@ -26,10 +26,9 @@ bool GameEventManager::LoadEvents(const QString& text, EEventDiseaseType eventTy
 QHash<QString, QString> GameEventManager::ReadCategories() const {
     QHash<QString, QString> categoryOf;
     const auto text = categorySource ? categorySource() : std::nullopt;
-    if (!text) {
-        qCCritical(logEvents) << "The event category list cannot be read";
+    // An unreadable list has been reported by its reader; it selects nothing.
+    if (!text)
         return categoryOf;
-    }
     for (const auto& rawLine : text->split(u'\n')) {
         const QString line = rawLine.trimmed();
         const qsizetype colon = line.indexOf(u':');

@@ -15,7 +15,8 @@
 /// requested categories. Each family of events loads once per manager.
 class GameEventManager {
 public:
-    /// The category list's text: lines of an event name, ":" and its category. Nothing when it cannot be read.
+    /// The category list's text: lines of an event name, ":" and its category. Nothing when it cannot be read,
+    /// which the source reports.
     using CategorySource = std::function<std::optional<QString>()>;
 
     /// Reads the built-in category list.

@@ -66,7 +66,6 @@ TEST(GameEventManager, SelectsTheRequestedCategoriesThatAreNotDisabled) {
     ASSERT_TRUE(manager.LoadEvents(text, EEventDiseaseType::STANDARD, false, QStringLiteral("x,y,achievements")));
     EXPECT_EQ(Names(manager), (QStringList{"e1", "e4"}));
 
-    testenv::ExpectWarning(QStringLiteral("category list cannot be read"));
     GameEventManager unreadable([] { return std::optional<QString>(); });
     ASSERT_TRUE(unreadable.LoadEvents(text, EEventDiseaseType::STANDARD, false, QStringLiteral("x")));
     EXPECT_TRUE(unreadable.events.empty());
