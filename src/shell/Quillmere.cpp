@@ -115,7 +115,9 @@ void Quillmere::RateApp() const {
 }
 
 bool Quillmere::IsCJKLanguage() const {
-    return false;
+    static const QStringList cjk = {QStringLiteral("Korean"), QStringLiteral("Chinese Simplified"),
+                                    QStringLiteral("Chinese Traditional"), QStringLiteral("Japanese")};
+    return cjk.contains(CLocalisationManager::ActiveLanguage());
 }
 
 void Quillmere::CheckCJKTextField(QQuickItem* textField) {

@@ -25,7 +25,15 @@ void AutoTranslateLabel::SetInitialText(const QString& value) {
     SetTag(value);
 }
 
+void AutoTranslateLabel::componentComplete() {
+    QQuickItem::componentComplete();
+    AutoTranslate();
+}
+
 void AutoTranslateLabel::AutoTranslate() {
+    // The first adjustment remembers the template's own sizes, so it waits until the template has set them.
+    if (!isComponentComplete())
+        return;
     if (ui::LabelTexts::adjustFont)
         ui::LabelTexts::adjustFont(this);
     shown = tag.isEmpty() ? text : ui::LabelTexts::Lookup(tag);

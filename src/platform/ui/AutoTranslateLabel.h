@@ -39,6 +39,9 @@ public:
     bool bestFit = true;
     bool disableBestFitForSomeLanguages = true;
 
+protected:
+    void componentComplete() override;
+
 Q_SIGNALS:
     void changed();
     void fontSizeChanged();

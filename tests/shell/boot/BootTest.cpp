@@ -1,0 +1,60 @@
+#include "platform/Settings.h"
+#include "shell/text/CLocalisationManager.h"
+#include "shell/windows/AlertWindow.h"
+#include "support/Driver.h"
+
+#include <gtest/gtest.h>
+
+// This program runs on a German system (see the test's environment).
+namespace {
+QString YesCaption(Driver& driver) {
+    auto params = std::make_shared<AlertWindowParams>();
+    params->message = QStringLiteral("?");
+    driver.stage.Manager().OpenWindowOverlay<AlertWindow>(params);
+    EXPECT_TRUE(driver.stage.Settle());
+    QQuickItem* yes = driver.stage.Find(QStringLiteral("ClickYes"));
+    auto* label = yes ? yes->property("label").value<QQuickItem*>() : nullptr;
+    return label ? label->property("shownText").toString() : QString();
+}
+
+TEST(Boot, TakesTheSystemLanguageUntilOneIsChosenAndRelabelsAtOnce) {
+    Settings::DeleteKey(QStringLiteral("appLanguage"));
+    {
+        Driver driver;
+        ASSERT_TRUE(driver.Boot());
+        EXPECT_EQ(CLocalisationManager::ActiveLanguage(), QStringLiteral("German"));
+        EXPECT_EQ(Settings::GetString(QStringLiteral("appLanguage")), QStringLiteral("German"));
+        EXPECT_EQ(YesCaption(driver), QStringLiteral("Ja"));
+        auto* yes = driver.stage.Find(QStringLiteral("ClickYes"))->property("label").value<QQuickItem*>();
+        CLocalisationManager::SetActiveLanguage(QStringLiteral("Korean"));
+        Settings::SetString(QStringLiteral("appLanguage"), QStringLiteral("Korean"));
+        EXPECT_EQ(yes->property("shownText").toString(), QStringLiteral("예")) << "an open window relabels at once";
+    }
+    Settings::Reload();
+    Driver again;
+    ASSERT_TRUE(again.Boot());
+    EXPECT_EQ(CLocalisationManager::ActiveLanguage(), QStringLiteral("Korean")) << "a chosen language survives";
+
+    Settings::SetString(QStringLiteral("appLanguage"), QStringLiteral("English"));
+    Driver english;
+    ASSERT_TRUE(english.Boot());
+    EXPECT_EQ(CLocalisationManager::ActiveLanguage(), QStringLiteral("German")) << "English counts as not chosen";
+}
+
+TEST(Boot, CapsAndUnboldsLabelsForCjkAndRestoresThem) {
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    YesCaption(driver);
+    auto* caption = driver.stage.Find(QStringLiteral("ClickYes"))->property("label").value<QQuickItem*>();
+    ASSERT_TRUE(caption);
+    const int own = caption->property("fontSize").toInt();
+    caption->setProperty("fontSize", 64); // set later by code: not the label's own size
+    CLocalisationManager::SetActiveLanguage(QStringLiteral("Japanese"));
+    EXPECT_EQ(caption->property("bold").toBool(), false);
+    EXPECT_EQ(caption->property("fontSize").toInt(), 50);
+    EXPECT_EQ(caption->property("maxFontSize").toInt(), 50);
+    CLocalisationManager::SetActiveLanguage(QStringLiteral("English"));
+    EXPECT_EQ(caption->property("bold").toBool(), true);
+    EXPECT_EQ(caption->property("fontSize").toInt(), own);
+}
+} // namespace
