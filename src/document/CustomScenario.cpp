@@ -1,0 +1,393 @@
+#include "document/CustomScenario.h"
+#include "document/labs/ScenarioData.h"
+#include "document/labs/ScenarioTranslationsData.h"
+#include "document/properties/IconProperty.h"
+#include "document/properties/LabText.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSet>
+
+const QString CustomScenario::AUTOSAVE_FILENAME = QStringLiteral("__autosave__");
+const QString CustomScenario::TEMPORARY_FILENAME = QStringLiteral("__temp__");
+const QString CustomScenario::TESTER_FILENAME = QStringLiteral("__tester__");
+const QString CustomScenario::TEMPORARY_LANG_FILENAME = QStringLiteral("temp.txt");
+const QString CustomScenario::SCENARIO_EXTENSION = QStringLiteral(".morbexinc");
+const QString CustomScenario::SAVE_ERROR_MESSAGE =
+    QStringLiteral("There was an error saving your scenario - please try again.");
+std::function<bool(const QString&)> CustomScenario::saveFaultInjection;
+
+namespace {
+bool IsReserved(const QString& name) {
+    return name == CustomScenario::AUTOSAVE_FILENAME || name == CustomScenario::TEMPORARY_FILENAME ||
+           name == CustomScenario::TESTER_FILENAME;
+}
+
+std::optional<QString> ScenarioFolder(const QString& filename) {
+    return files::Child(CustomScenario::GetDeviceStoragePath() + QStringLiteral("/scenarios"), filename);
+}
+
+bool Step(const QString& name) {
+    return !CustomScenario::saveFaultInjection || CustomScenario::saveFaultInjection(name);
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
+        *error = file.errorString();
+        return false;
+    }
+    file.close();
+    if (file.error() != QFile::NoError) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+std::optional<QString> ReadText(const QString& folder, const QString& name) {
+    const auto path = files::Child(folder, name);
+    if (!path || !QFileInfo(*path).isFile())
+        return std::nullopt;
+    auto bytes = files::Read(*path);
+    if (!bytes)
+        throw labtext::ParseError(QStringLiteral("cannot read %1").arg(*path));
+    return labtext::FromFile(*bytes);
+}
+
+QString WithoutSlash(QString path) {
+    if (path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+} // namespace
+
+CustomScenario::CustomScenario() {
+    metaData.visibility = Visibility::Public;
+}
+
+CustomScenario::~CustomScenario() {
+    ClearLabs();
+    scenarioData.reset();
+}
+
+void CustomScenario::ClearLabs() {
+    translationsData.reset();
+}
+
+void CustomScenario::OnCreate() {
+    qCDebug(logDocument) << "CustomScenario.OnCreate()";
+    scenarioData = std::make_unique<ScenarioData>();
+    scenarioData->Init(this);
+    translationsData = std::make_unique<ScenarioTranslationsData>();
+    translationsData->Init(this);
+    const int n = QRandomGenerator::global()->bounded(1, 99999);
+    SetFilename(AUTOSAVE_FILENAME, true);
+    scenarioData->title->ImportValue(QStringLiteral("MyScenario") + QString::number(n));
+    const auto a = qint64(QRandomGenerator::securelySeeded().generate64());
+    const qint64 m = a % std::numeric_limits<qint64>::max();
+    metaData.scenarioFamilyId = m < 0 ? -m : m;
+}
+
+bool CustomScenario::SetFilename(const QString& newFilename, bool isDeletePrevious) {
+    qCDebug(logDocument).noquote() << "SetFilename() - newFilename:" + newFilename +
+                                          ", isDeleteOld:" + (isDeletePrevious ? "True" : "False");
+    if (newFilename == metaData.filename || newFilename.isEmpty())
+        return false;
+    if (!files::IsPlainFileName(newFilename)) {
+        qCWarning(logDocument).noquote() << "refusing the scenario name" << newFilename;
+        return false;
+    }
+    const QString oldName = metaData.filename;
+    if (isDeletePrevious && !oldName.isEmpty() && DoesScenarioExist(oldName)) {
+        // The scenario already stored under the new name, or a reserved folder, must not be replaced.
+        if (IsReserved(newFilename) || DoesScenarioExist(newFilename)) {
+            qCWarning(logDocument).noquote() << "a scenario named" << newFilename << "is in the way";
+            return false;
+        }
+        const QString from = *ScenarioFolder(oldName);
+        const QString to = *ScenarioFolder(newFilename);
+        if (!QDir().rename(from, to)) {
+            qCWarning(logDocument).noquote() << "cannot move" << from << "to" << to;
+            return false;
+        }
+        if (WithoutSlash(images.Folder()) == from)
+            images.SetFolder(to);
+    }
+    metaData.filename = newFilename;
+    return true;
+}
+
+Lab* CustomScenario::GetLab(Lab::Type type) const {
+    switch (type) {
+    case Lab::Type::ScenarioData:
+        return scenarioData.get();
+    case Lab::Type::Translations:
+        return translationsData.get();
+    default:
+        return nullptr;
+    }
+}
+
+QString CustomScenario::GetLabName(Lab::Type type) {
+    switch (type) {
+    case Lab::Type::ScenarioData:
+        return QStringLiteral("UI_Scenario_Info_Editor");
+    case Lab::Type::DiseaseLab:
+    case Lab::Type::DefaultEvents:
+    case Lab::Type::CustomEvents:
+        return QStringLiteral("UI_Morbex_Editor");
+    case Lab::Type::WorldLab:
+        return QStringLiteral("UI_World_Editor");
+    case Lab::Type::GovActionsLab:
+        return QStringLiteral("UI_Government_Editor");
+    case Lab::Type::EventsLab:
+        return QStringLiteral("UI_Event_Editor");
+    case Lab::Type::Translations:
+        return QStringLiteral("UI_Scenario_Translations");
+    default:
+        return {};
+    }
+}
+
+void CustomScenario::ToggleLab(Lab::Type) {
+    SetDirty();
+}
+
+void CustomScenario::SetDiseaseType(DiseaseType type) {
+    if (!scenarioData)
+        return;
+    scenarioData->diseaseType->SetValue(std::vector<DiseaseType>{type});
+}
+
+bool CustomScenario::IsDisease(DiseaseType type) const {
+    return scenarioData && scenarioData->diseaseType->Contains(type);
+}
+
+bool CustomScenario::IsDisease(const std::vector<int>& types) const {
+    for (int t : types)
+        if (IsDisease(DiseaseType(t)))
+            return true;
+    return false;
+}
+
+QString CustomScenario::CurrentDefaultEvents() const {
+    return ScenarioData::defaultEventsList;
+}
+
+LanguagePairs CustomScenario::GetCustomLanguagePairs(bool isMain) const {
+    QStringList texts;
+    QSet<QString> seen;
+    auto add = [&](const QString& text) {
+        if (!text.isEmpty() && !seen.contains(text)) {
+            seen.insert(text);
+            texts.append(text);
+        }
+    };
+    if (scenarioData)
+        for (const char* id : {"scen_title", "scen_description", "scen_init_popup1_title", "scen_init_popup1_text",
+                               "scen_init_popup2_title", "scen_init_popup2_text", "scen_end_message_title",
+                               "scen_end_message_text", "scen_end_game_tagline"})
+            if (auto* prop = scenarioData->FindProperty<TextProperty>(QString::fromLatin1(id)))
+                add(prop->value);
+    auto* host = DocumentHost::Instance();
+    LanguagePairs pairs;
+    for (const auto& text : texts)
+        if (!host || !host->LanguageHasLowerTag(text.toLower()))
+            pairs.append({text, isMain ? text : QStringLiteral(" ")});
+    return pairs;
+}
+
+std::shared_ptr<CustomScenario> CustomScenario::Clone() const {
+    auto clone = std::make_shared<CustomScenario>();
+    clone->metaData = metaData.Clone();
+    if (scenarioData)
+        clone->scenarioData = scenarioData->Clone(clone.get());
+    clone->images.SetFolder(images.Folder());
+    clone->isDirty = false;
+    return clone;
+}
+
+QString CustomScenario::GetDeviceStoragePath() {
+    return files::DataDir();
+}
+
+QString CustomScenario::GetScenarioLocalStoragePath() {
+    const QString path = GetDeviceStoragePath() + QStringLiteral("/scenarios/");
+    if (!QDir().mkpath(path))
+        qCWarning(logDocument).noquote() << "cannot create" << path;
+    return path;
+}
+
+bool CustomScenario::DoesScenarioExist(const QString& filename) {
+    const auto folder = ScenarioFolder(filename);
+    return folder && QFileInfo(*folder).isDir();
+}
+
+bool CustomScenario::DeleteScenario(const QString& filename) {
+    const auto folder = ScenarioFolder(filename);
+    if (!folder) {
+        qCWarning(logDocument).noquote() << "refusing to delete the scenario" << filename;
+        return false;
+    }
+    return !QFileInfo::exists(*folder) || files::RemoveTree(*folder);
+}
+
+std::shared_ptr<CustomScenario> CustomScenario::Load(QString scenarioPath) {
+    scenarioPath = WithoutSlash(scenarioPath);
+    if (!QFileInfo(scenarioPath + QStringLiteral("/scenario.txt")).isFile())
+        return nullptr;
+    auto scenario = std::make_shared<CustomScenario>();
+    try {
+        if (auto publish = ReadText(scenarioPath, QStringLiteral("publish.txt")))
+            scenario->metaData.Import(*publish);
+        scenario->metaData.filename = QFileInfo(scenarioPath).fileName();
+        scenario->scenarioData = std::make_unique<ScenarioData>();
+        scenario->scenarioData->Init(scenario.get());
+        scenario->scenarioData->Import(ReadText(scenarioPath, QStringLiteral("scenario.txt")).value_or(QString()));
+    } catch (const std::exception& e) {
+        qCWarning(logDocument).noquote() << "cannot read the scenario" << scenarioPath << ":" << e.what();
+        return nullptr;
+    }
+    scenario->metaData.title = scenario->scenarioData->title->value;
+    scenario->metaData.description = scenario->scenarioData->description->value;
+    scenario->images.SetFolder(scenarioPath);
+    scenario->isDirty = false;
+    return scenario;
+}
+
+QString CustomScenario::GetMyStoragePath() const {
+    return GetScenarioLocalStoragePath() + metaData.filename + u'/';
+}
+
+bool CustomScenario::LoadFull(QString* error) {
+    const auto folderPath = ScenarioFolder(metaData.filename);
+    if (!folderPath) {
+        if (error)
+            *error = QStringLiteral("not a scenario name: ") + metaData.filename;
+        return false;
+    }
+    const QString folder = *folderPath;
+    if (!QFileInfo(folder + QStringLiteral("/scenario.txt")).isFile()) {
+        // Never saved: what OnCreate gave is all there is.
+        if (!translationsData) {
+            translationsData = std::make_unique<ScenarioTranslationsData>();
+            translationsData->Init(this);
+        }
+        return true;
+    }
+    try {
+        // Afresh, so that edits discarded since the last save do not come back.
+        ClearLabs();
+        scenarioData.reset();
+        images = ImageStore();
+        images.SetFolder(folder);
+        MetaData fresh;
+        fresh.filename = metaData.filename;
+        fresh.author = metaData.author;
+        fresh.dateCreated = metaData.dateCreated;
+        fresh.dateUpdated = metaData.dateUpdated;
+        fresh.iconUrl = metaData.iconUrl;
+        fresh.iconTexture = metaData.iconTexture;
+        if (auto publish = ReadText(folder, QStringLiteral("publish.txt")))
+            fresh.Import(*publish);
+        metaData = fresh;
+        scenarioData = std::make_unique<ScenarioData>();
+        scenarioData->Init(this);
+        scenarioData->Import(ReadText(folder, QStringLiteral("scenario.txt")).value_or(QString()));
+        metaData.title = scenarioData->title->value;
+        metaData.description = scenarioData->description->value;
+
+        translationsData = std::make_unique<ScenarioTranslationsData>();
+        translationsData->Init(this);
+        translationsData->Import(folder);
+    } catch (const std::exception& e) {
+        qCWarning(logDocument).noquote() << "cannot read the scenario" << folder << ":" << e.what();
+        if (error)
+            *error = QString::fromStdString(e.what());
+        ClearLabs();
+        isDirty = false;
+        return false;
+    }
+    isDirty = false;
+    return true;
+}
+
+std::map<QString, QByteArray> CustomScenario::CollectFiles() {
+    std::map<QString, QByteArray> out;
+    out[QStringLiteral("publish.txt")] = metaData.Export(*this).toUtf8();
+    if (scenarioData)
+        out[QStringLiteral("scenario.txt")] = scenarioData->Export().toUtf8();
+    if (translationsData)
+        for (const auto& [name, text] : translationsData->CustomExport())
+            out[name] = text.toUtf8();
+    return out;
+}
+
+SaveResult CustomScenario::Save() {
+    qCDebug(logDocument) << "CustomScenario.Save()";
+    SaveResult result;
+    auto fail = [&result](const QString& why) {
+        qCWarning(logDocument).noquote() << "save failed:" << why;
+        result.ok = false;
+        result.error = SAVE_ERROR_MESSAGE;
+        return result;
+    };
+    const auto target = ScenarioFolder(metaData.filename);
+    if (!target)
+        return fail(QStringLiteral("not a scenario name: ") + metaData.filename);
+    if (scenarioData) {
+        metaData.title = scenarioData->title->value;
+        metaData.description = scenarioData->description->value;
+    }
+    if (translationsData)
+        metaData.languageTags = translationsData->languageTagList->GetExportValue(true);
+
+    SaveSession session;
+    std::map<QString, QByteArray> contents;
+    saving = &session;
+    try {
+        contents = CollectFiles();
+    } catch (const std::exception& e) {
+        saving = nullptr;
+        return fail(QString::fromStdString(e.what()));
+    }
+    saving = nullptr;
+    for (const auto& [name, bytes] : session.images)
+        if (ImageStore::IsImageName(name))
+            contents.emplace(name, bytes);
+
+    GetScenarioLocalStoragePath();
+    files::StagedFolder staged(*target);
+    if (staged.Path().isEmpty())
+        return fail(staged.Error());
+    QString error;
+    for (const auto& [name, bytes] : contents)
+        if (!Step(name) || !WriteFile(staged.Path() + u'/' + name, bytes, &error))
+            return fail(name + QStringLiteral(": ") + error);
+    if (!Step(QStringLiteral("commit")) || !staged.Commit())
+        return fail(staged.Error());
+
+    // The autosave goes only once the folder holds the work, and never by the autosave itself.
+    if (metaData.filename != AUTOSAVE_FILENAME && DoesScenarioExist(AUTOSAVE_FILENAME) &&
+        !DeleteScenario(AUTOSAVE_FILENAME))
+        qCWarning(logDocument) << "cannot remove the autosave";
+    isDirty = false;
+    result.ok = true;
+    result.warning = session.warning;
+    return result;
+}
+
+bool CustomScenario::Delete() {
+    const auto folder = ScenarioFolder(metaData.filename);
+    if (!folder)
+        return false;
+    const QString zip = GetZipPath();
+    if (QFileInfo::exists(zip) && !QFile::remove(zip))
+        return false;
+    return DeleteScenario(metaData.filename);
+}

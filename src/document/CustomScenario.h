@@ -1,0 +1,123 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "document/DocumentHost.h"
+#include "document/labs/Lab.h"
+#include "document/properties/DiseaseType.h"
+#include "document/storage/ImageStore.h"
+#include "document/storage/MetaData.h"
+
+class IconProperty;
+class ScenarioData;
+class ScenarioTranslationsData;
+
+/// What a save collects from the labs on the way: the images to write beside the text files and a warning for
+/// the author (an icon that could not be written leaves its key empty, the save goes on).
+struct SaveSession {
+    std::map<QString, QByteArray> images;
+    QString warning;
+};
+
+/// The outcome of a save. `warning` may be set on success; `error` is the text the author sees on failure.
+struct SaveResult {
+    bool ok = false;
+    QString error;
+    QString warning;
+    explicit operator bool() const { return ok; }
+};
+
+/// The scenario document: its publishing metadata and its labs, and the scenario folder they are read from and
+/// written to. A save builds the whole folder beside the old one and swaps it in, so the old folder stays whole
+/// until the new one is complete.
+class CustomScenario {
+public:
+    using Visibility = MetaData::Visibility;
+    enum class UpdateType : std::int32_t {
+        None = 0,
+        New = 1,
+        Delete = 2,
+        Duplicate = 3,
+        Load = 4,
+        Populate = 5,
+        Rename = 6,
+        Update = 7
+    };
+
+    static const QString AUTOSAVE_FILENAME;
+    static const QString TEMPORARY_FILENAME;
+    static const QString TESTER_FILENAME;
+    static const QString TEMPORARY_LANG_FILENAME;
+    static const QString SCENARIO_EXTENSION;
+    static const QString SAVE_ERROR_MESSAGE;
+
+    CustomScenario();
+    ~CustomScenario();
+    CustomScenario(const CustomScenario&) = delete;
+    CustomScenario& operator=(const CustomScenario&) = delete;
+
+    // Declared before the labs, so that it outlives the icons that leave it as they go.
+    std::vector<IconProperty*> iconProperties;
+    ImageStore images;
+    SaveSession* saving = nullptr;
+
+    MetaData metaData;
+    std::unique_ptr<ScenarioData> scenarioData;
+    std::unique_ptr<ScenarioTranslationsData> translationsData;
+    bool isDirty = false;
+
+    /// Sets up a brand-new scenario: settings and translations, the autosave name and a numbered title.
+    void OnCreate();
+    /// Renames the scenario. With `isDeletePrevious` its folder moves too; a move onto a reserved or an existing
+    /// scenario is refused, and the name changes only once the folder has moved. False when nothing changed.
+    bool SetFilename(const QString& newFilename, bool isDeletePrevious);
+    void SetDirty() { isDirty = true; }
+    Lab* GetLab(Lab::Type type) const;
+    static QString GetLabName(Lab::Type type);
+    void ToggleLab(Lab::Type type);
+    void SetDiseaseType(DiseaseType type);
+    bool IsDisease(DiseaseType type) const;
+    bool IsDisease(const std::vector<int>& types) const;
+    bool HasDiseaseLab() const { return false; }
+    bool eventsLabOn() const { return false; }
+    /// The default-event categories that are on, as scenario.txt lists them.
+    QString CurrentDefaultEvents() const;
+    /// The author's texts that a translation must cover, each mapped to itself (main language) or to " ".
+    LanguagePairs GetCustomLanguagePairs(bool isMain) const;
+    /// The metadata and the settings of this scenario, for duplication and upload bookkeeping.
+    std::shared_ptr<CustomScenario> Clone() const;
+
+    static QString GetDeviceStoragePath();
+    /// The scenarios folder, ending with "/", created when missing.
+    static QString GetScenarioLocalStoragePath();
+    static bool DoesScenarioExist(const QString& filename);
+    static bool DeleteScenario(const QString& filename);
+    /// Reads a folder for the library: metadata and settings only. Null for a folder that is no scenario or
+    /// cannot be read (logged).
+    static std::shared_ptr<CustomScenario> Load(QString scenarioPath);
+
+    QString GetMyStoragePath() const;
+    /// Reads every lab of the folder afresh. On failure the document keeps no half-read lab and the folder is
+    /// untouched; a scenario that was never saved keeps what it has.
+    bool LoadFull(QString* error = nullptr);
+    SaveResult Save();
+    bool Delete();
+
+    /// Archive and hand-offs.
+    QString GetZipPath() const;
+    bool CreateZip(bool doesNeedSave, QString* error = nullptr);
+    bool CreateTestingZip(QString* error = nullptr);
+
+    /// A seam for tests: called before each step of a save (every file by name, then "commit"); returning false
+    /// fails that step.
+    static std::function<bool(const QString& step)> saveFaultInjection;
+
+private:
+    std::map<QString, QByteArray> CollectFiles();
+    void ClearLabs();
+};

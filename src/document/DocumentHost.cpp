@@ -1,0 +1,13 @@
+#include "document/DocumentHost.h"
+
+namespace {
+DocumentHost* current = nullptr;
+}
+
+DocumentHost* DocumentHost::Instance() {
+    return current;
+}
+
+void DocumentHost::Set(DocumentHost* host) {
+    current = host;
+}

@@ -1,0 +1,200 @@
+#include "document/labs/ScenarioTranslationsData.h"
+#include "document/CustomScenario.h"
+#include "document/labs/ScenarioData.h"
+#include "document/properties/LabText.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+#include <QSet>
+
+using namespace schema;
+using R = Requirement;
+
+namespace {
+QString TagKey(const QString& tag) {
+    QString key = tag.toLower();
+    while (!key.isEmpty() && key.back().isSpace())
+        key.chop(1);
+    return key;
+}
+} // namespace
+
+void ScenarioTranslationsData::Init(CustomScenario* owner) {
+    Lab::Init(owner);
+    type = Type::Translations;
+    Build({Section("UI_Scenario_Translations", {
+                                                   Make<MainLanguageProperty>("main_language")
+                                                       .Title("UI_Select_Main_Language")
+                                                       .Help("Help_Select_Main_Language")
+                                                       .Default(QStringLiteral("English")),
+                                                   Make<DefaultLanguageProperty>("default_language")
+                                                       .Title("UI_Select_Default_Language")
+                                                       .Help("Help_Select_Default_Language")
+                                                       .ShowWhen({R::LanguageLocked()}),
+                                               })});
+    // One entry a UI language, then the tag list, in the same subsection.
+    auto& section = subSections.front();
+    const QStringList languages = DocumentHost::Instance() ? DocumentHost::Instance()->Languages() : QStringList();
+    std::vector<Property*> added;
+    for (int i = 0; i < languages.size(); ++i) {
+        auto entry = std::make_unique<LanguageEntryProperty>(QStringLiteral("scen_lang_") + QString::number(i));
+        entry->language = languages[i];
+        entry->isExport = false;
+        entry->showRequirements = {R::LanguageLocked(), R::NotMainLanguage(languages[i])};
+        added.push_back(entry.get());
+        ownedProperties.push_back(std::move(entry));
+    }
+    auto tags = std::make_unique<LanguageTagListProperty>(QStringLiteral("scen_lang_tags"));
+    tags->textId = QStringLiteral("UI_Language_Tag_Title");
+    tags->helpId = QStringLiteral("UI_Language_Tags_Select_Instructions_01");
+    tags->isExport = false;
+    tags->showRequirements = {R::LanguageLocked()};
+    added.push_back(tags.get());
+    ownedProperties.push_back(std::move(tags));
+    for (auto* prop : added) {
+        section.properties.push_back(prop);
+        InitProperty(prop);
+    }
+    languageTagList = FindProperty<LanguageTagListProperty>("scen_lang_tags");
+}
+
+void ScenarioTranslationsData::Import(const QString& folder) {
+    importedLanguages.clear();
+    if (auto* host = DocumentHost::Instance()) {
+        for (const auto& language : host->Languages()) {
+            const auto path = files::Child(folder, host->LanguageCode(language) + QStringLiteral(".txt"));
+            if (!path)
+                continue;
+            if (auto bytes = files::Read(*path))
+                importedLanguages.append({language, labtext::FromFile(*bytes)});
+        }
+    }
+    languageTagList->ImportValue(scenario ? scenario->metaData.languageTags : QString());
+}
+
+std::map<QString, QString> ScenarioTranslationsData::CustomExport() const {
+    std::map<QString, QString> out;
+    auto* host = DocumentHost::Instance();
+    if (!host)
+        return out;
+    for (const auto& [language, data] : importedLanguages) {
+        const QString name = host->LanguageCode(language) + QStringLiteral(".txt");
+        if (files::IsPlainFileName(name))
+            out[name] = data;
+    }
+    return out;
+}
+
+std::unique_ptr<ScenarioTranslationsData> ScenarioTranslationsData::Clone(CustomScenario* newScenario) {
+    auto clone = std::make_unique<ScenarioTranslationsData>();
+    clone->Init(newScenario);
+    clone->CopyValuesFrom(*this, true);
+    clone->importedLanguages = importedLanguages;
+    return clone;
+}
+
+void ScenarioTranslationsData::AddLanguage(const QString& language, const QString& data) {
+    if (HasImportedLanguage(language))
+        return;
+    importedLanguages.append({language, data});
+    languageTagList->values.append(language);
+}
+
+bool ScenarioTranslationsData::HasImportedLanguage(const QString& language) const {
+    for (const auto& entry : importedLanguages)
+        if (entry.first == language)
+            return true;
+    return false;
+}
+
+QStringList ScenarioTranslationsData::GetImportedLanguages() const {
+    QStringList names;
+    for (const auto& entry : importedLanguages)
+        names.append(entry.first);
+    return names;
+}
+
+QString ScenarioTranslationsData::ImportedData(const QString& language) const {
+    for (const auto& entry : importedLanguages)
+        if (entry.first == language)
+            return entry.second;
+    return {};
+}
+
+void ScenarioTranslationsData::SetImportedData(const QString& language, const QString& data) {
+    for (auto& entry : importedLanguages)
+        if (entry.first == language) {
+            entry.second = data;
+            if (scenario)
+                scenario->SetDirty();
+            return;
+        }
+    AddLanguage(language, data);
+    if (scenario)
+        scenario->SetDirty();
+}
+
+bool ScenarioTranslationsData::IsLocked() const {
+    return scenario && scenario->scenarioData && !scenario->scenarioData->masterLanguage->value.isEmpty();
+}
+
+void ScenarioTranslationsData::SetDefaultLanguage(const QString& masterLanguage) {
+    auto* host = DocumentHost::Instance();
+    if (!scenario || !scenario->scenarioData || !host)
+        return;
+    const LanguagePairs pairs = scenario->GetCustomLanguagePairs(true);
+    AddLanguage(masterLanguage, host->LanguagePairsToData(masterLanguage, pairs, nullptr));
+    scenario->scenarioData->masterLanguage->SetValue(masterLanguage);
+    scenario->scenarioData->defaultLanguage->SetValue(masterLanguage);
+    qCDebug(logDocument) << "main language" << masterLanguage << host->LanguageCode(masterLanguage);
+    scenario->SetDirty();
+    onMainLanguageSet.Raise();
+}
+
+void ScenarioTranslationsData::EnableLanguage(const QString& language) {
+    auto* host = DocumentHost::Instance();
+    if (!scenario || !host)
+        return;
+    AddLanguage(language, host->LanguagePairsToData(language, scenario->GetCustomLanguagePairs(true), nullptr));
+    scenario->SetDirty();
+    ExportLanguageFile(language);
+}
+
+bool ScenarioTranslationsData::ExportLanguageFile(const QString& language, QString* error) {
+    auto* host = DocumentHost::Instance();
+    if (!scenario || !scenario->scenarioData || !host)
+        return false;
+    const QString code = host->LanguageCode(language);
+    const bool isMain = language == scenario->scenarioData->masterLanguage->value;
+    LanguagePairs imported = host->LanguageDataToPairs(ImportedData(language));
+    LanguagePairs current = scenario->GetCustomLanguagePairs(isMain);
+    CullLanguagePairs(imported, current);
+    const QString data = host->LanguagePairsToData(language, imported, &current);
+    const auto path = files::Child(CustomScenario::GetScenarioLocalStoragePath(), code + QStringLiteral(".txt"));
+    if (!path || !files::WriteDurably(*path, data.toUtf8(), error)) {
+        qCWarning(logDocument).noquote() << "cannot write the language file" << code << (error ? *error : QString());
+        return false;
+    }
+    host->ShareTranslationFile(CustomScenario::TEMPORARY_LANG_FILENAME, code);
+    onLanguageExported.Raise();
+    return true;
+}
+
+void ScenarioTranslationsData::CullLanguagePairs(LanguagePairs& imported, LanguagePairs& current) {
+    QSet<QString> currentTags;
+    for (const auto& pair : current)
+        currentTags.insert(TagKey(pair.first));
+    QSet<QString> importedTags;
+    for (const auto& pair : imported)
+        importedTags.insert(TagKey(pair.first));
+    LanguagePairs kept;
+    for (const auto& pair : imported)
+        if (currentTags.contains(TagKey(pair.first)))
+            kept.append(pair);
+    LanguagePairs added;
+    for (const auto& pair : current)
+        if (!importedTags.contains(TagKey(pair.first)))
+            added.append(pair);
+    imported = std::move(kept);
+    current = std::move(added);
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <memory>
+
+#include "document/DocumentHost.h"
+#include "document/labs/Lab.h"
+#include "document/properties/Schema.h"
+
+/// The translations of a scenario: its main language, the further languages enabled, and their language files,
+/// held in memory as they were read or made and written back by every save.
+class ScenarioTranslationsData : public Lab {
+public:
+    void Init(CustomScenario* owner) override;
+    /// Reads the language files of a scenario folder and the language tags of the metadata.
+    void Import(const QString& folder) override;
+    QString Export() override { return {}; }
+    /// The language files as file name and text, from what this lab holds.
+    std::map<QString, QString> CustomExport() const;
+    std::unique_ptr<ScenarioTranslationsData> Clone(CustomScenario* newScenario);
+
+    void AddLanguage(const QString& language, const QString& data);
+    bool HasImportedLanguage(const QString& language) const;
+    QStringList GetImportedLanguages() const;
+    /// The file text held for a language, empty when there is none.
+    QString ImportedData(const QString& language) const;
+    /// Replaces the file text of a language that the author translated and brought back.
+    void SetImportedData(const QString& language, const QString& data);
+    bool IsLocked() const;
+    void SetDefaultLanguage(const QString& masterLanguage);
+    void EnableLanguage(const QString& language);
+    /// Writes the file a translator works on into the scenarios folder and hands it to the host.
+    bool ExportLanguageFile(const QString& language, QString* error = nullptr);
+    /// Keeps the imported pairs whose tags are still in use and leaves in `current` the tags not yet translated.
+    /// Tags compare lower-cased and without trailing blanks.
+    static void CullLanguagePairs(LanguagePairs& imported, LanguagePairs& current);
+
+    [[nodiscard]] Subscription AddOnMainLanguageSet(std::function<void()> handler) {
+        return onMainLanguageSet.Add(std::move(handler));
+    }
+    [[nodiscard]] Subscription AddOnLanguageExported(std::function<void()> handler) {
+        return onLanguageExported.Add(std::move(handler));
+    }
+
+    LanguageTagListProperty* languageTagList = nullptr;
+
+private:
+    Multicast<> onMainLanguageSet;
+    Multicast<> onLanguageExported;
+    QList<QPair<QString, QString>> importedLanguages;
+};

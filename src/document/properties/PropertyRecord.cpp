@@ -1,0 +1,67 @@
+#include "document/properties/PropertyRecord.h"
+#include "document/CustomScenario.h"
+#include "document/properties/Schema.h"
+
+void PropertyRecord::InitProperty(Property* prop) {
+    // The owner is known before Init, so that an icon joins its own scenario's icons.
+    prop->scenario = scenario;
+    prop->Init();
+    if (!propertyCache.contains(prop->id))
+        propertyCache.insert(prop->id, prop);
+}
+
+Property* PropertyRecord::FindPropertyById(const QString& id) {
+    if (auto it = propertyCache.find(id); it != propertyCache.end())
+        return it.value();
+    for (const auto& section : subSections)
+        for (auto* prop : section.properties)
+            if (prop->id == id) {
+                propertyCache.insert(id, prop);
+                return prop;
+            }
+    return nullptr;
+}
+
+std::vector<Property*> PropertyRecord::AllProperties() const {
+    std::vector<Property*> all;
+    for (const auto& section : subSections)
+        all.insert(all.end(), section.properties.begin(), section.properties.end());
+    return all;
+}
+
+void PropertyRecord::Build(std::initializer_list<schema::Section> sections) {
+    for (const auto& section : sections) {
+        LabSubSection built{section.id, section.isExport, {}, section.showRequirements};
+        for (auto& prop : section.properties) {
+            built.properties.push_back(prop.get());
+            ownedProperties.push_back(std::move(prop));
+        }
+        subSections.push_back(std::move(built));
+    }
+    for (const auto& section : subSections)
+        for (auto* prop : section.properties)
+            InitProperty(prop);
+}
+
+QString PropertyRecord::ExportEntries(const QString& indent, bool isSave, bool honourSectionFlags,
+                                      bool honourExportRequirements) {
+    QString out;
+    for (const auto& section : subSections) {
+        if (honourSectionFlags && !section.isExport)
+            continue;
+        for (auto* prop : section.properties) {
+            if (!prop->isExport)
+                continue;
+            if (honourExportRequirements && !Requirement::DoesMatch(scenario, nullptr, &prop->exportRequirements))
+                continue;
+            out += indent + prop->id + u':' + prop->GetExportValue(isSave) + u'\n';
+        }
+    }
+    return out;
+}
+
+void PropertyRecord::CopyValuesFrom(PropertyRecord& source, bool isSave) {
+    for (auto* prop : AllProperties())
+        if (auto* from = source.FindPropertyById(prop->id))
+            prop->ImportValue(from->GetExportValue(isSave));
+}
