@@ -33,6 +33,8 @@ public:
                                         const LanguagePairs* added) const = 0;
     virtual LanguagePairs LanguageDataToPairs(const QString& data) const = 0;
 
+    /// The game that test runs are handed to.
+    virtual QString MainGamePackageId() const = 0;
     /// Host activity calls; each answers whether the host took it.
     virtual bool LaunchScenario(const QString& packageId, const QString& filename) = 0;
     virtual bool ShareScenario(const QString& dataDir, const QString& filename) = 0;

@@ -43,6 +43,7 @@ public:
                 pairs.append({line.section(u'=', 0, 0), line.section(u'=', 1)});
         return pairs;
     }
+    QString MainGamePackageId() const override { return QStringLiteral("game.package"); }
     bool LaunchScenario(const QString& packageId, const QString& filename) override {
         launches << packageId + u'/' + filename;
         return canLaunch;

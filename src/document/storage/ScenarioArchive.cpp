@@ -3,6 +3,8 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 
+#include <QFileInfo>
+
 QString CustomScenario::GetZipPath() const {
     return GetScenarioLocalStoragePath() + metaData.filename + SCENARIO_EXTENSION;
 }
@@ -20,6 +22,11 @@ bool CustomScenario::CreateZip(bool doesNeedSave, QString* error) {
                 *error = saved.error;
             return false;
         }
+    }
+    if (!QFileInfo(GetMyStoragePath()).isDir()) {
+        if (error)
+            *error = QStringLiteral("the scenario has no folder yet");
+        return false;
     }
     return archive::PackFolder(GetMyStoragePath(), GetZipPath(), error);
 }
