@@ -1,5 +1,6 @@
 #include "support/GallerySamples.h"
 
+#include "shell/boot/InitialLoadingWindow.h"
 #include "shell/windows/AlertWindow.h"
 #include "shell/windows/SimpleBoxes.h"
 
@@ -18,6 +19,13 @@ const QString menu = QStringLiteral("MainMenuWindow");
 
 std::map<QString, GallerySample>& GallerySamples() {
     static std::map<QString, GallerySample> samples = {
+        {QStringLiteral("InitialLoadingWindow"),
+         {{},
+          {},
+          [] {
+              // Keeps the boot window up for its picture.
+              InitialLoadingWindow::Steps().push_back([]() -> Routine { co_await Seconds(60); });
+          }}},
         {QStringLiteral("AlertWindow"),
          {Record<AlertWindowParams>([](auto& p) {
               p.message = QStringLiteral("Delete \"Grey Winter\"? Its folder and every file in it will be gone.");

@@ -10,7 +10,8 @@
 /// stands on when it is a box. Windows without an entry open as screens with no record.
 struct GallerySample {
     std::function<std::shared_ptr<WindowParams>()> params;
-    QString over; // a screen to open first; empty for a screen itself
+    QString over = {};                  // a screen to open first; empty for a screen itself
+    std::function<void()> prepare = {}; // run before the window opens
 };
 
 std::map<QString, GallerySample>& GallerySamples();

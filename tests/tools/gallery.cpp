@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
             stack.OpenWindowByName(under, {}, 0);
             driver.stage.Settle();
         }
+        if (sample != GallerySamples().end() && sample->second.prepare)
+            sample->second.prepare();
         if (under.isEmpty())
             stack.OpenWindowByName(name, params, 0);
         else

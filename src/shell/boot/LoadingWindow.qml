@@ -10,18 +10,13 @@ LoadingWindow {
             anchors.centerIn: parent
             spacing: Theme.unit * 3
 
-            Label {
-                anchors.horizontalCenter: parent.horizontalCenter
-                tag: "UI_Opening_Editor"
-                fontSize: Theme.title * 1.6
-                bold: true
-            }
             Spinner {
                 anchors.horizontalCenter: parent.horizontalCenter
             }
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
-                tag: "UI_Loading"
+                tag: "UI_Opening_Editor"
+                fontSize: Theme.heading
                 color: Theme.inkMuted
             }
         }
