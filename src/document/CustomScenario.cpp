@@ -5,6 +5,7 @@
 #include "document/properties/LabText.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "shell/text/CLocalisationManager.h"
 
 #include <QDir>
 #include <QFile>
@@ -194,11 +195,10 @@ LanguagePairs CustomScenario::GetCustomLanguagePairs(bool isMain) const {
                                "scen_end_message_text", "scen_end_game_tagline"})
             if (auto* prop = scenarioData->FindProperty<TextProperty>(QString::fromLatin1(id)))
                 add(prop->value);
-    auto* host = DocumentHost::Instance();
     LanguagePairs pairs;
     for (const auto& text : texts)
-        if (!host || !host->LanguageHasLowerTag(text.toLower()))
-            pairs.append({text, isMain ? text : QStringLiteral(" ")});
+        if (!CLocalisationManager::LanguageHasLowerTag(text.toLower()))
+            pairs.Insert(text, isMain ? text : QStringLiteral(" "));
     return pairs;
 }
 

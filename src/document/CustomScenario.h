@@ -12,6 +12,7 @@
 #include "document/properties/DiseaseType.h"
 #include "document/storage/ImageStore.h"
 #include "document/storage/MetaData.h"
+#include "shell/text/LanguagePairs.h"
 
 class IconProperty;
 class ScenarioData;

@@ -7,10 +7,40 @@
 #include "document/CustomScenario.h"
 #include "document/DocumentHost.h"
 #include "platform/Files.h"
+#include "platform/HostActivity.h"
+#include "shell/text/CLocalisationManager.h"
 
 namespace doctest {
 
-/// The app around the document, with two languages, a fixed version and one built-in icon.
+/// The host activity, recording what it is asked.
+class FakeActivity : public HostActivity {
+public:
+    QString FilesDir() override { return files::DataDir(); }
+    bool ShareScenario(const QString& dataPath, const QString& fileName) override {
+        shares << dataPath + u'/' + fileName;
+        return true;
+    }
+    bool LaunchScenario(const QString& packageId, const QString& scenarioName) override {
+        launches << packageId + u'/' + scenarioName;
+        return canLaunch;
+    }
+    void DownloadMorbexInc() override {}
+    bool ShareTranslationFile(const QString& fileName, const QString& languageCode) override {
+        translationShares << fileName + u'/' + languageCode;
+        return true;
+    }
+    void SelectImage(const QString&, const QString&, const QString&) override {}
+    void SelectTranslationFile(const QString&, const QString&, const QString&) override {}
+    bool LaunchGame2(const QString&, const QString&) override { return false; }
+    void SharePlainText(const QString&, const QString&) override {}
+
+    QStringList shares;
+    QStringList launches;
+    QStringList translationShares;
+    bool canLaunch = true;
+};
+
+/// The app around the document, with a fixed version and one built-in icon.
 class FakeHost : public DocumentHost {
 public:
     QString AppVersion() const override { return QStringLiteral("1.0.0"); }
@@ -19,43 +49,8 @@ public:
             return QByteArray("built-in scenario icon");
         return std::nullopt;
     }
-    QStringList Languages() const override { return {QStringLiteral("English"), QStringLiteral("German")}; }
-    QString LanguageCode(const QString& language) const override {
-        return language == u"German" ? QStringLiteral("de") : QStringLiteral("en");
-    }
-    bool LanguageHasLowerTag(const QString& lowerTag) const override { return lowerTag == u"ui_yes"; }
-    // A simple stand-in for the language file: "tag=text" lines, new strings after a "#new" line.
-    QString LanguagePairsToData(const QString&, const LanguagePairs& kept, const LanguagePairs* added) const override {
-        QString out;
-        for (const auto& [tag, text] : kept)
-            out += tag + u'=' + text + u'\n';
-        if (added) {
-            out += QStringLiteral("#new\n");
-            for (const auto& [tag, text] : *added)
-                out += tag + u'=' + text + u'\n';
-        }
-        return out;
-    }
-    LanguagePairs LanguageDataToPairs(const QString& data) const override {
-        LanguagePairs pairs;
-        for (const auto& line : data.split(u'\n', Qt::SkipEmptyParts))
-            if (!line.startsWith(u'#') && line.contains(u'='))
-                pairs.append({line.section(u'=', 0, 0), line.section(u'=', 1)});
-        return pairs;
-    }
+    HostActivity* Activity() const override { return &activity; }
     QString MainGamePackageId() const override { return QStringLiteral("game.package"); }
-    bool LaunchScenario(const QString& packageId, const QString& filename) override {
-        launches << packageId + u'/' + filename;
-        return canLaunch;
-    }
-    bool ShareScenario(const QString& dataDir, const QString& filename) override {
-        shares << dataDir + u'/' + filename;
-        return true;
-    }
-    bool ShareTranslationFile(const QString& tempFilename, const QString& code) override {
-        translationShares << tempFilename + u'/' + code;
-        return true;
-    }
     void ForceAutoSave() override {
         ++autosaves;
         if (autosaveTarget) {
@@ -68,11 +63,8 @@ public:
         }
     }
 
-    QStringList launches;
-    QStringList shares;
-    QStringList translationShares;
+    mutable FakeActivity activity;
     int autosaves = 0;
-    bool canLaunch = true;
     CustomScenario* autosaveTarget = nullptr;
 };
 
@@ -80,6 +72,9 @@ public:
 class DocumentTest : public testing::Test {
 protected:
     void SetUp() override {
+        CLocalisationManager::Reset();
+        CLocalisationManager::Initialise();
+        CLocalisationManager::SetActiveLanguage(QStringLiteral("English"));
         DocumentHost::Set(&host);
         QDir(Scenarios()).removeRecursively();
         CustomScenario::saveFaultInjection = nullptr;

@@ -68,7 +68,7 @@ TEST_F(HandOffs, ATestRunLeavesTheScenarioAsItFoundIt) {
         SCOPED_TRACE(dirty ? "with changes" : "clean");
         CustomScenario::DeleteScenario(CustomScenario::AUTOSAVE_FILENAME);
         outcomes.clear();
-        host.launches.clear();
+        host.activity.launches.clear();
         auto scenario = Saved("MyWorld");
         const auto before = Snapshot(Scenarios() + "MyWorld");
         host.autosaveTarget = scenario.get();
@@ -82,9 +82,9 @@ TEST_F(HandOffs, ATestRunLeavesTheScenarioAsItFoundIt) {
         EXPECT_FALSE(CustomScenario::DoesScenarioExist(CustomScenario::TESTER_FILENAME));
         EXPECT_EQ(CustomScenario::DoesScenarioExist(CustomScenario::AUTOSAVE_FILENAME), dirty);
         EXPECT_EQ(Entries(TestArchive()).value("scenario.txt").contains(" scen_title:Changed\n"), dirty);
-        EXPECT_TRUE(host.launches.isEmpty());
+        EXPECT_TRUE(host.activity.launches.isEmpty());
         time.Pass(0.6);
-        EXPECT_EQ(host.launches, QStringList{"game.package/__tester__"});
+        EXPECT_EQ(host.activity.launches, QStringList{"game.package/__tester__"});
         EXPECT_EQ(outcomes, std::vector{handoffs::Outcome::Done});
     }
 }
@@ -92,20 +92,20 @@ TEST_F(HandOffs, ATestRunLeavesTheScenarioAsItFoundIt) {
 TEST_F(HandOffs, NothingIsLaunchedOrSharedAfterAFailure) {
     auto scenario = Saved("MyWorld");
     scenario->SetDirty();
-    host.canLaunch = false;
+    host.activity.canLaunch = false;
     Routine missing = handoffs::TestCo(scenario, Record());
     time.Pass(0.6);
     EXPECT_EQ(outcomes, std::vector{handoffs::Outcome::GameMissing});
 
     outcomes.clear();
-    host.launches.clear();
+    host.activity.launches.clear();
     testenv::ExpectWarning("save failed");
     testenv::ExpectWarning("no test run");
     CustomScenario::saveFaultInjection = [](const QString& step) { return step != "commit"; };
     Routine failed = handoffs::TestCo(scenario, Record());
     time.Pass(1);
     EXPECT_EQ(outcomes, std::vector{handoffs::Outcome::Failed});
-    EXPECT_TRUE(host.launches.isEmpty());
+    EXPECT_TRUE(host.activity.launches.isEmpty());
     EXPECT_EQ(scenario->metaData.filename, "MyWorld");
     EXPECT_TRUE(scenario->isDirty);
 
@@ -116,7 +116,7 @@ TEST_F(HandOffs, NothingIsLaunchedOrSharedAfterAFailure) {
     never->SetFilename("NeverSaved", false);
     Routine share = handoffs::ShareCo(never, Record());
     EXPECT_EQ(outcomes, std::vector{handoffs::Outcome::Failed});
-    EXPECT_TRUE(host.shares.isEmpty());
+    EXPECT_TRUE(host.activity.shares.isEmpty());
 }
 
 TEST_F(HandOffs, ListedScenariosAreSharedAndTestedAsTheyAreOnDisk) {
@@ -132,6 +132,6 @@ TEST_F(HandOffs, ListedScenariosAreSharedAndTestedAsTheyAreOnDisk) {
 
     listed->scenarioData->title->SetValue(QStringLiteral("Unsaved"));
     Routine share = handoffs::ShareCo(listed, Record());
-    EXPECT_EQ(host.shares, QStringList{files::DataDir() + "/MyWorld"});
+    EXPECT_EQ(host.activity.shares, QStringList{files::DataDir() + "/MyWorld"});
     EXPECT_EQ(Entries(listed->GetZipPath()), onDisk);
 }

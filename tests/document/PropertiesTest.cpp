@@ -7,15 +7,6 @@
 
 using namespace schema;
 
-TEST(LabText, LinesEndAtEveryKindOfBreak) {
-    EXPECT_EQ(labtext::GetLines(QStringLiteral("a\rb\nc\r\nd\n\re")), QStringList({"a", "b", "c", "d", "e"}));
-    EXPECT_EQ(labtext::GetLines(QStringLiteral("a\r\n\r\nb")), QStringList({"a", "", "b"}));
-    EXPECT_EQ(labtext::GetLines(QStringLiteral("a\n")), QStringList({"a"}));
-    EXPECT_EQ(labtext::GetLines(QStringLiteral("a\n\n")), QStringList({"a", ""}));
-    EXPECT_EQ(labtext::GetLines(QStringLiteral("\n")), QStringList({""}));
-    EXPECT_TRUE(labtext::GetLines(QString()).isEmpty());
-}
-
 namespace {
 // A property built as a schema line builds it, then initialised.
 template <typename P>

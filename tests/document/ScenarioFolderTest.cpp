@@ -61,13 +61,22 @@ const QMap<QString, QByteArray> handWritten = {
                      " scen_default_language:German\n"
                      " scen_default_events:general_narrative,news,tutorial,cure,nature,human,disease,transmission,"
                      "symptom_combos\n"},
-    {"en.txt", "\xC3\x9C"
-               "ber: \"Grippe\" \xE6\x97\xA5\xE6\x9C\xAC=\xC3\x9C"
-               "ber: \"Grippe\"\n"},
-    {"de.txt", "#new\nLine one=Zeile eins: \xC3\xA4\n"},
+    {"en.txt", "\"Line one\" = \"Line one\";\n"},
+    {"de.txt", "# translated\n\"Line one\" = \"Zeile eins: \xC3\xA4\";\n\"You won\" = \"Gewonnen\";\n"},
     {"scenario_DEFAULT.png", "built-in scenario icon"},
     {"photo.png", "\x89PNG not really"},
 };
+
+// The translation files are written afresh, header and all; what they must keep is their pairs.
+QMap<QString, QByteArray> WithoutTranslations(QMap<QString, QByteArray> files) {
+    files.remove("en.txt");
+    files.remove("de.txt");
+    return files;
+}
+
+LanguagePairs PairsOf(const QByteArray& bytes) {
+    return CLocalisationManager::LanguageDataToPairs("test", QString::fromUtf8(bytes));
+}
 
 class ScenarioFolder : public DocumentTest {
 protected:
@@ -119,7 +128,12 @@ TEST_F(ScenarioFolder, AHandWrittenFolderLoadsQuietlyAndSavesBackByteForByte) {
         const SaveResult saved = scenario->Save();
         EXPECT_TRUE(saved.ok) << saved.error.toStdString();
         EXPECT_EQ(saved.warning, "");
-        EXPECT_EQ(Snapshot(Folder("Alpha")), handWritten);
+        const auto after = Snapshot(Folder("Alpha"));
+        EXPECT_EQ(WithoutTranslations(after), WithoutTranslations(handWritten));
+        for (const char* language : {"en.txt", "de.txt"}) {
+            EXPECT_EQ(PairsOf(after.value(language)), PairsOf(handWritten[language])) << language;
+            EXPECT_EQ(PairsOf(after.value(language)).Size(), language == std::string("en.txt") ? 1 : 2);
+        }
         EXPECT_EQ(Hidden(), QStringList{"Alpha"});
         QLocale::setDefault(QLocale::c());
         std::setlocale(LC_ALL, "C");
@@ -268,7 +282,7 @@ TEST_F(ScenarioFolder, NamesFromOutsideNeverLeaveTheScenariosFolder) {
     EXPECT_EQ(Snapshot(Folder("Gamma")), handWritten);
     // The picture moved with the folder and a save still finds it.
     ASSERT_TRUE(scenario->Save());
-    EXPECT_EQ(Snapshot(Folder("Gamma")), handWritten);
+    EXPECT_EQ(WithoutTranslations(Snapshot(Folder("Gamma"))), WithoutTranslations(handWritten));
 
     EXPECT_TRUE(scenario->SetFilename("Delta", false));
     EXPECT_TRUE(QFileInfo::exists(Folder("Gamma")));

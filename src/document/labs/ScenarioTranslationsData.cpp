@@ -3,8 +3,11 @@
 #include "document/labs/ScenarioData.h"
 #include "document/properties/LabText.h"
 #include "platform/Files.h"
+#include "platform/HostActivity.h"
 #include "platform/Log.h"
+#include "shell/text/CLocalisationManager.h"
 
+#include <QFileInfo>
 #include <QSet>
 
 using namespace schema;
@@ -34,7 +37,7 @@ void ScenarioTranslationsData::Init(CustomScenario* owner) {
                                                })});
     // One entry a UI language, then the tag list, in the same subsection.
     auto& section = subSections.front();
-    const QStringList languages = DocumentHost::Instance() ? DocumentHost::Instance()->Languages() : QStringList();
+    const QStringList languages = CLocalisationManager::GetLanguages();
     std::vector<Property*> added;
     for (int i = 0; i < languages.size(); ++i) {
         auto entry = std::make_unique<LanguageEntryProperty>(QStringLiteral("scen_lang_") + QString::number(i));
@@ -60,25 +63,22 @@ void ScenarioTranslationsData::Init(CustomScenario* owner) {
 
 void ScenarioTranslationsData::Import(const QString& folder) {
     importedLanguages.clear();
-    if (auto* host = DocumentHost::Instance()) {
-        for (const auto& language : host->Languages()) {
-            const auto path = files::Child(folder, host->LanguageCode(language) + QStringLiteral(".txt"));
-            if (!path)
-                continue;
-            if (auto bytes = files::Read(*path))
-                importedLanguages.append({language, labtext::FromFile(*bytes)});
-        }
-    }
+    // The catalogue may still hold another scenario's languages; this one has those whose files it holds.
+    QSet<QString> present;
+    for (const auto& language : CLocalisationManager::GetLanguages())
+        if (const auto path = files::Child(folder, CLocalisationManager::GetLanguageCode(language) + ".txt");
+            path && QFileInfo(*path).isFile())
+            present.insert(language);
+    for (const auto& [language, text] : CLocalisationManager::LoadLocalCustomLanguages(folder))
+        if (present.contains(language))
+            importedLanguages.append({language, text});
     languageTagList->ImportValue(scenario ? scenario->metaData.languageTags : QString());
 }
 
 std::map<QString, QString> ScenarioTranslationsData::CustomExport() const {
     std::map<QString, QString> out;
-    auto* host = DocumentHost::Instance();
-    if (!host)
-        return out;
     for (const auto& [language, data] : importedLanguages) {
-        const QString name = host->LanguageCode(language) + QStringLiteral(".txt");
+        const QString name = CLocalisationManager::GetLanguageCode(language) + QStringLiteral(".txt");
         if (files::IsPlainFileName(name))
             out[name] = data;
     }
@@ -139,62 +139,63 @@ bool ScenarioTranslationsData::IsLocked() const {
 }
 
 void ScenarioTranslationsData::SetDefaultLanguage(const QString& masterLanguage) {
-    auto* host = DocumentHost::Instance();
-    if (!scenario || !scenario->scenarioData || !host)
+    if (!scenario || !scenario->scenarioData)
         return;
     const LanguagePairs pairs = scenario->GetCustomLanguagePairs(true);
-    AddLanguage(masterLanguage, host->LanguagePairsToData(masterLanguage, pairs, nullptr));
+    AddLanguage(masterLanguage,
+                CLocalisationManager::LanguagePairsToData(masterLanguage, &pairs, nullptr).value_or(""));
+    CLocalisationManager::SetMainCustomLanguage(masterLanguage, pairs);
     scenario->scenarioData->masterLanguage->SetValue(masterLanguage);
     scenario->scenarioData->defaultLanguage->SetValue(masterLanguage);
-    qCDebug(logDocument) << "main language" << masterLanguage << host->LanguageCode(masterLanguage);
+    qCDebug(logDocument) << "main language" << masterLanguage << CLocalisationManager::GetLanguageCode(masterLanguage);
     scenario->SetDirty();
     onMainLanguageSet.Raise();
 }
 
 void ScenarioTranslationsData::EnableLanguage(const QString& language) {
-    auto* host = DocumentHost::Instance();
-    if (!scenario || !host)
+    if (!scenario)
         return;
-    AddLanguage(language, host->LanguagePairsToData(language, scenario->GetCustomLanguagePairs(true), nullptr));
+    const LanguagePairs pairs = scenario->GetCustomLanguagePairs(true);
+    AddLanguage(language, CLocalisationManager::LanguagePairsToData(language, &pairs, nullptr).value_or(""));
     scenario->SetDirty();
     ExportLanguageFile(language);
 }
 
 bool ScenarioTranslationsData::ExportLanguageFile(const QString& language, QString* error) {
-    auto* host = DocumentHost::Instance();
-    if (!scenario || !scenario->scenarioData || !host)
+    if (!scenario || !scenario->scenarioData)
         return false;
-    const QString code = host->LanguageCode(language);
+    const QString code = CLocalisationManager::GetLanguageCode(language);
     const bool isMain = language == scenario->scenarioData->masterLanguage->value;
-    LanguagePairs imported = host->LanguageDataToPairs(ImportedData(language));
+    LanguagePairs imported = CLocalisationManager::GetImportedLanguagePairs(language).value_or(LanguagePairs());
     LanguagePairs current = scenario->GetCustomLanguagePairs(isMain);
     CullLanguagePairs(imported, current);
-    const QString data = host->LanguagePairsToData(language, imported, &current);
+    const QString data = CLocalisationManager::LanguagePairsToData(language, &imported, &current).value_or("");
     const auto path = files::Child(CustomScenario::GetScenarioLocalStoragePath(), code + QStringLiteral(".txt"));
     if (!path || !files::WriteDurably(*path, data.toUtf8(), error)) {
         qCWarning(logDocument).noquote() << "cannot write the language file" << code << (error ? *error : QString());
         return false;
     }
-    host->ShareTranslationFile(CustomScenario::TEMPORARY_LANG_FILENAME, code);
+    if (auto* host = DocumentHost::Instance(); host && host->Activity())
+        host->Activity()->ShareTranslationFile(CustomScenario::TEMPORARY_LANG_FILENAME, code);
     onLanguageExported.Raise();
     return true;
 }
 
 void ScenarioTranslationsData::CullLanguagePairs(LanguagePairs& imported, LanguagePairs& current) {
     QSet<QString> currentTags;
-    for (const auto& pair : current)
-        currentTags.insert(TagKey(pair.first));
+    for (const auto& [tag, text] : current)
+        currentTags.insert(TagKey(tag));
     QSet<QString> importedTags;
-    for (const auto& pair : imported)
-        importedTags.insert(TagKey(pair.first));
+    for (const auto& [tag, text] : imported)
+        importedTags.insert(TagKey(tag));
     LanguagePairs kept;
-    for (const auto& pair : imported)
-        if (currentTags.contains(TagKey(pair.first)))
-            kept.append(pair);
+    for (const auto& [tag, text] : imported)
+        if (currentTags.contains(TagKey(tag)))
+            kept.Insert(tag, text);
     LanguagePairs added;
-    for (const auto& pair : current)
-        if (!importedTags.contains(TagKey(pair.first)))
-            added.append(pair);
+    for (const auto& [tag, text] : current)
+        if (!importedTags.contains(TagKey(tag)))
+            added.Insert(tag, text);
     imported = std::move(kept);
     current = std::move(added);
 }

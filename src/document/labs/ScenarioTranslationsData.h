@@ -4,9 +4,9 @@
 #include <map>
 #include <memory>
 
-#include "document/DocumentHost.h"
 #include "document/labs/Lab.h"
 #include "document/properties/Schema.h"
+#include "shell/text/LanguagePairs.h"
 
 /// The translations of a scenario: its main language, the further languages enabled, and their language files,
 /// held in memory as they were read or made and written back by every save.

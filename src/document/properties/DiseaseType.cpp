@@ -1,30 +1,28 @@
 #include "document/properties/DiseaseType.h"
-#include "document/properties/EnumNames.h"
-
-namespace {
-constexpr EnumMember<DiseaseType> members[] = {
-    {DiseaseType::BACTERIA, u"BACTERIA"},     {DiseaseType::VIRUS, u"VIRUS"},
-    {DiseaseType::FUNGUS, u"FUNGUS"},         {DiseaseType::PARASITE, u"PARASITE"},
-    {DiseaseType::PRION, u"PRION"},           {DiseaseType::NANO_VIRUS, u"NANO_VIRUS"},
-    {DiseaseType::BIO_WEAPON, u"BIO_WEAPON"}, {DiseaseType::TOLVAN, u"TOLVAN"},
-    {DiseaseType::GREVIK, u"GREVIK"},         {DiseaseType::FENDOR_FLU, u"FENDOR_FLU"},
-    {DiseaseType::TUTORIAL, u"TUTORIAL"},     {DiseaseType::VAMPIRE, u"VAMPIRE"},
-};
-} // namespace
+#include "document/properties/LabText.h"
+#include "platform/Numbers.h"
 
 namespace diseasetype {
 QString Name(DiseaseType type) {
-    return enumnames::Name<DiseaseType>(members, type);
+    return enums::Text(type);
 }
+
 DiseaseType Parse(const QString& text) {
-    return enumnames::Parse<DiseaseType>(members, text);
+    if (auto found = enums::Parse<DiseaseType>(QStringView(text).trimmed(), Qt::CaseInsensitive))
+        return *found;
+    if (auto number = numbers::ParseInt(text))
+        return DiseaseType(*number);
+    throw labtext::ParseError(QStringLiteral("no disease type named '%1'").arg(text));
 }
+
 const std::vector<DiseaseType>& Playable() {
-    static const std::vector<DiseaseType> list = {
-        DiseaseType::BACTERIA, DiseaseType::VIRUS,      DiseaseType::FUNGUS,     DiseaseType::PARASITE,
-        DiseaseType::PRION,    DiseaseType::NANO_VIRUS, DiseaseType::BIO_WEAPON, DiseaseType::TOLVAN,
-        DiseaseType::GREVIK,   DiseaseType::FENDOR_FLU, DiseaseType::VAMPIRE,
-    };
+    static const std::vector<DiseaseType> list = [] {
+        std::vector<DiseaseType> all;
+        for (std::size_t i = 0; i < enums::Count<DiseaseType>(); ++i)
+            if (enums::FromIndex<DiseaseType>(i) != DiseaseType::TUTORIAL)
+                all.push_back(enums::FromIndex<DiseaseType>(i));
+        return all;
+    }();
     return list;
 }
 } // namespace diseasetype

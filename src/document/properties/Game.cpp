@@ -1,132 +1,148 @@
 #include "document/properties/Game.h"
 
 namespace {
-using G = Game;
-constexpr EnumMember<G::Difficulty> difficulties[] = {{G::Difficulty::Casual, u"Casual"},
-                                                      {G::Difficulty::Normal, u"Normal"},
-                                                      {G::Difficulty::Brutal, u"Brutal"},
-                                                      {G::Difficulty::Mega_Brutal, u"Mega_Brutal"}};
-constexpr EnumMember<G::BorderStatus> borders[] = {
-    {G::BorderStatus::Closed, u"Closed"}, {G::BorderStatus::NoChange, u"NoChange"}, {G::BorderStatus::Open, u"Open"}};
-constexpr EnumMember<G::AllowedStatus> alloweds[] = {{G::AllowedStatus::NotAllowed, u"NotAllowed"},
-                                                     {G::AllowedStatus::NoChange, u"NoChange"},
-                                                     {G::AllowedStatus::Allowed, u"Allowed"}};
-constexpr EnumMember<G::IgnoredStatus> ignoreds[] = {
-    {G::IgnoredStatus::False, u"False"}, {G::IgnoredStatus::Ignore, u"Ignore"}, {G::IgnoredStatus::True, u"True"}};
-constexpr EnumMember<G::NewsPriority> priorities[] = {{G::NewsPriority::Grey, u"Grey"},
-                                                      {G::NewsPriority::Yellow, u"Yellow"},
-                                                      {G::NewsPriority::Red, u"Red"},
-                                                      {G::NewsPriority::Blue, u"Blue"}};
-constexpr EnumMember<G::Month> months[] = {
-    {G::Month::January, u"January"}, {G::Month::February, u"February"}, {G::Month::March, u"March"},
-    {G::Month::April, u"April"},     {G::Month::May, u"May"},           {G::Month::June, u"June"},
-    {G::Month::July, u"July"},       {G::Month::August, u"August"},     {G::Month::September, u"September"},
-    {G::Month::October, u"October"}, {G::Month::November, u"November"}, {G::Month::December, u"December"}};
-constexpr EnumMember<G::HexType> hexTypes[] = {{G::HexType::GENERAL, u"GENERAL"},      {G::HexType::TOLVAN, u"TOLVAN"},
-                                               {G::HexType::GREVIK, u"GREVIK"},        {G::HexType::YELLOW, u"YELLOW"},
-                                               {G::HexType::GREEN, u"GREEN"},          {G::HexType::VAMP, u"VAMP"},
-                                               {G::HexType::VAMP_WHITE, u"VAMP_WHITE"}};
-constexpr EnumMember<G::GrevikAAUnlocks> grevikUnlocks[] = {{G::GrevikAAUnlocks::none, u"none"},
-                                                            {G::GrevikAAUnlocks::reanimate, u"reanimate"},
-                                                            {G::GrevikAAUnlocks::horde, u"horde"}};
-constexpr EnumMember<G::FendorAAUnlocks> fendorUnlocks[] = {{G::FendorAAUnlocks::none, u"none"},
-                                                            {G::FendorAAUnlocks::create_colony, u"create_colony"},
-                                                            {G::FendorAAUnlocks::travel, u"travel"},
-                                                            {G::FendorAAUnlocks::rampage, u"rampage"}};
+constexpr EnumMember<Game::Difficulty> difficulties[] = {{Game::Difficulty::Casual, "Casual"},
+                                                         {Game::Difficulty::Normal, "Normal"},
+                                                         {Game::Difficulty::Brutal, "Brutal"},
+                                                         {Game::Difficulty::Mega_Brutal, "Mega_Brutal"}};
+constexpr EnumMember<Game::BorderStatus> borders[] = {{Game::BorderStatus::Closed, "Closed"},
+                                                      {Game::BorderStatus::NoChange, "NoChange"},
+                                                      {Game::BorderStatus::Open, "Open"}};
+constexpr EnumMember<Game::AllowedStatus> alloweds[] = {{Game::AllowedStatus::NotAllowed, "NotAllowed"},
+                                                        {Game::AllowedStatus::NoChange, "NoChange"},
+                                                        {Game::AllowedStatus::Allowed, "Allowed"}};
+constexpr EnumMember<Game::IgnoredStatus> ignoreds[] = {{Game::IgnoredStatus::False, "False"},
+                                                        {Game::IgnoredStatus::Ignore, "Ignore"},
+                                                        {Game::IgnoredStatus::True, "True"}};
+constexpr EnumMember<Game::NewsPriority> priorities[] = {{Game::NewsPriority::Grey, "Grey"},
+                                                         {Game::NewsPriority::Yellow, "Yellow"},
+                                                         {Game::NewsPriority::Red, "Red"},
+                                                         {Game::NewsPriority::Blue, "Blue"}};
+constexpr EnumMember<Game::Month> months[] = {
+    {Game::Month::January, "January"}, {Game::Month::February, "February"}, {Game::Month::March, "March"},
+    {Game::Month::April, "April"},     {Game::Month::May, "May"},           {Game::Month::June, "June"},
+    {Game::Month::July, "July"},       {Game::Month::August, "August"},     {Game::Month::September, "September"},
+    {Game::Month::October, "October"}, {Game::Month::November, "November"}, {Game::Month::December, "December"}};
+constexpr EnumMember<Game::HexType> hexTypes[] = {
+    {Game::HexType::GENERAL, "GENERAL"},      {Game::HexType::TOLVAN, "TOLVAN"}, {Game::HexType::GREVIK, "GREVIK"},
+    {Game::HexType::YELLOW, "YELLOW"},        {Game::HexType::GREEN, "GREEN"},   {Game::HexType::VAMP, "VAMP"},
+    {Game::HexType::VAMP_WHITE, "VAMP_WHITE"}};
+constexpr EnumMember<Game::GrevikAAUnlocks> grevikUnlocks[] = {{Game::GrevikAAUnlocks::none, "none"},
+                                                               {Game::GrevikAAUnlocks::reanimate, "reanimate"},
+                                                               {Game::GrevikAAUnlocks::horde, "horde"}};
+constexpr EnumMember<Game::FendorAAUnlocks> fendorUnlocks[] = {{Game::FendorAAUnlocks::none, "none"},
+                                                               {Game::FendorAAUnlocks::create_colony, "create_colony"},
+                                                               {Game::FendorAAUnlocks::travel, "travel"},
+                                                               {Game::FendorAAUnlocks::rampage, "rampage"}};
+
+constexpr EnumMember<Game::IconType> iconTypes[] = {{Game::IconType::Scenario, "Scenario"},
+                                                    {Game::IconType::CustomWin, "CustomWin"},
+                                                    {Game::IconType::Tech, "Tech"},
+                                                    {Game::IconType::ActiveAbility, "ActiveAbility"},
+                                                    {Game::IconType::EventNewsIcon, "EventNewsIcon"}};
+constexpr EnumMember<Game::TechIconSubType> iconSubTypes[] = {{Game::TechIconSubType::HexColour, "HexColour"},
+                                                              {Game::TechIconSubType::TechIcon, "TechIcon"},
+                                                              {Game::TechIconSubType::Overlays, "Overlays"},
+                                                              {Game::TechIconSubType::Numeral, "Numeral"}};
 
 struct DiseaseText {
     DiseaseType type;
-    const char16_t* name;
-    const char16_t* description;
+    const char* name;
+    const char* description;
 };
 constexpr DiseaseText diseaseTexts[] = {
-    {DiseaseType::BACTERIA, u"Bacteria", u"Most common cause of Morbex. Unlimited potential"},
-    {DiseaseType::VIRUS, u"Virus", u"A rapidly mutating pathogen which is extremely hard to control"},
-    {DiseaseType::FUNGUS, u"Fungus", u"Fungal spores struggle to travel long distances without special effort"},
-    {DiseaseType::PARASITE, u"Parasite", u"Parasitic lifestyle prevents DNA alteration from every day infection"},
-    {DiseaseType::PRION, u"Prion", u"Slow, subtle and extremely complex pathogen hidden inside the brain"},
-    {DiseaseType::NANO_VIRUS, u"Nano-Virus", u"Out of control, microscopic machine with a built in kill switch"},
-    {DiseaseType::BIO_WEAPON, u"Bio-Weapon", u"Exceptionally lethal pathogen that kills everything it touches"},
-    {DiseaseType::TOLVAN, u"Tolvan Worm", u"Manipulative organism that burrows into the brain"},
-    {DiseaseType::GREVIK, u"Grevik Virus", u"Unclassified. Early analysis suggests extreme regenerative abilities."},
-    {DiseaseType::FENDOR_FLU, u"Fendor Flu",
-     u"Genetically modified. Increases ape intelligence but untested on humans..."},
-    {DiseaseType::VAMPIRE, u"Shadow Morbex", u"Sentient, mutagenic pathogen. Triggers a powerful thirst for blood!"},
+    {DiseaseType::BACTERIA, "Bacteria", "Most common cause of Morbex. Unlimited potential"},
+    {DiseaseType::VIRUS, "Virus", "A rapidly mutating pathogen which is extremely hard to control"},
+    {DiseaseType::FUNGUS, "Fungus", "Fungal spores struggle to travel long distances without special effort"},
+    {DiseaseType::PARASITE, "Parasite", "Parasitic lifestyle prevents DNA alteration from every day infection"},
+    {DiseaseType::PRION, "Prion", "Slow, subtle and extremely complex pathogen hidden inside the brain"},
+    {DiseaseType::NANO_VIRUS, "Nano-Virus", "Out of control, microscopic machine with a built in kill switch"},
+    {DiseaseType::BIO_WEAPON, "Bio-Weapon", "Exceptionally lethal pathogen that kills everything it touches"},
+    {DiseaseType::TOLVAN, "Tolvan Worm", "Manipulative organism that burrows into the brain"},
+    {DiseaseType::GREVIK, "Grevik Virus", "Unclassified. Early analysis suggests extreme regenerative abilities."},
+    {DiseaseType::FENDOR_FLU, "Fendor Fl",
+     "Genetically modified. Increases ape intelligence but untested on humans..."},
+    {DiseaseType::VAMPIRE, "Shadow Morbex", "Sentient, mutagenic pathogen. Triggers a powerful thirst for blood!"},
 };
 
 // The text of `value` in a table indexed from `first`, "" outside it.
 template <std::size_t N>
-QString Pick(int value, int first, const char16_t* const (&texts)[N]) {
+QString Pick(int value, int first, const char* const (&texts)[N]) {
     const int index = value - first;
     if (index < 0 || index >= int(N))
         return {};
-    return QString::fromUtf16(texts[index]);
+    return QString::fromUtf8(texts[index]);
 }
 } // namespace
 
-std::span<const EnumMember<G::Difficulty>> Game::DifficultyMembers() {
+std::span<const EnumMember<Game::Difficulty>> EnumMembers(Game::Difficulty) {
     return difficulties;
 }
-std::span<const EnumMember<G::BorderStatus>> Game::BorderStatusMembers() {
+std::span<const EnumMember<Game::BorderStatus>> EnumMembers(Game::BorderStatus) {
     return borders;
 }
-std::span<const EnumMember<G::AllowedStatus>> Game::AllowedStatusMembers() {
+std::span<const EnumMember<Game::AllowedStatus>> EnumMembers(Game::AllowedStatus) {
     return alloweds;
 }
-std::span<const EnumMember<G::IgnoredStatus>> Game::IgnoredStatusMembers() {
+std::span<const EnumMember<Game::IgnoredStatus>> EnumMembers(Game::IgnoredStatus) {
     return ignoreds;
 }
-std::span<const EnumMember<G::NewsPriority>> Game::NewsPriorityMembers() {
+std::span<const EnumMember<Game::NewsPriority>> EnumMembers(Game::NewsPriority) {
     return priorities;
 }
-std::span<const EnumMember<G::Month>> Game::MonthMembers() {
+std::span<const EnumMember<Game::Month>> EnumMembers(Game::Month) {
     return months;
 }
-std::span<const EnumMember<G::HexType>> Game::HexTypeMembers() {
+std::span<const EnumMember<Game::HexType>> EnumMembers(Game::HexType) {
     return hexTypes;
 }
-std::span<const EnumMember<G::GrevikAAUnlocks>> Game::GrevikAAUnlocksMembers() {
+std::span<const EnumMember<Game::GrevikAAUnlocks>> EnumMembers(Game::GrevikAAUnlocks) {
     return grevikUnlocks;
 }
-std::span<const EnumMember<G::FendorAAUnlocks>> Game::FendorAAUnlocksMembers() {
+std::span<const EnumMember<Game::FendorAAUnlocks>> EnumMembers(Game::FendorAAUnlocks) {
     return fendorUnlocks;
+}
+std::span<const EnumMember<Game::IconType>> EnumMembers(Game::IconType) {
+    return iconTypes;
+}
+std::span<const EnumMember<Game::TechIconSubType>> EnumMembers(Game::TechIconSubType) {
+    return iconSubTypes;
 }
 
 QString Game::GetDifficultyText(Difficulty value) {
-    static const char16_t* const texts[] = {u"Casual", u"Normal", u"Brutal", u"Mega Brutal"};
+    static const char* const texts[] = {"Casual", "Normal", "Brutal", "Mega Brutal"};
     return Pick(int(value), 0, texts);
 }
 QString Game::GetTechTypePlural(int techType) {
-    static const char16_t* const texts[] = {u"Transmissions", u"Symptoms", u"Abilities"};
+    static const char* const texts[] = {"Transmissions", "Symptoms", "Abilities"};
     return Pick(techType, 0, texts);
 }
 QString Game::GetBorderStatusText(BorderStatus value) {
-    static const char16_t* const texts[] = {u"GA_Closed", u"GA_No_Change", u"GA_Open"};
+    static const char* const texts[] = {"GA_Closed", "GA_No_Change", "GA_Open"};
     return Pick(int(value), -1, texts);
 }
 QString Game::GetAllowedText(AllowedStatus value) {
-    static const char16_t* const texts[] = {u"Not Allowed", u"GA_No_Change", u"GA_Allowed"};
+    static const char* const texts[] = {"Not Allowed", "GA_No_Change", "GA_Allowed"};
     return Pick(int(value), -1, texts);
 }
 QString Game::GetIgnoredText(IgnoredStatus value) {
-    static const char16_t* const texts[] = {u"GA_Inactive", u"GA_Ignored", u"GA_Active"};
+    static const char* const texts[] = {"GA_Inactive", "GA_Ignored", "GA_Active"};
     return Pick(int(value), -1, texts);
 }
 QString Game::GetNewsPriorityText(NewsPriority value) {
     // Grey news is shown in white.
-    static const char16_t* const texts[] = {u"GA_Colour_White", u"GA_Colour_Yellow", u"GA_Colour_Red",
-                                            u"GA_Colour_Blue"};
+    static const char* const texts[] = {"GA_Colour_White", "GA_Colour_Yellow", "GA_Colour_Red", "GA_Colour_Blue"};
     return Pick(int(value), 1, texts);
 }
 QString Game::GetDiseaseName(DiseaseType type) {
     for (const auto& entry : diseaseTexts)
         if (entry.type == type)
-            return QString::fromUtf16(entry.name);
+            return QString::fromUtf8(entry.name);
     return {};
 }
 QString Game::GetDiseaseDescription(DiseaseType type) {
     for (const auto& entry : diseaseTexts)
         if (entry.type == type)
-            return QString::fromUtf16(entry.description);
+            return QString::fromUtf8(entry.description);
     return {};
 }

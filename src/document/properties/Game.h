@@ -4,7 +4,7 @@
 #include <span>
 
 #include "document/properties/DiseaseType.h"
-#include "document/properties/EnumNames.h"
+#include "shell/text/EnumUtil.h"
 
 /// The enumerations that scenario values share with the game, and the catalogue keys of their display texts.
 /// Every text returned is a key for the UI-text catalogue, "" for a value outside the table.
@@ -35,15 +35,17 @@ public:
     enum class GrevikAAUnlocks : std::int32_t { none = 0, reanimate = 1, horde = 2 };
     enum class FendorAAUnlocks : std::int32_t { none = 0, create_colony = 1, travel = 2, rampage = 3 };
 
-    static std::span<const EnumMember<Difficulty>> DifficultyMembers();
-    static std::span<const EnumMember<BorderStatus>> BorderStatusMembers();
-    static std::span<const EnumMember<AllowedStatus>> AllowedStatusMembers();
-    static std::span<const EnumMember<IgnoredStatus>> IgnoredStatusMembers();
-    static std::span<const EnumMember<NewsPriority>> NewsPriorityMembers();
-    static std::span<const EnumMember<Month>> MonthMembers();
-    static std::span<const EnumMember<HexType>> HexTypeMembers();
-    static std::span<const EnumMember<GrevikAAUnlocks>> GrevikAAUnlocksMembers();
-    static std::span<const EnumMember<FendorAAUnlocks>> FendorAAUnlocksMembers();
+    friend std::span<const EnumMember<Difficulty>> EnumMembers(Difficulty);
+    friend std::span<const EnumMember<BorderStatus>> EnumMembers(BorderStatus);
+    friend std::span<const EnumMember<AllowedStatus>> EnumMembers(AllowedStatus);
+    friend std::span<const EnumMember<IgnoredStatus>> EnumMembers(IgnoredStatus);
+    friend std::span<const EnumMember<NewsPriority>> EnumMembers(NewsPriority);
+    friend std::span<const EnumMember<IconType>> EnumMembers(IconType);
+    friend std::span<const EnumMember<TechIconSubType>> EnumMembers(TechIconSubType);
+    friend std::span<const EnumMember<Month>> EnumMembers(Month);
+    friend std::span<const EnumMember<HexType>> EnumMembers(HexType);
+    friend std::span<const EnumMember<GrevikAAUnlocks>> EnumMembers(GrevikAAUnlocks);
+    friend std::span<const EnumMember<FendorAAUnlocks>> EnumMembers(FendorAAUnlocks);
 
     static QString GetDifficultyText(Difficulty value);
     /// Transmission 0, Symptom 1, Ability 2.
@@ -55,27 +57,3 @@ public:
     static QString GetDiseaseName(DiseaseType type);
     static QString GetDiseaseDescription(DiseaseType type);
 };
-
-/// The member tables by type, for the templates that read and write enumerations by name.
-template <typename E>
-std::span<const EnumMember<E>> MembersOf();
-template <>
-inline std::span<const EnumMember<Game::BorderStatus>> MembersOf() {
-    return Game::BorderStatusMembers();
-}
-template <>
-inline std::span<const EnumMember<Game::AllowedStatus>> MembersOf() {
-    return Game::AllowedStatusMembers();
-}
-template <>
-inline std::span<const EnumMember<Game::IgnoredStatus>> MembersOf() {
-    return Game::IgnoredStatusMembers();
-}
-template <>
-inline std::span<const EnumMember<Game::NewsPriority>> MembersOf() {
-    return Game::NewsPriorityMembers();
-}
-template <>
-inline std::span<const EnumMember<Game::GrevikAAUnlocks>> MembersOf() {
-    return Game::GrevikAAUnlocksMembers();
-}

@@ -1,9 +1,13 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <stdexcept>
 
-/// The line grammar shared by the lab files: line splitting, line-end removal and the escaping of long texts.
+#include "shell/text/EnumUtil.h"
+
+/// The line grammar shared by the lab files.
 namespace labtext {
 
 /// A value that a strict reader cannot take. Readers let it reach the loader, which refuses the whole folder.
@@ -11,15 +15,6 @@ class ParseError : public std::runtime_error {
 public:
     explicit ParseError(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
-
-/// Lines end at CR LF, LF CR, LF or CR; empty lines count, a last piece only when it is not empty.
-QStringList GetLines(const QString& text);
-/// Drops CR, LF, U+2028 and U+2029.
-QString RemoveLineEndings(const QString& text);
-/// Line breaks become a backslash and n, quotes a backslash and a quote; backslashes stay.
-QString Sanitise(const QString& text);
-/// "*ret*" and backslash-n become LF, backslash-quote a quote.
-QString Desanitise(const QString& text);
 
 /// A line split at its first colon: the trimmed key and the untrimmed value without line ends.
 struct Entry {
@@ -31,5 +26,13 @@ bool SplitEntry(const QString& line, Entry& entry);
 
 /// The text as UTF-8 text, a leading byte-order mark skipped.
 QString FromFile(const QByteArray& bytes);
+
+/// EnumUtil::ParseEnum, failing with a ParseError.
+template <NamedEnum E>
+E ParseEnum(const QString& text) {
+    if (auto value = EnumUtil::TryParseEnum<E>(text))
+        return *value;
+    throw ParseError(QStringLiteral("no member named '%1'").arg(text));
+}
 
 } // namespace labtext

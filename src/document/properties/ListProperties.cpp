@@ -59,7 +59,7 @@ void DifficultyListProperty::ImportValue(const QString& text) {
         return;
     for (QString piece : text.split(u',')) {
         piece.replace(u'-', u'_');
-        values.push_back(enumnames::Parse(Game::DifficultyMembers(), piece));
+        values.push_back(labtext::ParseEnum<Game::Difficulty>(piece));
     }
 }
 void DifficultyListProperty::SetValue(const QString& text) {
@@ -76,7 +76,7 @@ QString DifficultyListProperty::GetValue() const {
 QString DifficultyListProperty::GenerateExportValue(bool) {
     QStringList names;
     for (auto d : values)
-        names.append(enumnames::Name(Game::DifficultyMembers(), d).replace(u'_', u'-').toLower());
+        names.append(EnumUtil::GetName(d).replace(u'_', u'-').toLower());
     return JoinSkippingLeadingEmpty(names);
 }
 std::unique_ptr<Property> DifficultyListProperty::Clone() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include "document/properties/Game.h"
+#include "document/properties/LabText.h"
 #include "document/properties/Property.h"
 
 /// An enumeration value written as its number and edited by member name: the statuses of government actions and
@@ -19,17 +20,14 @@ public:
         value = static_cast<E>(*number);
     }
     void SetValue(const QString& text) override {
-        auto found = enumnames::FindByName(MembersOf<E>(), text);
-        if (!found)
-            throw labtext::ParseError(QStringLiteral("no member named '%1'").arg(text));
-        value = *found;
+        value = labtext::ParseEnum<E>(text);
         OnUpdated();
     }
     void SetValue(E newValue) {
         value = newValue;
         OnUpdated();
     }
-    QString GetValue() const override { return enumnames::Name(MembersOf<E>(), value); }
+    QString GetValue() const override { return EnumUtil::GetName(value); }
     QString GenerateExportValue(bool) override { return numbers::FormatInt(static_cast<long long>(value)); }
 
     E value{};

@@ -2,6 +2,7 @@
 #include "document/properties/LabText.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
+#include "shell/text/CUtils.h"
 
 #include <charconv>
 #include <cmath>
@@ -87,10 +88,10 @@ void LongTextProperty::Init() {
     value = defaultValue;
 }
 void LongTextProperty::ImportValue(const QString& text) {
-    value = labtext::Desanitise(text);
+    value = CUtils::DesanitiseString(text);
 }
 QString LongTextProperty::GenerateExportValue(bool) {
-    return labtext::Sanitise(value);
+    return CUtils::SanitiseString(value);
 }
 std::unique_ptr<Property> LongTextProperty::Clone() const {
     auto clone = Fresh<LongTextProperty>(*this);

@@ -1,6 +1,7 @@
 #include "document/storage/HandOffs.h"
 #include "document/CustomScenario.h"
 #include "platform/Files.h"
+#include "platform/HostActivity.h"
 #include "platform/Log.h"
 
 #include <QFileInfo>
@@ -16,7 +17,8 @@ Routine TestCo(std::shared_ptr<CustomScenario> scenario, Report report) {
     }
     co_await Seconds(0.5);
     auto* host = DocumentHost::Instance();
-    if (!host || !host->LaunchScenario(host->MainGamePackageId(), CustomScenario::TESTER_FILENAME)) {
+    auto* activity = host ? host->Activity() : nullptr;
+    if (!activity || !activity->LaunchScenario(host->MainGamePackageId(), CustomScenario::TESTER_FILENAME)) {
         report(Outcome::GameMissing, {});
         co_return;
     }
@@ -26,13 +28,14 @@ Routine TestCo(std::shared_ptr<CustomScenario> scenario, Report report) {
 Routine ShareCo(std::shared_ptr<CustomScenario> scenario, Report report) {
     QString error;
     auto* host = DocumentHost::Instance();
-    if (!scenario->CreateZip(false, &error) || !QFileInfo::exists(scenario->GetZipPath()) || !host) {
+    auto* activity = host ? host->Activity() : nullptr;
+    if (!scenario->CreateZip(false, &error) || !QFileInfo::exists(scenario->GetZipPath()) || !activity) {
         qCWarning(logDocument).noquote() << "cannot share" << scenario->metaData.filename << error;
         report(Outcome::Failed, error);
         co_return;
     }
     qCDebug(logDocument).noquote() << "sharing" << scenario->GetZipPath();
-    host->ShareScenario(files::DataDir(), scenario->metaData.filename);
+    activity->ShareScenario(files::DataDir(), scenario->metaData.filename);
     report(Outcome::Done, {});
 }
 

@@ -1,19 +1,23 @@
 #include "document/storage/MetaData.h"
 #include "document/CustomScenario.h"
 #include "document/labs/ScenarioTranslationsData.h"
-#include "document/properties/EnumNames.h"
 #include "document/properties/LabText.h"
 #include "platform/Numbers.h"
+#include "shell/text/CExtraUtils.h"
 
 namespace {
-constexpr EnumMember<MetaData::Visibility> visibilities[] = {{MetaData::Visibility::Public, u"Public"},
-                                                             {MetaData::Visibility::FriendsOnly, u"FriendsOnly"},
-                                                             {MetaData::Visibility::Private, u"Private"},
-                                                             {MetaData::Visibility::None, u"None"}};
+constexpr EnumMember<MetaData::Visibility> visibilities[] = {{MetaData::Visibility::Public, "Public"},
+                                                             {MetaData::Visibility::FriendsOnly, "FriendsOnly"},
+                                                             {MetaData::Visibility::Private, "Private"},
+                                                             {MetaData::Visibility::None, "None"}};
+}
+
+std::span<const EnumMember<MetaData::Visibility>> EnumMembers(MetaData::Visibility) {
+    return visibilities;
 }
 
 QString MetaData::VisibilityName(Visibility visibility) {
-    return enumnames::Name<Visibility>(visibilities, visibility);
+    return EnumUtil::GetName(visibility);
 }
 
 QString MetaData::Export(const CustomScenario& scenario) const {
@@ -34,11 +38,11 @@ QString MetaData::Export(const CustomScenario& scenario) const {
 
 void MetaData::Import(const QString& content) {
     labtext::Entry entry;
-    for (const auto& line : labtext::GetLines(content)) {
+    for (const auto& line : CExtraUtils::GetLines(content)) {
         if (!labtext::SplitEntry(line, entry))
             continue;
         if (entry.key == u"visibility")
-            visibility = enumnames::Parse<Visibility>(visibilities, entry.value);
+            visibility = labtext::ParseEnum<Visibility>(entry.value);
         else if (entry.key == u"publish_id")
             uniqId = numbers::ParseLong(entry.value).value_or(0);
         else if (entry.key == u"scenario_family_id")

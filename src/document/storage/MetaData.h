@@ -2,6 +2,9 @@
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <span>
+
+#include "shell/text/EnumUtil.h"
 
 class CustomScenario;
 
@@ -35,4 +38,5 @@ struct MetaData {
     MetaData Clone() const { return *this; }
 
     static QString VisibilityName(Visibility visibility);
+    friend std::span<const EnumMember<Visibility>> EnumMembers(Visibility);
 };
