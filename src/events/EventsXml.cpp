@@ -376,16 +376,31 @@ T ReadDocument(const QString& document, QStringView rootName) {
             reader.ReportUnknownNode();
     }
 }
-} // namespace
 
-QByteArray Write(const AllEvents& events) {
-    EventsXmlWriter writer;
+void StartRoot(EventsXmlWriter& writer) {
     writer.StartElement(u"Data");
     // The namespace declarations that readers of the format have always seen on the root.
     writer.Attribute(u"xmlns:xsi", QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"));
     writer.Attribute(u"xmlns:xsd", QStringLiteral("http://www.w3.org/2001/XMLSchema"));
+}
+} // namespace
+
+QByteArray Write(const AllEvents& events) {
+    EventsXmlWriter writer;
+    StartRoot(writer);
     for (const auto& element : xmlmap::Map<AllEvents>().elements)
         element.write(events, writer);
+    writer.EndElement();
+    return writer.Bytes();
+}
+
+QByteArray Write(const std::vector<const GameEvent*>& events) {
+    EventsXmlWriter writer;
+    StartRoot(writer);
+    writer.StartElement(u"GameEvents");
+    for (const GameEvent* event : events)
+        xmlmap::WriteObject(u"GameEvent", *event, writer);
+    writer.EndElement();
     writer.EndElement();
     return writer.Bytes();
 }

@@ -9,6 +9,8 @@
 namespace eventsxml {
 /// The whole file, root element Data.
 QByteArray Write(const AllEvents& events);
+/// The whole file for events held elsewhere, in the given order.
+QByteArray Write(const std::vector<const GameEvent*>& events);
 /// Reads a whole file; throws EventsXmlError, naming the line and position, when it cannot be read.
 AllEvents Read(const QString& document);
 

@@ -131,22 +131,27 @@ void EventsXmlReader::SkipUnknownElement() {
                                            QString::number(position);
 }
 
-void EventsXmlReader::ReportUnknownAttribute(const QXmlStreamAttribute& attribute) {
-    // The attribute's own place: its name inside the current start tag.
-    const QString name = attribute.qualifiedName().toString();
+qsizetype EventsXmlReader::AttributeOffset(const QString& name) const {
+    // The attribute's name inside the current start tag; the tag's own start when it cannot be found.
     const qsizetype tagEnd = xml.characterOffset();
-    qsizetype at = tokenStart;
     for (qsizetype from = tokenStart; (from = source.indexOf(name, from)) >= 0 && from < tagEnd; from += name.size()) {
-        const qsizetype after = from + name.size();
-        qsizetype eq = after;
+        qsizetype eq = from + name.size();
         while (eq < tagEnd && source[eq].isSpace())
             ++eq;
-        if (from > 0 && source[from - 1].isSpace() && eq < tagEnd && source[eq] == u'=') {
-            at = from;
-            break;
-        }
+        if (from > 0 && source[from - 1].isSpace() && eq < tagEnd && source[eq] == u'=')
+            return from;
     }
-    const auto [line, position] = LineAndPosition(at);
+    return tokenStart;
+}
+
+void EventsXmlReader::FailAttribute(const QString& name, const QString& message) const {
+    const auto [line, position] = LineAndPosition(AttributeOffset(name));
+    throw EventsXmlError(QStringLiteral("line %1, position %2: ").arg(line).arg(position) + message);
+}
+
+void EventsXmlReader::ReportUnknownAttribute(const QXmlStreamAttribute& attribute) {
+    const QString name = attribute.qualifiedName().toString();
+    const auto [line, position] = LineAndPosition(AttributeOffset(name));
     qCCritical(logEvents).noquote() << u"Unknown Attribute: \t'" + name + u"' (value: '" + attribute.value() +
                                            u"')\t LineNumber: " + QString::number(line) + u"\t LinePosition: " +
                                            QString::number(position);

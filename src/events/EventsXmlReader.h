@@ -42,12 +42,15 @@ public:
 
     /// Throws a read failure that names where the current node starts.
     [[noreturn]] void Fail(const QString& message) const;
+    /// Throws a read failure that names where an attribute of the current start tag is.
+    [[noreturn]] void FailAttribute(const QString& name, const QString& message) const;
     /// "line L, position P" of where the current node starts.
     QString Where() const;
 
 private:
     std::pair<qsizetype, qsizetype> LineAndPosition(qsizetype offset) const;
     std::pair<qsizetype, qsizetype> NodePosition() const;
+    qsizetype AttributeOffset(const QString& name) const;
     void Check() const;
 
     const QString& source;

@@ -75,10 +75,10 @@ bool Parse(const QString& text, E& value) {
 }
 
 template <typename V>
-V ParseOrFail(const QString& text, const QString& what, EventsXmlReader& reader) {
+V ParseAttribute(const QString& text, const QString& name, EventsXmlReader& reader) {
     V value{};
     if (!Parse(text, value))
-        reader.Fail(u"'" + text + u"' is not a valid value of " + what);
+        reader.FailAttribute(name, u"'" + text + u"' is not a valid value of " + name);
     return value;
 }
 
@@ -106,6 +106,8 @@ V ReadItem(EventsXmlReader& reader) {
     if constexpr (IsScalar<V>) {
         const QString name = reader.Name().toString();
         const QString where = reader.Where();
+        for (const auto& attribute : reader.Xml().attributes())
+            reader.ReportUnknownAttribute(attribute);
         const QString text = reader.ReadText();
         V value{};
         if (!Parse(text, value))
@@ -136,9 +138,9 @@ typename ClassMap<T>::Attribute Attribute(QString name, M T::*member, std::funct
             },
             [member, name](T& object, const QString& text, EventsXmlReader& reader) {
                 if constexpr (IsOptional<M>::value)
-                    object.*member = ParseOrFail<typename M::value_type>(text, name, reader);
+                    object.*member = ParseAttribute<typename M::value_type>(text, name, reader);
                 else
-                    object.*member = ParseOrFail<M>(text, name, reader);
+                    object.*member = ParseAttribute<M>(text, name, reader);
             }};
 }
 

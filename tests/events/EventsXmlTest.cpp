@@ -20,6 +20,7 @@ TEST(EventsXml, AFileWithEveryElementReadsAndWritesBackTheSameBytes) {
     const QByteArray original(everyElementXml);
     const AllEvents events = eventsxml::Read(QString::fromUtf8(original));
     EXPECT_EQ(eventsxml::Write(events), original);
+    EXPECT_EQ(eventsxml::Write({&events.gameEvents->at(0), &events.gameEvents->at(1)}), original);
 
     ASSERT_TRUE(events.gameEvents && events.gameEvents->size() == 2);
     const GameEvent& event = events.gameEvents->front();
@@ -125,7 +126,7 @@ TEST(EventsXml, UnreadableFilesFailWithTheLine) {
         {"truncated", QString::fromUtf8(everyElementXml).left(1500), "line 29, position 6: Premature end"},
         {"not well formed", Document(QStringLiteral("    <GameEvent Limit=\"1\"></Outcomes>")), "line 3"},
         {"a bad number", Document(QStringLiteral("    <GameEvent Limit=\"one\" />")),
-         "line 3, position 6: 'one' is not a valid"},
+         "line 3, position 16: 'one' is not a valid value of Limit"},
         {"a number too large", Document(QStringLiteral("    <GameEvent Limit=\"2147483648\" />")), "line 3"},
         {"a bad flag",
          Document(u"    <GameEvent>\n      <DiseaseCondition>\n        "
@@ -165,6 +166,18 @@ TEST(EventsXml, UnreadableFilesFailWithTheLine) {
     }
 }
 
+TEST(EventsXml, EveryTruncationOfAFileFailsCleanly) {
+    const QString whole = QString::fromUtf8(everyElementXml);
+    for (qsizetype length = 0; length < whole.size(); ++length) {
+        try {
+            eventsxml::Read(whole.left(length));
+            ADD_FAILURE() << "read the first " << length << " characters";
+        } catch (const EventsXmlError& failure) {
+            EXPECT_TRUE(failure.Message().startsWith(u"line ")) << failure.Message().toStdString();
+        }
+    }
+}
+
 TEST(EventsXml, ReportsWhatItDoesNotKnowWithTheLineAndReadsOn) {
     testenv::ExpectWarning(QStringLiteral("Unknown "));
     const AllEvents events = eventsxml::Read(Document(
@@ -172,6 +185,7 @@ TEST(EventsXml, ReportsWhatItDoesNotKnowWithTheLineAndReadsOn) {
         u"      <Mood a=\"1\"><Inner>x</Inner></Mood>\n"
         u"      <LocalCondition>stray<Conditions><Cond Field=\"dna\" Weight=\"3\" /></Conditions></LocalCondition>\n"
         u"      <?note here?>\n"
+        u"      <TypeCondition><Type weight=\"2\">VIRUS</Type></TypeCondition>\n"
         u"    </GameEvent>"));
     const QStringList log = testenv::Messages();
     const auto logged = [&](QStringView line) { return log.contains(line.toString()); };
@@ -183,7 +197,9 @@ TEST(EventsXml, ReportsWhatItDoesNotKnowWithTheLineAndReadsOn) {
         logged(u"Unknown Node: \t'#text' (local: '')\tNamespace: \tText: stray\t LineNumber: 5\t LinePosition: 23"));
     EXPECT_TRUE(
         logged(u"Unknown Node: \t'note' (local: 'note')\tNamespace: \tText: here\t LineNumber: 6\t LinePosition: 7"));
+    EXPECT_TRUE(logged(u"Unknown Attribute: \t'weight' (value: '2')\t LineNumber: 7\t LinePosition: 28"));
     ASSERT_EQ(events.gameEvents->size(), 1u);
+    EXPECT_EQ(events.gameEvents->front().typeCondition->types, std::vector{EDiseaseType::VIRUS});
     EXPECT_EQ(events.gameEvents->front().localCondition->parameterConditions->front().fieldName, u"dna");
 }
 
