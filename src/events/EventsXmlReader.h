@@ -30,7 +30,6 @@ public:
     QXmlStreamReader& Xml() { return xml; }
     QStringView Name() const { return xml.name(); }
     bool IsOurs() const { return xml.namespaceUri().isEmpty(); }
-    QString Text() const { return xml.text().toString(); }
 
     /// The text of the current element, which must hold no elements (they are reported and skipped); ends on its
     /// end tag.

@@ -4,6 +4,7 @@
 #include "events/XmlMapping.h"
 #include "support/TestEnvironment.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,8 +19,11 @@ QString Written(const AllEvents& events) {
 
 TEST(EventsXml, AFileWithEveryElementReadsAndWritesBackTheSameBytes) {
     const QByteArray original(everyElementXml);
+    // The user's number format changes nothing in the file.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const AllEvents events = eventsxml::Read(QString::fromUtf8(original));
     EXPECT_EQ(eventsxml::Write(events), original);
+    QLocale::setDefault(QLocale::c());
     EXPECT_EQ(eventsxml::Write({&events.gameEvents->at(0), &events.gameEvents->at(1)}), original);
 
     ASSERT_TRUE(events.gameEvents && events.gameEvents->size() == 2);
@@ -150,6 +154,8 @@ TEST(EventsXml, UnreadableFilesFailWithTheLine) {
          Document(QString(QStringLiteral("    <GameEvent><LocalCondition><Conditions>") + deep +
                           QStringLiteral("</Conditions></LocalCondition></GameEvent>"))),
          "nested more than"},
+        {"a control character", Document(QStringLiteral("    <GameEvent Name=\"a\x01b\" />")), "line 3"},
+        {"a reference to a control character", Document(QStringLiteral("    <GameEvent Name=\"a&#1;b\" />")), "line 3"},
         {"another root", QStringLiteral("<Events />"), "the root element is 'Events'"},
         {"a DTD", QStringLiteral("<!DOCTYPE Data [<!ENTITY a \"aaaa\">]>\n") + Document(QStringLiteral("")),
          "document type"},
