@@ -5,6 +5,7 @@
 #include "platform/Settings.h"
 #include "platform/ui/Controls.h"
 #include "shell/boot/InitialLoadingWindow.h"
+#include "shell/menus/MainMenuWindow.h"
 #include "shell/text/CLocalisationManager.h"
 #include "shell/windows/WindowManager.h"
 
@@ -30,7 +31,7 @@ void Quillmere::Start() {
     activity = hostHandle;
     ChooseLanguage();
     auto params = std::make_shared<InitialLoadingWindowParams>();
-    // The main menu's window is wired with the scenario library; until then the boot ends on an empty stack.
+    params->closeFunc = [] { WindowManager::instance()->OpenWindow<MainMenuWindow>(0); };
     WindowManager::instance()->OpenWindow<InitialLoadingWindow>(params, 0);
     isAutoSaveOn = Settings::GetInt(PP_AUTOSAVE_KEY, 1) == 1;
     routines.Start(DoTimedAutoSaveCo());

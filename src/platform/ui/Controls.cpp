@@ -11,6 +11,7 @@ std::function<QString(const QString&)> ui::LabelTexts::lookup;
 std::function<void(QQuickItem*)> ui::LabelTexts::adjustFont;
 std::function<bool()> ui::LabelTexts::withoutBestFit;
 Multicast<> ui::LabelTexts::changed;
+std::function<void()> ui::ControlSounds::click;
 
 namespace {
 bool HasMethod(const QObject* object, const QByteArray& name) {
@@ -55,6 +56,8 @@ QObject* Ops::Target(QQuickItem* from, const QString& operation) {
 void Ops::run(QQuickItem* from, const QString& operation) {
     if (operation.isEmpty())
         return;
+    if (ui::ControlSounds::click)
+        ui::ControlSounds::click();
     QObject* target = Target(from, operation);
     if (!target) {
         qCWarning(logWindows) << "Nothing around the control takes" << operation;

@@ -22,6 +22,11 @@ struct LabelTexts {
     static Multicast<> changed;
     static QString Lookup(const QString& tag) { return lookup ? lookup(tag) : tag; }
 };
+
+/// What a control plays when it is pressed; the shell connects it to its sound effects.
+struct ControlSounds {
+    static std::function<void()> click;
+};
 } // namespace ui
 
 /// What the buttons of a template call: `Ops.run(this, "ClickYes")` invokes that operation on the window around

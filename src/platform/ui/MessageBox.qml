@@ -2,10 +2,12 @@ import QtQuick
 import QtQuick.Layouts
 import Quillmere
 
-// A modal box over the dimmed screen: an optional heading, a message, and a row of buttons (the box's children).
+// A modal box over the dimmed screen: an optional icon and heading, a message, and a row of buttons (the box's
+// children).
 Item {
     id: box
 
+    property string badgeIcon: ""
     property alias headingTag: heading.tag
     property alias headingText: heading.text
     property alias message: message
@@ -41,6 +43,21 @@ Item {
             anchors.margins: Theme.margin
             spacing: Theme.unit * 3
 
+            Rectangle {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: Theme.unit * 8
+                Layout.preferredHeight: Theme.unit * 8
+                visible: box.badgeIcon !== ""
+                radius: width / 2
+                color: Theme.raised
+
+                Icon {
+                    anchors.centerIn: parent
+                    name: box.badgeIcon
+                    size: 32
+                    color: Theme.accent
+                }
+            }
             Label {
                 id: heading
 
@@ -51,6 +68,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
             }
             Flickable {
+                visible: message.shownText !== ""
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredHeight: Math.min(message.implicitHeight, 380)

@@ -11,6 +11,8 @@ Rectangle {
     property string backOperation: "ClickBack"
     property string helpOperation: ""
     property string menuOperation: ""
+    property string menuIcon: "three-dots-vertical"
+    property string menuTag: "UI_Menu"
     property bool showBack: true
     default property alias content: body.data
 
@@ -62,8 +64,8 @@ Rectangle {
             }
             IconButton {
                 visible: frame.menuOperation !== ""
-                icon: "three-dots-vertical"
-                tag: "UI_Menu"
+                icon: frame.menuIcon
+                tag: frame.menuTag
                 operation: frame.menuOperation
             }
         }

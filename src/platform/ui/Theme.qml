@@ -5,6 +5,7 @@ import QtQuick
 QtObject {
     readonly property color background: "#0d1424"
     readonly property color surface: "#16213a"
+    readonly property color sunken: "#111b30"
     readonly property color raised: "#21304f"
     readonly property color raisedPressed: "#2b3d63"
     readonly property color outline: "#33456b"

@@ -1,0 +1,74 @@
+#include "editor/pools/UIScenarioEditor_CacheManager.h"
+
+#include "platform/Log.h"
+#include "shell/boot/InitialLoadingWindow.h"
+#include "shell/windows/WindowManager.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+UIScenarioEditor_CacheManager* UIScenarioEditor_CacheManager::instance = nullptr;
+
+namespace {
+// The pools are the first step of the boot: later steps and the first screens take rows from them.
+Routine BuildPools() {
+    if (auto* top = WindowManager::instance() ? WindowManager::instance()->GetCurrentWindow() : nullptr)
+        if (auto* pools = UIScenarioEditor_CacheManager::For(top))
+            pools->Create();
+    co_return;
+}
+
+[[maybe_unused]] const bool poolsStep = [] {
+    auto& steps = InitialLoadingWindow::Steps();
+    steps.insert(steps.begin(), &BuildPools);
+    LoadingWindow::PrepareEditor() = [] {
+        return UIScenarioEditor_CacheManager::instance && UIScenarioEditor_CacheManager::instance->Create();
+    };
+    return true;
+}();
+} // namespace
+
+UIScenarioEditor_CacheManager::UIScenarioEditor_CacheManager(QQuickItem* parent) : QQuickItem(parent) {
+    instance = this;
+    setVisible(false);
+}
+
+UIScenarioEditor_CacheManager::~UIScenarioEditor_CacheManager() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+UIScenarioEditor_CacheManager* UIScenarioEditor_CacheManager::For(QQuickItem* sceneItem) {
+    if (instance)
+        return instance;
+    if (!sceneItem || !sceneItem->window() || !qmlEngine(sceneItem))
+        return nullptr;
+    auto* manager = new UIScenarioEditor_CacheManager(sceneItem->window()->contentItem());
+    QQmlEngine::setContextForObject(manager, qmlEngine(sceneItem)->rootContext());
+    return manager;
+}
+
+bool UIScenarioEditor_CacheManager::Create() {
+    qCDebug(logWindows) << "Create!";
+    if (!selectionItems.empty())
+        return false;
+    QQmlEngine* engine = qmlEngine(this);
+    if (!engine)
+        return false;
+    QQmlComponent look(engine, QUrl(QStringLiteral("qrc:/UI/Controls/ListRow.qml")));
+    selectionItems.reserve(SELECTION_ITEM_COUNT);
+    for (int i = 0; i < SELECTION_ITEM_COUNT; ++i)
+        selectionItems.push_back(new UIScenarioEditor_SelectionItem(look, this));
+    return true;
+}
+
+void UIScenarioEditor_CacheManager::ResetSelectionItems() {
+    for (auto* row : selectionItems) {
+        row->Reset();
+        if (row->isVisible() || row->parentItem() != this) {
+            row->setVisible(false);
+            row->setParentItem(this);
+        }
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import Quillmere
+
+// A flickable list that takes the wheel, shows a scroll indicator, and says so when it is empty. Rows go in
+// `holder`, a column as wide as the list.
+Item {
+    id: frame
+
+    property alias holder: column
+    property alias emptyTag: empty.tag
+    property alias contentY: view.contentY
+    default property alias rows: column.data
+
+    clip: true
+
+    Flickable {
+        id: view
+
+        anchors.fill: parent
+        anchors.rightMargin: Theme.unit * 2
+        contentHeight: column.height
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+
+            width: view.width
+        }
+    }
+    Rectangle {
+        id: track
+
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: Theme.unit / 2
+        radius: width / 2
+        color: Theme.raised
+        visible: view.contentHeight > view.height
+
+        Rectangle {
+            width: parent.width
+            radius: width / 2
+            color: Theme.inkFaint
+            y: view.visibleArea.yPosition * track.height
+            height: Math.max(Theme.unit * 3, view.visibleArea.heightRatio * track.height)
+        }
+    }
+    Label {
+        id: empty
+
+        anchors.centerIn: parent
+        visible: column.children.length === 0 && shownText !== ""
+        color: Theme.inkFaint
+    }
+}

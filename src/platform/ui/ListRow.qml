@@ -1,0 +1,63 @@
+import QtQuick
+import Quillmere
+
+// One row of a list or picker: a caption that the row's owner fills, a selected state with the accent and a check,
+// and the operation a tap calls on the item around it.
+FocusScope {
+    id: row
+
+    property string operation: "Click"
+    property alias label: caption
+    property bool selected: false
+
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: 480
+    implicitHeight: Theme.touch + Theme.unit
+    activeFocusOnTab: true
+    opacity: enabled ? 1 : 0.45
+    Accessible.role: Accessible.ListItem
+    Accessible.name: caption.shownText
+    Accessible.selected: selected
+    Accessible.onPressAction: Ops.run(row, operation)
+    Keys.onReturnPressed: Ops.run(row, operation)
+    Keys.onEnterPressed: Ops.run(row, operation)
+    Keys.onSpacePressed: Ops.run(row, operation)
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.topMargin: Theme.unit / 2
+        anchors.bottomMargin: Theme.unit / 2
+        radius: Theme.radius
+        color: area.pressed ? Theme.raisedPressed : row.selected || area.containsMouse ? Theme.raised : Theme.sunken
+        border.width: row.activeFocus ? 3 : row.selected ? 2 : 0
+        border.color: row.activeFocus ? Theme.focus : Theme.accent
+    }
+    Label {
+        id: caption
+
+        anchors.left: parent.left
+        anchors.right: check.left
+        anchors.leftMargin: Theme.unit * 3
+        anchors.rightMargin: Theme.unit * 2
+        height: parent.height
+        bold: row.selected
+    }
+    Icon {
+        id: check
+
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.unit * 3
+        anchors.verticalCenter: parent.verticalCenter
+        visible: row.selected
+        name: "check2"
+        size: 24
+        color: Theme.accent
+    }
+    MouseArea {
+        id: area
+
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: Ops.run(row, row.operation)
+    }
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import Quillmere
+
+NoMorbexIncWindow {
+    messageLbl: box.message
+
+    MessageBox {
+        id: box
+
+        headingTag: "UI_No_Morbex_Inc_Title"
+
+        TextButton {
+            operation: "ClickClose"
+            tag: "UI_Not_Now"
+        }
+        TextButton {
+            operation: "ClickDownloadNow"
+            tag: "UI_Download_Now"
+            icon: "download"
+            primary: true
+        }
+    }
+}

@@ -1,0 +1,53 @@
+#include "shell/menus/MainMenuWindow.h"
+
+#include "shell/Quillmere.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/boxes/NoticeBoxes.h"
+#include "shell/menus/CreateMenuWindow.h"
+#include "shell/menus/ShareMenuWindow.h"
+#include "shell/settings/AboutWindow.h"
+#include "shell/settings/SettingsWindow.h"
+#include "shell/windows/WindowManager.h"
+
+QML_TYPE(MainMenuWindow)
+
+bool MainMenuWindow::Development() {
+    return Quillmere::instance && Quillmere::instance->releaseType == Quillmere::ReleaseType::Development;
+}
+
+Routine MainMenuWindow::ProcessOpen(std::shared_ptr<WindowParams> parameters, int dir) {
+    // The offer to recover an autosave and the end of editing come with the scenario library; ending the editing
+    // also brings the menu music back, which is all that remains of it until then.
+    if (AudioManager::instance)
+        AudioManager::instance->SwitchMusic(AudioManager::MusicMode::Menu);
+    return QuillmereWindow::ProcessOpen(std::move(parameters), dir);
+}
+
+void MainMenuWindow::ClickCreate() {
+    WindowManager::instance()->OpenWindow<CreateMenuWindow>(1);
+}
+
+void MainMenuWindow::ClickShare() {
+    WindowManager::instance()->OpenWindow<ShareMenuWindow>(1);
+}
+
+void MainMenuWindow::ClickSettings() {
+    WindowManager::instance()->OpenWindowOverlay<SettingsWindow>();
+}
+
+void MainMenuWindow::ClickFlag() {
+    WindowManager::instance()->OpenWindowOverlay<FlagWindow>();
+}
+
+void MainMenuWindow::ClickMerch() {
+    WindowManager::instance()->OpenWindowOverlay<MerchWindow>();
+}
+
+void MainMenuWindow::ClickAbout() {
+    WindowManager::instance()->OpenWindow<AboutWindow>(1);
+}
+
+void MainMenuWindow::ClickDebugScenarios() {
+    // The debug scenario manager comes with the account service's windows.
+    WindowManager::instance()->OpenWindowOverlay<BetaUnavailableFeatureWindow>();
+}

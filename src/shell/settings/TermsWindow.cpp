@@ -1,0 +1,59 @@
+#include "shell/settings/TermsWindow.h"
+
+#include "BuildConstants.h"
+#include "platform/Settings.h"
+#include "shell/boxes/ExternalPages.h"
+#include "shell/menus/MainMenuWindow.h"
+#include "shell/text/CLocalisationManager.h"
+#include "shell/windows/WindowManager.h"
+
+QML_TYPE(TermsWindow)
+
+QString TermsWindow::Body() {
+    QStringList tags = {QStringLiteral("UI_Terms_And_Conditions_Text"),
+                        QStringLiteral("UI_Terms_And_Conditions_Translation"),
+                        QStringLiteral("UI_Terms_And_Conditions_Key_Rules_Title"),
+                        QStringLiteral("UI_Terms_And_Conditions_Key_Rules_Text")};
+    for (int point = 1; point <= 8; ++point)
+        tags << QStringLiteral("UI_Terms_And_Conditions_Key_Rules_Point_%1").arg(point);
+    tags << QStringLiteral("UI_Terms_And_Conditions_Moderation_Title")
+         << QStringLiteral("UI_Terms_And_Conditions_Moderation_Text")
+         << QStringLiteral("UI_Terms_And_Conditions_User_Content_Title")
+         << QStringLiteral("UI_Terms_And_Conditions_User_Content_Text")
+         << QStringLiteral("UI_Terms_And_Conditions_Ownership_Title")
+         << QStringLiteral("UI_Terms_And_Conditions_Ownership_Text");
+    QString body;
+    for (const QString& tag : tags)
+        body += CLocalisationManager::GetText(tag) + QStringLiteral("\n\n");
+    return body;
+}
+
+void TermsWindow::FillFromParams() {
+    privacyPolicy->SetText(CLocalisationManager::GetText(QStringLiteral("UI_Privacy_Title")));
+    bodyLbl->SetText(Body());
+    confirmGrp->setVisible(Params().doesRequireConfirm);
+    closeBtn->setVisible(!Params().doesRequireConfirm);
+}
+
+void TermsWindow::ClickAgree() {
+    // The account service keeps the agreement under this key; a log-out withdraws it.
+    Settings::SetInt(QStringLiteral("hasAgreedToTerms"), 1);
+    SetCloseFunc([] { WindowManager::instance()->OpenWindow<MainMenuWindow>(0); });
+    CloseSelf();
+}
+
+void TermsWindow::ClickReject() {
+    SetCloseFunc([] { WindowManager::instance()->OpenWindow<MainMenuWindow>(0); });
+    CloseSelf();
+}
+
+void TermsWindow::ClickClose() {
+    if (Params().doesRequireConfirm)
+        WindowManager::instance()->OpenWindow<MainMenuWindow>(0);
+    else
+        CloseSelf();
+}
+
+void TermsWindow::ClickPrivacyTitle() {
+    OpenExternalPage(QString::fromUtf8(build::privacyPage));
+}

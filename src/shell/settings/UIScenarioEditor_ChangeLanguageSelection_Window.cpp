@@ -1,0 +1,48 @@
+#include "shell/settings/UIScenarioEditor_ChangeLanguageSelection_Window.h"
+
+#include "editor/pools/UIScenarioEditor_CacheManager.h"
+#include "platform/Log.h"
+#include "shell/text/CLocalisationManager.h"
+
+QML_TYPE(UIScenarioEditor_ChangeLanguageSelection_Window)
+
+void UIScenarioEditor_ChangeLanguageSelection_Window::RefreshDraw() {
+    auto* pools = UIScenarioEditor_CacheManager::For(this);
+    items.clear();
+    clicks.clear();
+    if (!pools)
+        return;
+    pools->Create();
+    pools->ResetSelectionItems();
+    const QStringList languages = CLocalisationManager::GetLanguages();
+    const auto& rows = pools->SelectionItems();
+    for (int i = 0; i < languages.size() && i < static_cast<int>(rows.size()); ++i) {
+        UIScenarioEditor_SelectionItem* row = rows[static_cast<std::size_t>(i)];
+        row->setParentItem(itemHolder);
+        row->setScale(1);
+        row->Init(i, languages[i], CLocalisationManager::GetLocalisedLanguageName(languages[i]), false);
+        clicks.push_back(row->onClick.Add([window = QPointer(this)](int, const QString& value) {
+            if (window)
+                window->Item_onClick(value);
+        }));
+        items.push_back(row);
+    }
+}
+
+void UIScenarioEditor_ChangeLanguageSelection_Window::Item_onClick(const QString& value) {
+    // A second tap before the picker has gone chooses nothing more.
+    if (chosen)
+        return;
+    chosen = true;
+    if (Params().onSelect)
+        Params().onSelect(value);
+    CloseSelf();
+}
+
+void UIScenarioEditor_ChangeLanguageSelection_Window::FinaliseDestroy() {
+    if (UIScenarioEditor_CacheManager::instance)
+        UIScenarioEditor_CacheManager::instance->ResetSelectionItems();
+    items.clear();
+    clicks.clear();
+    QuillmereWindow::FinaliseDestroy();
+}

@@ -1,0 +1,175 @@
+#include "ScreensTest.h"
+
+#include "shell/boxes/ExternalPages.h"
+#include "shell/boxes/ScenarioSavedConfirmationWindow.h"
+
+#include <QDesktopServices>
+#include <QTest>
+
+/// Takes the links the app hands to the system while it lives.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    UrlCatcher() {
+        for (const char* scheme : {"mailto", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
+    }
+    ~UrlCatcher() override {
+        for (const char* scheme : {"mailto", "https"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    Q_INVOKABLE void Open(const QUrl& url) { urls << url.toString(QUrl::FullyEncoded); }
+    QStringList urls;
+};
+
+namespace {
+using Menus = ScreensTest;
+
+TEST_F(Menus, BootEndsOnTheMainMenu) {
+    EXPECT_EQ(Open(), std::vector<QString>{"MainMenuWindow"});
+}
+
+TEST_F(Menus, EveryButtonReachesItsWindow) {
+    struct Case {
+        std::vector<QString> road; // taps from the main menu; the last one is checked
+        std::vector<QString> open; // the stack afterwards, bottom first
+    };
+    const std::vector<Case> cases = {
+        {{"ClickCreate"}, {"CreateMenuWindow"}},
+        {{"ClickShare"}, {"ShareMenuWindow"}},
+        {{"ClickAbout"}, {"AboutWindow"}},
+        {{"ClickSettings"}, {"MainMenuWindow", "SettingsWindow"}},
+        {{"ClickFlag"}, {"MainMenuWindow", "FlagWindow"}},
+        {{"ClickMerch"}, {"MainMenuWindow", "MerchWindow"}},
+        {{"ClickCreate", "ClickHome"}, {"MainMenuWindow"}},
+        {{"ClickCreate", "ClickSettings"}, {"CreateMenuWindow", "SettingsWindow"}},
+        {{"ClickCreate", "ClickBackup"}, {"CreateMenuWindow", "BetaUnavailableFeatureWindow"}},
+        {{"ClickCreate", "ClickCreateNew"}, {"CreateMenuWindow", "BetaUnavailableFeatureWindow"}},
+        {{"ClickShare", "ClickPublish"}, {"ShareMenuWindow", "BetaUnavailableFeatureWindow"}},
+        {{"ClickShare", "ClickExport"}, {"ShareMenuWindow", "BetaUnavailableFeatureWindow"}},
+        {{"ClickShare", "ClickHome"}, {"MainMenuWindow"}},
+        {{"ClickShare", "ClickSettings"}, {"ShareMenuWindow", "SettingsWindow"}},
+        {{"ClickAbout", "ClickTerms"}, {"AboutWindow", "TermsWindow"}},
+        {{"ClickAbout", "ClickTerms", "ClickClose"}, {"AboutWindow"}},
+        {{"ClickAbout", "ClickClose"}, {"MainMenuWindow"}},
+        {{"ClickSettings", "ClickClose"}, {"MainMenuWindow"}},
+        {{"ClickFlag", "ClickClose"}, {"MainMenuWindow"}},
+        {{"ClickMerch", "ClickGetIt"}, {"MainMenuWindow", "MerchWindow"}},
+    };
+    for (const Case& c : cases) {
+        app.reset();
+        app = std::make_unique<Driver>();
+        ASSERT_TRUE(app->Boot());
+        for (const QString& tap : c.road)
+            Tap(tap);
+        EXPECT_EQ(Open(), c.open) << c.road.back().toStdString();
+    }
+}
+
+TEST_F(Menus, TheTermsFromTheAboutScreenOnlyShowThem) {
+    Tap("ClickAbout");
+    Tap("ClickTerms");
+    EXPECT_FALSE(app->stage.Find("ClickAgree"));
+    EXPECT_FALSE(app->stage.Find("ClickReject"));
+    const QString body = Top()->property("bodyLbl").value<QQuickItem*>()->property("shownText").toString();
+    EXPECT_TRUE(body.startsWith("These terms apply")) << body.toStdString();
+    EXPECT_TRUE(body.endsWith("until it is removed.\n\n")) << "every part is followed by a blank line";
+    EXPECT_EQ(body.count("\n\n"), 18);
+}
+
+TEST_F(Menus, EscapeIsTheBackButton) {
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Open(), std::vector<QString>{"MainMenuWindow"}) << "the home screen has nowhere to go back to";
+    for (const char* menu : {"ClickCreate", "ClickShare", "ClickAbout"}) {
+        Tap(menu);
+        Key(Qt::Key_Escape);
+        EXPECT_EQ(Open(), std::vector<QString>{"MainMenuWindow"}) << menu;
+    }
+    Tap("ClickSettings");
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Open(), std::vector<QString>{"MainMenuWindow"});
+}
+
+TEST_F(Menus, ADoubleTapActsOnce) {
+    auto doubleTap = [&](const QString& target) {
+        QQuickItem* item = app->stage.Find(target);
+        ASSERT_TRUE(item) << target.toStdString();
+        const QPoint centre = item->mapToScene(item->boundingRect().center()).toPoint();
+        QTest::mouseClick(&app->stage.Surface(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(&app->stage.Surface(), Qt::LeftButton, {}, centre);
+        ASSERT_TRUE(app->stage.Settle());
+    };
+    doubleTap("ClickFlag");
+    EXPECT_EQ(Open(), (std::vector<QString>{"MainMenuWindow", "FlagWindow"}));
+    doubleTap("ClickClose");
+    EXPECT_EQ(Open(), std::vector<QString>{"MainMenuWindow"}) << "the second close must not reach the menu";
+    doubleTap("ClickCreate");
+    EXPECT_EQ(Open(), std::vector<QString>{"CreateMenuWindow"});
+    doubleTap("ClickHome");
+    EXPECT_EQ(Open(), std::vector<QString>{"MainMenuWindow"});
+    Tap("ClickCreate");
+    EXPECT_EQ(Open(), std::vector<QString>{"CreateMenuWindow"}) << "the menu still works afterwards";
+}
+
+TEST_F(Menus, TabAndEnterDriveTheMenus) {
+    Key(Qt::Key_Return);
+    EXPECT_EQ(TopName(), "CreateMenuWindow") << "the main road has the focus at first";
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(TopName(), "ShareMenuWindow");
+    Tap("ClickHome");
+    Tap("ClickSettings");
+    // In a box the focus stays inside it: Tab walks the box's controls and comes round again.
+    for (int i = 0; i < 40; ++i) {
+        Key(Qt::Key_Tab);
+        QQuickItem* focused = app->stage.Surface().activeFocusItem();
+        ASSERT_TRUE(focused);
+        bool inBox = false;
+        for (QQuickItem* up = focused; up; up = up->parentItem())
+            inBox = inBox || up == Top();
+        ASSERT_TRUE(inBox) << "Tab left the box";
+        if (focused->property("operation").toString() == "ClickChangeLanguage")
+            break;
+    }
+    Key(Qt::Key_Return);
+    EXPECT_EQ(TopName(), "UIScenarioEditor_ChangeLanguageSelection_Window");
+}
+
+TEST_F(Menus, OutwardLinksGoToTheSystem) {
+    UrlCatcher catcher;
+    Tap("ClickAbout");
+    EXPECT_TRUE(app->stage.Find("1.0.0 1993")) << "version and build label";
+    Tap("ClickContact");
+    Tap("ClickPrivacy");
+    EXPECT_EQ(catcher.urls, (QStringList{"mailto:support@quillmere.example?subject=Quillmere%20Scenario%20Creator%20"
+                                         "feedback%20%28desktop%29",
+                                         "https://quillmere.example/privacy"}));
+    EXPECT_EQ(EscapeUrlParameters(QStringLiteral("a b+c&d")), QStringLiteral("a%20b%2Bc%26d"));
+    Tap("ClickClose");
+    Tap("ClickFlag");
+    Tap("ClickGetItNow");
+    EXPECT_EQ(catcher.urls.last(), "https://store.quillmere.example/apps/morbexinc");
+    EXPECT_EQ(Open(), (std::vector<QString>{"MainMenuWindow", "FlagWindow"})) << "the box stays open";
+}
+
+TEST_F(Menus, TheMainGameBoxAsksTheHostForTheDownload) {
+    app->stage.Manager().OpenWindowOverlayByName(QStringLiteral("NoMorbexIncWindow"), {});
+    ASSERT_TRUE(app->stage.Settle());
+    EXPECT_TRUE(app->stage.Find("Morbex Inc is not installed!"));
+    Tap("ClickDownloadNow");
+    EXPECT_EQ(app->host.calls, QStringList{"downloadMorbexInc"});
+    EXPECT_EQ(Open(), std::vector<QString>{"MainMenuWindow"});
+}
+
+TEST_F(Menus, TheSaveConfirmationAddsTheLastWarning) {
+    EXPECT_EQ(ScenarioSavedConfirmationWindow::Message({}), "Your scenario has been saved.");
+    app->root.lastSaveErrorMessage = QStringLiteral("The icon could not be copied.");
+    app->stage.Manager().OpenWindowOverlayByName(QStringLiteral("ScenarioSavedConfirmationWindow"), {});
+    ASSERT_TRUE(app->stage.Settle());
+    EXPECT_TRUE(app->stage.Find("Your scenario has been saved.\n\nWarning: The icon could not be copied."));
+}
+} // namespace
+
+#include "MenusTest.moc"
