@@ -7,5 +7,5 @@ shift
 export CCACHE_DIR="${CCACHE_DIR:-$root/.cache/ccache}"
 jobs="${QUILLMERE_JOBS:-$(nproc)}"
 cmake -S "$root" -B "$root/$folder" -G Ninja "$@" >/dev/null
-ninja -C "$root/$folder" -j "$jobs" | grep -v '^\[' || true
-test "${PIPESTATUS[0]}" -eq 0
+# Progress lines are dropped; compiler messages and the failure itself are kept.
+ninja -C "$root/$folder" -j "$jobs" | { grep -v '^\[' || true; }
