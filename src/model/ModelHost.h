@@ -1,0 +1,49 @@
+#pragma once
+#include "model/vocabulary/Enumerations.h"
+
+#include <QString>
+#include <stdexcept>
+
+class Disease;
+
+/// What the main game's managers would answer. The model asks only this, so that a test (or a game) can stand in;
+/// the default has no game, no players and fails where the managers are placeholders.
+class ModelHost {
+public:
+    virtual ~ModelHost() = default;
+
+    virtual GameType gameType() const { return GameType::Classic; }
+    virtual bool isMultiplayerGame() const { return false; }
+    virtual bool isAIGame() const { return false; }
+    virtual bool isCoopMPGame() const { return false; }
+    /// Whether a game is running; without one nothing is replayed or recorded.
+    virtual bool hasGame() const { return false; }
+    virtual bool isReplayActive() const { return false; }
+    /// Appends to the running game's replay record; `kind` is the entry's type name ("LOG_MESSAGE").
+    virtual void AddReplayEvent(const QString& kind, int turn, int eventTurn, Disease* disease, const QString& text);
+    /// The local and the opposing player's diseases; none without players.
+    virtual Disease* localPlayerDisease() const { return nullptr; }
+    virtual Disease* opponentPlayerDisease() const { return nullptr; }
+    virtual QString GetDisplayDate();
+    virtual bool IsModuleSectionComplete(const QString& section);
+
+    /// The host in use: the default until another is installed.
+    static ModelHost& Current();
+    /// Installs a host for the lifetime of the guard; the previous one comes back afterwards.
+    class Scope {
+    public:
+        explicit Scope(ModelHost& host);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        ModelHost* previous;
+    };
+};
+
+/// What a placeholder of the main game's managers raises.
+class NotImplementedError : public std::logic_error {
+public:
+    explicit NotImplementedError(const QString& what) : std::logic_error(what.toStdString()) {}
+};

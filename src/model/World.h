@@ -1,0 +1,74 @@
+#pragma once
+#include "model/Country.h"
+#include "model/MemberMacros.h"
+#include "model/ModelObject.h"
+#include "model/Records.h"
+#include "model/vocabulary/WorldMembers.h"
+
+class EventEvaluator;
+
+/// The root of one running game: its countries and diseases, the news and popup queues, the change lists the map
+/// drains each turn, the fired-event counters and the managers. Variants run the simulation and make the objects.
+class World : public ModelObject {
+public:
+    ~World() override;
+    const ClassInfo& Class() const override;
+    QString ToString() const override;
+
+    QM_DECLARE_FIELDS(QM_WORLD_FIELDS)
+    QM_DECLARE_PROPERTIES(QM_WORLD_PROPERTIES)
+
+    /// Event name to disease id to the number of times the event ran for that disease.
+    std::map<QString, std::map<int, int>> firedEvents;
+    bool testWinGame = false;
+    /// Pools of people in transit between countries, by acting disease, pool and the two countries.
+    std::map<std::tuple<int, int, int, int>, Country::PopulationPipe>* transferPipes() { return &countryTransferPipes; }
+
+    virtual void StartSimulation() = 0;
+    virtual void DoGameUpdate(int turn) = 0;
+    virtual Disease* CreateDisease() = 0;
+    virtual Country* CreateCountry() = 0;
+    virtual void Clear();
+    virtual void SetNexus(Disease* forDisease, Country* forCountry);
+    virtual void CheckAndUpdateNexus(Disease*, Country*) {}
+    virtual void AddBonusIcon(std::shared_ptr<BonusIcon> bonusIcon);
+
+    /// Makes this world current and gives it fresh managers; countries come from AddCountry.
+    void Start();
+    void GameUpdate();
+    void EventUpdate() { DoEventUpdate(eventTurn + 1); }
+    void DoEventUpdate(int turn);
+
+    /// Takes ownership; the id is the disease's index.
+    Disease* AddDisease(std::unique_ptr<Disease> disease);
+    Country* AddCountry(std::unique_ptr<Country> country);
+    Country* GetCountry(const QString& id) const;
+    Country* GetCountry(int number) const;
+    Disease* GetDisease(int id) const;
+
+    void SetSecondNexus(Disease* forDisease, Country* forCountry);
+    void AddNewsItem(std::shared_ptr<NewsItem> newsItem);
+    void AddAchievement(EAchievement achievement);
+    void ShowGameEndMessage(Disease* disease);
+    void EvolveRandomTech(Disease* disease, const QStringList* randomTech, Country* country);
+    void DeEvolveRandomTech(Disease* disease);
+
+    void UpdateApeLab(Country* c) { updatedLabs.append(c); }
+    void UpdateCoopLab(Country* c) { updatedCoopLabs.append(c); }
+    void UpdateCastle(LocalDisease* ld) { updatedCastles.append(ld); }
+    void UpdateApeColony(Country* c) { updatedColonies.append(c); }
+    void AddFort(Country* c);
+    void UpdateDestroyedForts();
+
+    EventEvaluator& evaluator();
+
+protected:
+    World();
+
+private:
+    int diseaseTurn = 0;
+    std::map<std::tuple<int, int, int, int>, Country::PopulationPipe> countryTransferPipes;
+    std::vector<std::unique_ptr<Country>> ownedCountries;
+    std::vector<std::unique_ptr<Disease>> ownedDiseases;
+    std::unique_ptr<EventEvaluator> eventEvaluator;
+};
