@@ -6,12 +6,12 @@
 // The fields of a gene, in declaration order: FIELD(name, type, value after construction).
 // clang-format off
 #define QM_GENE_FIELDS(FIELD)                                                                                          \
-    FIELD(id, QString, {})                                                                                              \
-    FIELD(geneName, QString, {})                                                                                        \
+    FIELD(id, QString, {})                                                                                             \
+    FIELD(geneName, QString, {})                                                                                       \
     FIELD(geneCategory, EGeneCategory, EGeneCategory::NONE)                                                            \
     FIELD(techLevel, int, 0)                                                                                           \
-    FIELD(geneDescription, QString, {})                                                                                 \
-    FIELD(geneGraphic, QString, {})                                                                                     \
+    FIELD(geneDescription, QString, {})                                                                                \
+    FIELD(geneGraphic, QString, {})                                                                                    \
     FIELD(bonusArid, float, 0.0f)                                                                                      \
     FIELD(bonusHumid, float, 0.0f)                                                                                     \
     FIELD(bonusRural, float, 0.0f)                                                                                     \

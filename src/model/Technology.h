@@ -9,24 +9,24 @@
 // The fields of a technology definition, in declaration order: FIELD(name, type, value after construction).
 // clang-format off
 #define QM_TECHNOLOGY_FIELDS(FIELD)                                                                                    \
-    FIELD(id, QString, {})                                                                                              \
-    FIELD(name, QString, {})                                                                                            \
+    FIELD(id, QString, {})                                                                                             \
+    FIELD(name, QString, {})                                                                                           \
     FIELD(gridType, ETechType, ETechType::transmission)                                                                \
     FIELD(gridPosition, int, 0)                                                                                        \
-    FIELD(baseGraphic, QString, {})                                                                                     \
-    FIELD(graphicOverlay, QString, {})                                                                                  \
-    FIELD(techOverlay, QString, {})                                                                                     \
-    FIELD(description, QString, {})                                                                                     \
-    FIELD(customGraphic, std::shared_ptr<const QImage>, {})                                                                                    \
-    FIELD(customOverlay, std::shared_ptr<const QImage>, {})                                                                                    \
-    FIELD(techRequirementOr, QString, {})                                                                               \
-    FIELD(requiredTechOR, QStringList, {})                                                                              \
-    FIELD(techRequirementAnd, QString, {})                                                                              \
-    FIELD(requiredTechAND, QStringList, {})                                                                             \
-    FIELD(notRequirementOr, QString, {})                                                                                \
-    FIELD(notTechOR, QStringList, {})                                                                                   \
-    FIELD(notRequirementAnd, QString, {})                                                                               \
-    FIELD(notTechAND, QStringList, {})                                                                                  \
+    FIELD(baseGraphic, QString, {})                                                                                    \
+    FIELD(graphicOverlay, QString, {})                                                                                 \
+    FIELD(techOverlay, QString, {})                                                                                    \
+    FIELD(description, QString, {})                                                                                    \
+    FIELD(customGraphic, std::shared_ptr<const QImage>, {})                                                            \
+    FIELD(customOverlay, std::shared_ptr<const QImage>, {})                                                            \
+    FIELD(techRequirementOr, QString, {})                                                                              \
+    FIELD(requiredTechOR, QStringList, {})                                                                             \
+    FIELD(techRequirementAnd, QString, {})                                                                             \
+    FIELD(requiredTechAND, QStringList, {})                                                                            \
+    FIELD(notRequirementOr, QString, {})                                                                               \
+    FIELD(notTechOR, QStringList, {})                                                                                  \
+    FIELD(notRequirementAnd, QString, {})                                                                              \
+    FIELD(notTechAND, QStringList, {})                                                                                 \
     FIELD(startPoint, int, 0)                                                                                          \
     FIELD(cost, int, 0)                                                                                                \
     FIELD(changeToInfectiousness, float, 0.0f)                                                                         \
@@ -61,7 +61,7 @@
     FIELD(changeToAllowSpontaneousInfectionFlag, float, 0.0f)                                                          \
     FIELD(changeToGeneticMimic, float, 0.0f)                                                                           \
     FIELD(changeToNexusSmashedFlag, float, 0.0f)                                                                       \
-    FIELD(unlockGem, QString, {})                                                                                       \
+    FIELD(unlockGem, QString, {})                                                                                      \
     FIELD(cantDevolve, bool, false)                                                                                    \
     FIELD(preload, int, 0)                                                                                             \
     FIELD(devolveCostMultipler, float, 0.0f)                                                                           \
@@ -113,7 +113,7 @@
     FIELD(changeToApeColonyBonusPoints, float, 0.0f)                                                                   \
     FIELD(changeToApeIntelligenceFlag, float, 0.0f)                                                                    \
     FIELD(changeToRecomputePathsFlag, float, 0.0f)                                                                     \
-    FIELD(unlockAa, QString, {})                                                                                        \
+    FIELD(unlockAa, QString, {})                                                                                       \
     FIELD(changeToHordeWaterSpeed, float, 0.0f)                                                                        \
     FIELD(changeToTrojanInfectiousness, float, 0.0f)                                                                   \
     FIELD(changeToTrojanLethality, float, 0.0f)                                                                        \
@@ -134,7 +134,7 @@
     FIELD(changeToCastleDnaCounter, float, 0.0f)                                                                       \
     FIELD(changeToCastleReturnSpeed, float, 0.0f)                                                                      \
     FIELD(changeToCastleHeatClimateResearchMod, float, 0.0f)                                                           \
-    FIELD(techRequirementNotAnd, QString, {})                                                                           \
+    FIELD(techRequirementNotAnd, QString, {})                                                                          \
     FIELD(eventRequirementAnd, QString, {})
 // clang-format on
 

@@ -1,0 +1,317 @@
+#include "events/evaluation/EventEvaluator.h"
+#include "events/GameEventManager.h"
+#include "model/TestModel.h"
+#include "support/TestEnvironment.h"
+
+#include <cmath>
+
+namespace {
+QString Events(const QString& events) {
+    return u"<Data>\n  <GameEvents>\n" + events + u"\n  </GameEvents>\n</Data>";
+}
+
+// Two diseases in a world of three countries, with the given events loaded.
+struct Game {
+    explicit Game(const QString& events) {
+        flu = world.Add("Flu");
+        pox = world.Add("Pox");
+        for (const char* id : {"france", "peru", "chad"})
+            world.AddTestCountry(id);
+        QString error;
+        EXPECT_TRUE(
+            world.eventManager->LoadEvents(Events(events), EEventDiseaseType::STANDARD, true, std::nullopt, &error))
+            << error.toStdString();
+    }
+    Country* country(const char* id) { return world.GetCountry(QString::fromLatin1(id)); }
+
+    RecordingHost host;
+    TestWorld world;
+    TestDisease* flu = nullptr;
+    TestDisease* pox = nullptr;
+};
+
+const char outbreak[] = R"(
+    <GameEvent Name="outbreak" Limit="2">
+      <DiseaseCondition>
+        <Conditions>
+          <Cond Field="evoPoints" Comp="GREATER_THAN_OR_EQUAL" Val="10" />
+        </Conditions>
+      </DiseaseCondition>
+      <CountryCondition>
+        <Conditions>
+          <Cond Field="id" Comp="EQUALS" Val="peru" />
+        </Conditions>
+      </CountryCondition>
+      <Outcomes>
+        <Outcome LogicalOp="IF">
+          <DiseaseEffect>
+            <Effects>
+              <Effect MapOp="SELF" Field="evoPoints" Op="PLUS" Val="100" />
+            </Effects>
+          </DiseaseEffect>
+          <DiseaseCondition>
+            <Conditions>
+              <Cond Field="evoPoints" Comp="GREATER_THAN_OR_EQUAL" Val="20" />
+            </Conditions>
+          </DiseaseCondition>
+        </Outcome>
+        <Outcome LogicalOp="ELSE">
+          <DiseaseEffect>
+            <Effects>
+              <Effect MapOp="SELF" Field="globalLethality" Op="PLUS" Val="0.5" />
+              <Effect MapOp="SELF" Field="cureFlag" Op="SET" Val="1" />
+              <Effect MapOp="SELF" Field="evoPoints" Op="PLUS" Val="0.5" />
+            </Effects>
+          </DiseaseEffect>
+          <CountryEffect>
+            <Effects>
+              <Effect MapOp="SELF" Field="publicOrder" Op="SET" Val="0.25" />
+            </Effects>
+            <ChangeApeLabState>APE_LAB_ACTIVE</ChangeApeLabState>
+          </CountryEffect>
+          <LocalEffect>
+            <Effects>
+              <Effect MapOp="SELF" Field="customLocalVariable1" Op="SET" Val="7" />
+              <Effect MapOp="SELF" Field="castleState" Op="SET" Val="CASTLE_ALIVE" />
+            </Effects>
+          </LocalEffect>
+        </Outcome>
+        <Outcome LogicalOp="ALWAYS">
+          <PopupTitle OnlyIfNotNoticed="false">%s spreads<Parameter Field="disease.name" /></PopupTitle>
+          <NewsMessage OnlyIfNotNoticed="false">one</NewsMessage>
+          <NewsMessage OnlyIfNotNoticed="false">two</NewsMessage>
+          <NewsPriority>5</NewsPriority>
+        </Outcome>
+      </Outcomes>
+    </GameEvent>)";
+} // namespace
+
+TEST(EventEvaluator, AnEventFiresAtItsThresholdWithinItsLimitAndWalksItsChain) {
+    Game game(QString::fromLatin1(outbreak));
+    game.flu->evoPoints(10);
+    game.pox->evoPoints(25);
+    game.pox->recentEventCounter(0); // the recent-event gate holds Pox back this turn
+
+    game.world.DoEventUpdate(0);
+    Country* peru = game.country("peru");
+    // Flu took the ELSE branch, in Peru, the only country that passes.
+    EXPECT_EQ(game.flu->globalLethality(), 0.5f);
+    EXPECT_TRUE(game.flu->cureFlag());
+    EXPECT_EQ(game.flu->evoPoints(), 10); // 0.5 converts to 0 for an int
+    EXPECT_EQ(peru->publicOrder(), 0.25f);
+    EXPECT_EQ(peru->apeLabStatus(), EApeLabState::APE_LAB_ACTIVE);
+    EXPECT_EQ(game.country("chad")->apeLabStatus(), EApeLabState::APE_LAB_NONE);
+    LocalDisease* local = game.flu->GetLocalDisease(peru);
+    EXPECT_EQ(local->customLocalVariable1, 7.0f);
+    EXPECT_EQ(local->castleState(), ECastleState::CASTLE_ALIVE);
+    EXPECT_EQ(game.pox->evoPoints(), 25);
+    EXPECT_EQ(game.world.firedEvents["outbreak"][0], 1);
+    EXPECT_EQ(game.flu->recentEventCounter(), 0);
+
+    // Two news lines share the one priority; the popup names the disease it ran for.
+    ASSERT_EQ(game.world.news.size(), 2);
+    EXPECT_EQ(game.world.news[1]->priority, 5);
+    ASSERT_EQ(game.world.popupMessages.size(), 1);
+    EXPECT_EQ(game.world.popupMessages[0]->title->parameters->front().field, u"disease.0.name");
+    EXPECT_EQ(game.world.popupMessages[0]->date, u"1 May");
+
+    game.flu->recentEventCounter(5);
+    game.pox->recentEventCounter(5);
+    game.world.DoEventUpdate(1);           // Pox first now
+    EXPECT_EQ(game.pox->evoPoints(), 125); // the IF branch
+    EXPECT_EQ(game.pox->globalLethality(), 0.0f);
+    EXPECT_EQ(game.flu->globalLethality(), 1.0f);
+    ASSERT_EQ(game.world.popupMessages.size(), 3);
+    EXPECT_EQ(game.world.popupMessages[1]->title->parameters->front().field, u"disease.1.name");
+    EXPECT_EQ(game.world.popupMessages[2]->title->parameters->front().field, u"disease.0.name");
+
+    // Flu has used up its limit of two.
+    game.flu->recentEventCounter(5);
+    game.world.DoEventUpdate(2);
+    EXPECT_EQ(game.flu->globalLethality(), 1.0f);
+    EXPECT_EQ(game.world.firedEvents["outbreak"][0], 2);
+    EXPECT_TRUE(game.world.eventManager->Find("outbreak")->finished);
+}
+
+TEST(EventEvaluator, WeightedOutcomesDrawOnceBeforeTheNextLink) {
+    Game game(QStringLiteral(R"(
+    <GameEvent Name="weights" Limit="-1">
+      <Outcomes>
+        <Outcome Chance="3"><DiseaseEffect><Effects><Effect Field="customGlobalVariable1" Op="PLUS" Val="1" /></Effects></DiseaseEffect></Outcome>
+        <Outcome Chance="1"><DiseaseEffect><Effects><Effect Field="customGlobalVariable2" Op="PLUS" Val="1" /></Effects></DiseaseEffect></Outcome>
+        <Outcome LogicalOp="ALWAYS"><DiseaseEffect><Effects><Effect Field="customGlobalVariable3" Op="PLUS" Val="1" /></Effects></DiseaseEffect></Outcome>
+        <Outcome Chance="2"><DiseaseEffect><Effects><Effect Field="customGlobalVariable4" Op="PLUS" Val="1" /></Effects></DiseaseEffect></Outcome>
+      </Outcomes>
+    </GameEvent>)"));
+    game.pox->recentEventCounter(0);
+    ScriptedDraws draws({4, 0});
+    game.world.DoEventUpdate(0);
+    // r = 4 of 0..4: 4 - 3 = 1, then 1 - 1 = 0 picks the second; the last group has one outcome.
+    EXPECT_EQ(game.flu->customGlobalVariable1, 0.0f);
+    EXPECT_EQ(game.flu->customGlobalVariable2, 1.0f);
+    EXPECT_EQ(game.flu->customGlobalVariable3, 1.0f);
+    EXPECT_EQ(game.flu->customGlobalVariable4, 1.0f);
+    EXPECT_EQ(draws.ranges, (std::vector<std::pair<std::int64_t, std::int64_t>>{{0, 5}, {0, 3}}));
+}
+
+TEST(EventEvaluator, MappedConditionsRememberTheDiseaseThatMatched) {
+    Game game(QStringLiteral(R"(
+    <GameEvent Name="rivalry" Limit="-1">
+      <DiseaseCondition>
+        <Conditions>
+          <Cond MapOp="ONE_OTHER" MapReference="rival" SumOp="SELF">
+            <Cond Field="evoPoints" Comp="GREATER_THAN" Val="50" />
+          </Cond>
+        </Conditions>
+      </DiseaseCondition>
+      <Outcomes>
+        <Outcome LogicalOp="ALWAYS">
+          <DiseaseEffect>
+            <Effects>
+              <Effect MapReference="rival" Field="evoPoints" Op="MINUS" Val="50" />
+              <Effect Field="evoPoints" Op="PLUS" Val="50" />
+            </Effects>
+          </DiseaseEffect>
+        </Outcome>
+      </Outcomes>
+    </GameEvent>)"));
+    game.flu->evoPoints(10);
+    game.pox->evoPoints(60);
+    game.pox->recentEventCounter(0);
+    game.world.DoEventUpdate(0);
+    // Flu's rival Pox matched and pays.
+    EXPECT_EQ(game.pox->evoPoints(), 10);
+    EXPECT_EQ(game.flu->evoPoints(), 60);
+    EXPECT_EQ(game.world.firedEvents["rivalry"].count(1), 0u);
+}
+
+TEST(EventEvaluator, FaultsAreLoggedAndSkipped) {
+    testenv::ExpectWarning("does not have field named: noSuchMember");
+    testenv::ExpectWarning("Could not find method: CustomHealVampires");
+    testenv::ExpectWarning("method: Initialise was not marked as [GameEventFunction]");
+    testenv::ExpectWarning("Error setting 'zdayOrDone'");
+    testenv::ExpectWarning("Unable to use: PLUS on variable of type: string");
+    testenv::ExpectWarning("Error setting 'name' string name/ on Disease(Flu) to '1'");
+    testenv::ExpectWarning("Unrecognised boolean value 'lots'.");
+    Game game(QStringLiteral(R"(
+    <GameEvent Name="faulty" Limit="-1">
+      <Outcomes>
+        <Outcome LogicalOp="ALWAYS">
+          <DiseaseEffect>
+            <Effects>
+              <Effect Field="noSuchMember" Op="SET" Val="1" />
+              <Effect Field="zdayOrDone" Op="SET" Val="1" />
+              <Effect Field="evoPoints" Op="SET" Val="lots" />
+              <Effect Field="name" Op="PLUS" Val="1" />
+              <Effect Field="customGlobalVariable5" Op="SET" Val="2.5" />
+            </Effects>
+            <Function>CustomHealVampires</Function>
+          </DiseaseEffect>
+        </Outcome>
+        <Outcome LogicalOp="ALWAYS">
+          <DiseaseEffect><Function>Initialise</Function></DiseaseEffect>
+        </Outcome>
+      </Outcomes>
+    </GameEvent>)"));
+    game.pox->recentEventCounter(0);
+    game.flu->evoPoints(3);
+    game.world.DoEventUpdate(0);
+    EXPECT_EQ(game.flu->customGlobalVariable5, 2.5f); // the effects after the faulty ones still ran
+    EXPECT_EQ(game.flu->evoPoints(), 0);              // "lots" is no flag either: false, so 0
+    EXPECT_EQ(game.flu->name, u"Flu");                // an operation a text cannot take leaves it alone
+}
+
+TEST(EventEvaluator, ExpressionsCombineOperands) {
+    TestWorld world;
+    TestDisease* d = world.Add("Flu");
+    EventEvaluator& evaluator = world.evaluator();
+    GameEvent event;
+    event.name = QStringLiteral("expr");
+    evaluator.SetContext(&event, d, nullptr, nullptr);
+    const auto literal = [](const char* value) {
+        ParameterCondition node;
+        node.arguments = std::vector<BaseArgument>{LiteralVal{std::nullopt, QString::fromLatin1(value)}};
+        return node;
+    };
+    const auto combine = [&](ECombinationOp op, std::vector<const char*> values) {
+        std::vector<ParameterCondition> nodes;
+        for (const char* v : values)
+            nodes.push_back(literal(v));
+        return evaluator.CheckParameters(std::optional(nodes), d, false, op);
+    };
+    EXPECT_EQ(combine(ECombinationOp::DIVIDE, {"10", "0", "5"}), 0);
+    EXPECT_EQ(combine(ECombinationOp::DIVIDE, {"10", "4"}), 2.5);
+    EXPECT_EQ(combine(ECombinationOp::MINUS, {"10", "4", "1"}), 5);
+    EXPECT_EQ(combine(ECombinationOp::MAX, {"1", "-3", "2"}), 2);
+    EXPECT_EQ(combine(ECombinationOp::PLUS, {}), 0);
+    testenv::ExpectWarning("CheckParameters had a LESS_THAN with 3 conditions, needs exactly 2");
+    EXPECT_EQ(combine(ECombinationOp::LESS_THAN, {"1", "2", "3"}), 0);
+    EXPECT_EQ(combine(ECombinationOp::LESS_THAN, {"1", "2"}), 1);
+
+    // NOT looks at its first node only.
+    ParameterCondition yes, no;
+    yes.fieldName = no.fieldName = QStringLiteral("evoPoints");
+    yes.comparison = no.comparison = EComparison::EQUALS;
+    yes.val = QStringLiteral("0");
+    no.val = QStringLiteral("1");
+    // Nodes live as long as their event, and lookups are cached per node.
+    const std::optional noNo = std::vector{no, no}, yesNo = std::vector{yes, no}, noYes = std::vector{no, yes};
+    EXPECT_EQ(evaluator.CheckParameters(noNo, d, false, ECombinationOp::NOT), 1);
+    EXPECT_EQ(evaluator.CheckParameters(yesNo, d, false, ECombinationOp::NOT), 0);
+    EXPECT_EQ(evaluator.CheckParameters(noYes, d, false, ECombinationOp::OR), 1);
+    EXPECT_EQ(evaluator.CheckParameters(noYes, d, false, ECombinationOp::AND), 0);
+    EXPECT_EQ(evaluator.CheckParameters(std::nullopt, d, false, ECombinationOp::AND), 1);
+    EXPECT_EQ(evaluator.CheckParameters(std::vector<ParameterCondition>{}, d, false, ECombinationOp::AND), 0);
+}
+
+TEST(EventEvaluator, LiteralsParseOnlyPlainDecimals) {
+    struct Case {
+        const char* text;
+        double value; // NaN: not a number
+    };
+    const Case cases[] = {{"12.5", 12.5}, {"1,25", 1.25}, {"-3", -3},  {".", 0},  {"1.2.3", NAN},
+                          {"1e5", NAN},   {"", NAN},      {"+1", NAN}, {"007", 7}};
+    for (const auto& c : cases) {
+        const double parsed = EventEvaluator::CustomDoubleParse(QString::fromLatin1(c.text));
+        if (std::isnan(c.value))
+            EXPECT_TRUE(std::isnan(parsed)) << c.text;
+        else
+            EXPECT_EQ(parsed, c.value) << c.text;
+    }
+}
+
+TEST(EventEvaluator, OperationsFollowTheMembersType) {
+    struct Case {
+        ModelValue start;
+        EOperator op;
+        ModelValue change;
+        const TypeInfo* type;
+        std::optional<ModelValue> result;
+    };
+    const auto i32 = [](std::int32_t v) { return ModelValue(v); };
+    const Case cases[] = {
+        {i32(1), EOperator::PLUS, ModelValue(2.5), &mt::Int::info, i32(3)},
+        {i32(1), EOperator::PLUS, ModelValue(3.5), &mt::Int::info, i32(5)},
+        {i32(2147483647), EOperator::PLUS, ModelValue(1.0), &mt::Int::info, i32(-2147483647 - 1)},
+        {i32(7), EOperator::DIVIDED_BY, ModelValue(0.0), &mt::Int::info, i32(0)},
+        {i32(-7), EOperator::DIVIDED_BY, ModelValue(2.0), &mt::Int::info, i32(-3)},
+        {i32(-2147483647 - 1), EOperator::DIVIDED_BY, ModelValue(-1.0), &mt::Int::info, std::nullopt},
+        {i32(1), EOperator::PLUS, ModelValue(std::nan("")), &mt::Int::info, std::nullopt},
+        {i32(1), EOperator::PLUS, ModelValue(1e10), &mt::Int::info, std::nullopt},
+        {ModelValue(1.5f), EOperator::TIMES, ModelValue(QStringLiteral("2")), &mt::Float::info, ModelValue(3.0f)},
+        {ModelValue(1.0), EOperator::DIVIDED_BY, ModelValue(0.0), &mt::Double::info, ModelValue(0.0)},
+        {ModelValue(std::int64_t(10)), EOperator::MINUS, ModelValue(2.5), &mt::Long::info, ModelValue(std::int64_t(7))},
+        {ModelValue(1.0f), EOperator::PLUS, ModelValue(1.0), &mt::Int::info, std::nullopt}, // the start must be an int
+        {ModelValue(QStringLiteral("a")), EOperator::PLUS, ModelValue(1.0), &mt::String::info, std::nullopt},
+        {i32(4), EOperator::SET, ModelValue(1.0), &mt::Int::info, i32(4)},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        const auto result = EventEvaluator::ApplyOperation(c.start, c.op, c.change, *c.type, &error);
+        EXPECT_EQ(result, c.result) << modelvalue::Text(c.start).toStdString() << " " << enums::Text(c.op).toStdString()
+                                    << " " << modelvalue::Text(c.change).toStdString();
+        if (!c.result || c.op == EOperator::SET) {
+            EXPECT_FALSE(error.isEmpty());
+        }
+    }
+}

@@ -1,0 +1,319 @@
+#include "model/Technology.h"
+#include "model/TestModel.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+std::shared_ptr<Technology> Tech(QString id, ETechType grid = ETechType::symptom) {
+    auto tech = std::make_shared<Technology>();
+    tech->id = std::move(id);
+    tech->gridType = grid;
+    return tech;
+}
+} // namespace
+
+TEST(ModelAccess, MembersAreReadAndWrittenByNameWithTheirExactTypes) {
+    TestWorld world;
+    TestDisease& d = *world.Add("Flu");
+    const auto handle = [&](const char* name) { return modelaccess::Find(d.Class(), QString::fromLatin1(name)); };
+
+    ASSERT_TRUE(handle("evoPoints").Set(d, ModelValue(std::int32_t(12))));
+    EXPECT_EQ(d.evoPoints(), 12);
+    EXPECT_EQ(handle("evoPoints").Get(d), ModelValue(std::int32_t(12)));
+    // A value of another type is refused, not converted.
+    EXPECT_FALSE(handle("evoPoints").Set(d, ModelValue(12.0f)));
+    EXPECT_EQ(d.evoPoints(), 12);
+
+    // The alias and its property share one value.
+    ASSERT_TRUE(handle("blueBubbleBonusDna").Set(d, ModelValue(true)));
+    EXPECT_TRUE(d.blueBubbleBonusDNA());
+    EXPECT_EQ(handle("diseaseName").Get(d), ModelValue(QStringLiteral("Flu")));
+    ASSERT_TRUE(handle("customGlobalVariable2").Set(d, ModelValue(1.5f)));
+    EXPECT_EQ(d.customGlobalVariable2, 1.5f);
+    EXPECT_EQ(handle("diseaseType").Get(d), ModelValue(EnumValue{&mt::EDiseaseType::info, 0}));
+
+    QString error;
+    EXPECT_FALSE(handle("zdayOrDone").Set(d, ModelValue(true), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(handle("evolveTech").Get(d, &error));
+    EXPECT_FALSE(handle("preload").Set(d, ModelValue(true))); // a list is not written from a value
+
+    // A handle found on one class checks the object at every use.
+    TestCountry* country = world.AddTestCountry("france");
+    const auto countryNumber = modelaccess::Find(country->Class(), u"countryNumber");
+    EXPECT_FALSE(countryNumber.Get(d, &error));
+    EXPECT_EQ(countryNumber.Get(*country), ModelValue(std::int32_t(0)));
+}
+
+TEST(ModelAccess, ScriptedPropertiesForwardToTheDisease) {
+    testenv::ExpectWarning("CustomHealGlobalVampires not supported.");
+    TestWorld world;
+    TestDisease& d = *world.Add("Flu");
+    TestCountry* country = world.AddTestCountry("peru");
+    LocalDisease* local = d.GetLocalDisease(country);
+    ASSERT_TRUE(local);
+    EXPECT_EQ(local->country(), country);
+
+    const auto set = [](ModelObject& o, const char* name, ModelValue v) {
+        return modelaccess::Find(o.Class(), QString::fromLatin1(name)).Set(o, v);
+    };
+    ASSERT_TRUE(set(*local, "CustomCreateVampire", ModelValue(false)));
+    EXPECT_TRUE(d.calls.isEmpty());
+    ASSERT_TRUE(set(*local, "CustomCreateVampire", ModelValue(true)));
+    EXPECT_EQ(d.calls, QStringList{"CustomCreateVampire:peru"});
+    ASSERT_TRUE(set(d, "CustomHealGlobalVampires", ModelValue(3.0f)));
+    EXPECT_EQ(d.CustomHealGlobalVampires(), 0.0f);
+
+    local->controlledInfected(100);
+    local->controlledInfected(-5);
+    EXPECT_EQ(local->controlledInfected(), 0);
+    local->_controlledInfected(-3);
+    local->controlledInfected(-5);
+    EXPECT_EQ(local->controlledInfected(), -5);
+}
+
+TEST(Disease, EvolvesOnlyWhatItsRequirementsAllow) {
+    TestWorld world;
+    TestDisease& d = *world.Add("Flu");
+    for (const char* id : {"a", "b"})
+        d.technologies.append(Tech(id));
+    d.GetTechnology("a")->isPreEvolved(true);
+    d.EvolveTech(*d.GetTechnology("a"), true);
+
+    struct Case {
+        QStringList notAnd, notOr, reqAnd, reqOr;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {{}, {}, {}, {}, true},         {{""}, {}, {}, {}, false},  {{"a"}, {}, {}, {}, false},
+        {{"a", "b"}, {}, {}, {}, true}, {{}, {"a"}, {}, {}, false}, {{}, {}, {"a", ""}, {}, true},
+        {{}, {}, {"b"}, {}, false},     {{}, {}, {}, {""}, false},  {{}, {}, {}, {"b", "a"}, true},
+    };
+    for (const auto& c : cases) {
+        Technology t;
+        t.notTechAND = c.notAnd;
+        t.notTechOR = c.notOr;
+        t.requiredTechAND = c.reqAnd;
+        t.requiredTechOR = c.reqOr;
+        EXPECT_EQ(d.CanEvolve(t), c.allowed)
+            << c.notAnd.join(",").toStdString() << "|" << c.reqOr.join(",").toStdString();
+    }
+}
+
+TEST(Disease, DeEvolvingRestoresWhatEvolvingChanged) {
+    TestWorld world;
+    TestDisease& d = *world.Add("Flu");
+    d.evolveCost = 7;
+    d.evolveCostMultiplier = 2.5f;
+    d.symptomCostIncrease(true);
+    d.hordeSpeed(3.5f);
+    d.globalInfectiousnessMax(1.0f);
+    d.vampireBonus(1);
+    auto tech = Tech("fever");
+    tech->hordeSpeedMultiplier = 0.5f;
+    tech->changeToInfectiousness = 2.25f;
+    tech->changeToVday = -1;
+    tech->changeToVampireBonus = 1.5f;
+    tech->changeToApeHordeSpeed = -1; // a factor of zero cannot be undone by division
+    tech->unlockAa = "rampage";
+    d.technologies.append(tech);
+    d.vday(true);
+    d.apeHordeSpeed(2.0f);
+
+    d.EvolveTech(*tech, false);
+    EXPECT_EQ(d.evoPoints(), -7);
+    EXPECT_EQ(d.evoPointsSpent(), 7);
+    EXPECT_EQ(d.symptomExtraCost(), 2); // 2.5 rounds to the even 2
+    EXPECT_FLOAT_EQ(d.hordeSpeed(), 5.25f);
+    EXPECT_FLOAT_EQ(d.globalInfectiousnessMax(), 3.25f);
+    EXPECT_FALSE(d.vday());
+    EXPECT_EQ(d.vampireBonus(), 2);
+    EXPECT_EQ(d.apeHordeSpeed(), 0.0f);
+    EXPECT_TRUE(d.IsTechEvolved("fever"));
+    EXPECT_TRUE(d.canDevolveAnyTech());
+
+    d.DeEvolveTech(*tech, true); // free: spends nothing
+    EXPECT_EQ(d.evoPoints(), -7);
+    EXPECT_FLOAT_EQ(d.hordeSpeed(), 3.5f);
+    EXPECT_FLOAT_EQ(d.globalInfectiousnessMax(), 1.0f);
+    EXPECT_TRUE(d.vday());
+    EXPECT_EQ(d.vampireBonus(), 0); // (2 - 1.5) truncated
+    EXPECT_FALSE(std::isnan(d.apeHordeSpeed()));
+    EXPECT_FALSE(d.IsTechEvolved("fever"));
+    EXPECT_TRUE(d.IsAbilityActive("rampage"));
+}
+
+TEST(Disease, RandomPicksDrawOverTheCandidatesInOrder) {
+    TestWorld world;
+    TestDisease& d = *world.Add("Flu");
+    d.technologies = {Tech("t1", ETechType::transmission), Tech("s1"), Tech("s2"), Tech("a1", ETechType::ability)};
+    {
+        ScriptedDraws draws({1});
+        const QStringList none;
+        Technology* picked = d.EvolveRandomTech(&none); // transmissions and abilities are off: s1, s2
+        ASSERT_TRUE(picked);
+        EXPECT_EQ(picked->id, "s2");
+        EXPECT_EQ(draws.ranges.front(), std::make_pair(std::int64_t(0), std::int64_t(2)));
+    }
+    {
+        d.tARandomMutations = true;
+        ScriptedDraws draws({0.1}); // a wanted grid type of transmission ...
+        const QStringList only{"s1"};
+        EXPECT_FALSE(d.EvolveRandomTech(&only)); // ... that the list does not hold
+    }
+    {
+        ScriptedDraws draws({2, 0, 1});
+        const QStringList ids{"s1", "x", "a1"};
+        EXPECT_EQ(d.SelectRandomTech(&ids)->id, "a1");
+        EXPECT_EQ(d.SelectRandomTech(&ids)->id, "s1");
+        EXPECT_FALSE(d.SelectRandomTech(&ids)); // an unknown id
+    }
+}
+
+TEST(Disease, CheatsAndCosts) {
+    TestWorld world;
+    TestDisease& d = *world.Add("Flu");
+    d.SetCheatFlags(-1);
+    EXPECT_EQ(d.numCheats(), 31);
+    EXPECT_EQ(d.GetCheats().size(), 7);
+    EXPECT_FALSE(d.GetCheats().contains(ECheatType::NONE));
+    EXPECT_EQ(Disease::GetCheatFlag(ECheatType::NONE), INT_MIN);
+    EXPECT_FALSE(d.HasCheat(ECheatType::NONE));
+    d.SetCheats({ECheatType::TURBO, ECheatType::TURBO, ECheatType::NONE});
+    EXPECT_EQ(d.numCheats(), 1);
+    EXPECT_TRUE(d.HasCheat(ECheatType::TURBO));
+
+    ActiveAbility ability;
+    ability.aaCost = 10;
+    d.SetAACostMultiplier(EAbilityType::move, 1.5f);
+    d.RecordActiveAbilityUse(EAbilityType::move);
+    d.RecordActiveAbilityUse(EAbilityType::move);
+    d.aaCostModifier(3);
+    EXPECT_EQ(d.GetActiveAbilityCost(ability, EAbilityType::move), 14.0f);
+    ability.aaCost = 0;
+    d.aaCostModifier(5);
+    EXPECT_EQ(d.GetActiveAbilityCost(ability, EAbilityType::nuke), 1.0f);
+
+    d.globalCureResearchThisTurn(10);
+    d.researchInefficiencyMultiplier(1);
+    EXPECT_EQ(d.CureDaysRemaining(), -1);
+    d.researchInefficiencyMultiplier(0.5f);
+    d.cureRequirements(100);
+    d.globalCureResearch(200);
+    EXPECT_EQ(d.CureDaysRemaining(), 0);
+    d.globalCureResearch(0);
+    EXPECT_EQ(d.CureDaysRemaining(), 20);
+}
+
+TEST(Disease, InfectedCountryDrawSkipsTheExcludedOne) {
+    TestWorld world;
+    TestDisease& d = *world.Add("Flu");
+    Country* p = world.AddTestCountry("p");
+    Country* q = world.AddTestCountry("q");
+    Country* r = world.AddTestCountry("r");
+    d.infectedCountries = {p, q, r};
+    ScriptedDraws draws({0, 1, 2});
+    EXPECT_EQ(d.GetInfectedCountry(p), q);
+    EXPECT_EQ(d.GetInfectedCountry(p), r);
+    EXPECT_EQ(d.GetInfectedCountry(p), nullptr);
+}
+
+TEST(Country, PipesKeepCountriesApartAndMoveWholePeople) {
+    TestWorld world;
+    QList<TestCountry*> countries;
+    for (int i = 0; i < 40; ++i)
+        countries.append(world.AddTestCountry(QStringLiteral("c%1").arg(i)));
+    TestDisease& d = *world.Add("Flu");
+    // With summed keys, 1 -> 32 and 3 -> 0 (and others) would share one pipe.
+    countries[1]->test_healthyPopulation = 100;
+    countries[3]->test_healthyPopulation = 100;
+    EXPECT_EQ(countries[1]->TransferPopulation(0.6, countries[32], EPopulationType::HEALTHY, &d), 0);
+    EXPECT_EQ(countries[3]->TransferPopulation(0.6, countries[0], EPopulationType::HEALTHY, &d), 0);
+    EXPECT_EQ(countries[32]->test_healthyPopulation, 0);
+    EXPECT_EQ(countries[0]->test_healthyPopulation, 0);
+    countries[1]->TransferPopulation(0.6, countries[32], EPopulationType::HEALTHY, &d);
+    EXPECT_EQ(countries[32]->test_healthyPopulation, 1);
+    EXPECT_EQ(countries[1]->test_healthyPopulation, 99);
+    // The way back shares the pipe: the fraction left over flows back first.
+    countries[32]->TransferPopulation(0.2, countries[1], EPopulationType::HEALTHY, &d);
+    EXPECT_EQ(countries[1]->test_healthyPopulation, 99);
+}
+
+TEST(Country, LabStatesCountVampireLabsAndTraits) {
+    TestWorld world;
+    TestDisease& d = *world.Add("Dracula");
+    d.diseaseType(EDiseaseType::VAMPIRE);
+    TestCountry* c = world.AddTestCountry("romania");
+    c->ChangeApeLabStateF(EApeLabState::APE_LAB_INACTIVE, false);
+    c->ChangeApeLabStateF(EApeLabState::APE_LAB_INACTIVE, false);
+    EXPECT_EQ(d.vampLabsCurrent(), 1);
+    EXPECT_EQ(world.updatedLabs.size(), 1);
+    c->ChangeApeLabState(EApeLabState::APE_LAB_INACTIVE); // the property always forces
+    EXPECT_EQ(world.updatedLabs.size(), 2);
+    c->ChangeApeLabStateF(EApeLabState::APE_LAB_NONE, false);
+    c->ChangeApeLabStateF(EApeLabState::APE_LAB_DESTROYED, false);
+    c->ChangeApeLabStateF(EApeLabState::APE_LAB_NONE, false);
+    EXPECT_EQ(d.vampLabsCurrent(), 0);
+    EXPECT_EQ(d.vampLabsDestroyed(), 1);
+    EXPECT_EQ(c->apeNumDestroyedLabs(), 1);
+
+    c->cold(true);
+    c->humid(true);
+    c->wealthy(true);
+    c->poverty(true);
+    EXPECT_EQ(c->Traits(),
+              (QList<CountryTrait>{CountryTrait::Cold, CountryTrait::Humid, CountryTrait::None, CountryTrait::Rich}));
+    EXPECT_TRUE(c->hasTrait(CountryTrait::None));
+    EXPECT_FALSE(c->hasTrait(CountryTrait::Poor));
+}
+
+TEST(World, EventTurnsRotateTheFirstDiseaseAndNexusSeedsOnePerson) {
+    TestWorld world;
+    world.Add("a");
+    world.Add("b");
+    world.Add("c");
+    world.GameUpdate();
+    EXPECT_EQ(world.updates, std::vector<int>{1});
+    EXPECT_EQ(world.DiseaseTurn(), 1);
+
+    TestCountry* c = world.AddTestCountry("chile");
+    c->test_healthyPopulation = 10;
+    c->hot(true);
+    auto* vampire = static_cast<TestDisease*>(world.diseases[1]);
+    vampire->diseaseType(EDiseaseType::VAMPIRE);
+    c->test_startCountryEvoBonus = 4;
+    world.SetNexus(vampire, c);
+    EXPECT_EQ(c->test_deadPopulation, 1);
+    EXPECT_EQ(vampire->hot(), 0.0f); // a vampire's climate stays
+    EXPECT_EQ(vampire->evoPoints(), 4);
+    EXPECT_TRUE(world.nexusCountries.contains(c));
+    world.SetSecondNexus(world.diseases[0], world.AddTestCountry("peru"));
+    EXPECT_EQ(world.nexusCountries.size(), 1);
+}
+
+TEST(World, ClearLeavesNothingPointingIntoTheOldWorld) {
+    TestWorld world;
+    TestDisease& d = *world.Add("Flu");
+    TestCountry* c = world.AddTestCountry("chile");
+    c->ChangeApeColonyStateF(EApeColonyState::APE_COLONY_ALIVE);
+    d.GetLocalDisease(c)->ChangeCastleStateF(ECastleState::CASTLE_ALIVE, false);
+    ASSERT_EQ(world.updatedColonies.size(), 1);
+    world.Clear();
+    EXPECT_TRUE(world.updatedColonies.isEmpty());
+    EXPECT_TRUE(world.updatedCastles.isEmpty());
+    EXPECT_TRUE(world.countries.isEmpty());
+    EXPECT_TRUE(world.diseases.isEmpty());
+    EXPECT_EQ(world.GetCountry(0), nullptr);
+}
+
+TEST(World, AchievementsWaitForTheTutorialsFreePlay) {
+    RecordingHost host;
+    TestWorld world;
+    host.type = GameType::Tutorial;
+    host.freePlayComplete = false;
+    world.AddAchievement(EAchievement::A_003);
+    EXPECT_TRUE(world.achievements.isEmpty());
+    host.type = GameType::Classic;
+    world.AddAchievement(EAchievement::A_003);
+    world.AddAchievement(EAchievement::A_003);
+    EXPECT_EQ(world.achievements.size(), 2);
+}
