@@ -173,8 +173,9 @@ const ClassMap<ParameterCondition>& Map() {
                        Attribute(QS("MapOp"), &C::mapOperation), Attribute(QS("SumOp"), &C::sumOperation),
                        Attribute(QS("MapReference"), &C::mapReference), Attribute(QS("Val"), &C::val)},
         .elements = {
-            // The arguments are one list whose items are named after their kind.
-            {QS("LiteralVal"),
+            // The arguments are one list whose items are named after their kind: one entry writes them all in
+            // their order, and one entry for each kind reads it.
+            {QString(),
              [](const C& condition, EventsXmlWriter& writer) {
                  if (condition.arguments)
                      for (const auto& argument : *condition.arguments)
@@ -184,7 +185,8 @@ const ClassMap<ParameterCondition>& Map() {
                              },
                              argument);
              },
-             Argument<LiteralVal>(QS("LiteralVal")).read},
+             nullptr},
+            Argument<LiteralVal>(QS("LiteralVal")),
             Argument<FieldVal>(QS("FieldVal")),
             Argument<RandomVal>(QS("RandomVal")),
             Argument<EventVal>(QS("EventVal")),

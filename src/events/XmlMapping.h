@@ -21,6 +21,7 @@ struct ClassMap {
         std::function<void(T&, const QString&, EventsXmlReader&)> read;
     };
     struct Element {
+        /// Empty for an entry that only writes.
         QString name;
         std::function<void(const T&, EventsXmlWriter&)> write;
         /// Reads the element the reader stands on, through its end tag.
@@ -267,7 +268,7 @@ void ReadObject(T& object, EventsXmlReader& reader) {
             break;
         if (type == QXmlStreamReader::StartElement) {
             const auto known = std::find_if(map.elements.begin(), map.elements.end(), [&](const auto& entry) {
-                return reader.IsOurs() && reader.Name() == entry.name;
+                return entry.read && reader.IsOurs() && reader.Name() == entry.name;
             });
             if (known != map.elements.end())
                 known->read(object, reader);
