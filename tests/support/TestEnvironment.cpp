@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -44,6 +45,8 @@ void Prepare() {
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("SDL_AUDIODRIVER", "none");
     qInstallMessageHandler(Handler);
+    // Tests may check what was logged, so every line of the app's own categories is kept.
+    QLoggingCategory::setFilterRules(QStringLiteral("quillmere.*.info=true\nquillmere.*.debug=true"));
     testing::UnitTest::GetInstance()->listeners().Append(new ResetExpectations);
 }
 

@@ -23,6 +23,8 @@ TEST(Boot, TakesTheSystemLanguageUntilOneIsChosenAndRelabelsAtOnce) {
         Driver driver;
         ASSERT_TRUE(driver.Boot());
         EXPECT_EQ(CLocalisationManager::ActiveLanguage(), QStringLiteral("German"));
+        ASSERT_TRUE(driver.stage.Top());
+        EXPECT_EQ(driver.stage.Top()->ClassName(), QStringLiteral("MainMenuWindow")) << "the boot ends on the menu";
         EXPECT_EQ(Settings::GetString(QStringLiteral("appLanguage")), QStringLiteral("German"));
         EXPECT_EQ(YesCaption(driver), QStringLiteral("Ja"));
         auto* yes = driver.stage.Find(QStringLiteral("ClickYes"))->property("label").value<QQuickItem*>();
