@@ -1,4 +1,6 @@
 #include "document/CustomScenario.h"
+#include "document/labs/ActiveAbilitiesLab.h"
+#include "document/labs/DiseaseLab.h"
 #include "document/labs/ScenarioData.h"
 #include "document/labs/ScenarioTranslationsData.h"
 #include "document/properties/IconProperty.h"
@@ -77,6 +79,9 @@ CustomScenario::~CustomScenario() {
 }
 
 void CustomScenario::ClearLabs() {
+    // The disease lab shows properties of the active abilities lab, so it goes first.
+    diseaseLab.reset();
+    activeAbilitiesLab.reset();
     translationsData.reset();
 }
 
@@ -129,6 +134,10 @@ Lab* CustomScenario::GetLab(Lab::Type type) const {
         return scenarioData.get();
     case Lab::Type::Translations:
         return translationsData.get();
+    case Lab::Type::DiseaseLab:
+        return diseaseLab.get();
+    case Lab::Type::ActiveAbilitiesLab:
+        return activeAbilitiesLab.get();
     default:
         return nullptr;
     }
@@ -155,7 +164,26 @@ QString CustomScenario::GetLabName(Lab::Type type) {
     }
 }
 
-void CustomScenario::ToggleLab(Lab::Type) {
+void CustomScenario::ToggleLab(Lab::Type type) {
+    switch (type) {
+    case Lab::Type::DiseaseLab:
+        if (diseaseLab) {
+            if (scenarioData)
+                scenarioData->UnsetDiseaseLab();
+            diseaseLab->OnDisable();
+            diseaseLab.reset();
+            activeAbilitiesLab.reset();
+        } else {
+            activeAbilitiesLab = std::make_unique<ActiveAbilitiesLab>();
+            activeAbilitiesLab->Init(this);
+            diseaseLab = std::make_unique<DiseaseLab>();
+            diseaseLab->Init(this);
+            SetDiseaseType(DiseaseType::BACTERIA);
+        }
+        break;
+    default:
+        break;
+    }
     SetDirty();
 }
 
@@ -163,6 +191,8 @@ void CustomScenario::SetDiseaseType(DiseaseType type) {
     if (!scenarioData)
         return;
     scenarioData->diseaseType->SetValue(std::vector<DiseaseType>{type});
+    if (diseaseLab)
+        diseaseLab->LoadDefaults();
 }
 
 bool CustomScenario::IsDisease(DiseaseType type) const {
@@ -195,6 +225,17 @@ LanguagePairs CustomScenario::GetCustomLanguagePairs(bool isMain) const {
                                "scen_end_message_text", "scen_end_game_tagline"})
             if (auto* prop = scenarioData->FindProperty<TextProperty>(QString::fromLatin1(id)))
                 add(prop->value);
+    if (diseaseLab)
+        for (const auto* list : {&diseaseLab->transmissions, &diseaseLab->symptoms, &diseaseLab->abilities})
+            for (const auto& tech : *list) {
+                add(tech->title->value);
+                add(tech->description->value);
+            }
+    if (activeAbilitiesLab)
+        for (auto* ability : activeAbilitiesLab->GetAllActiveAbilities()) {
+            add(ability->title->value);
+            add(ability->description->value);
+        }
     LanguagePairs pairs;
     for (const auto& text : texts)
         if (!CLocalisationManager::LanguageHasLowerTag(text.toLower()))
@@ -305,6 +346,21 @@ bool CustomScenario::LoadFull(QString* error) {
         translationsData = std::make_unique<ScenarioTranslationsData>();
         translationsData->Init(this);
         translationsData->Import(folder);
+
+        if (auto disease = ReadText(folder, QStringLiteral("disease.txt"))) {
+            activeAbilitiesLab = std::make_unique<ActiveAbilitiesLab>();
+            activeAbilitiesLab->Init(this);
+            diseaseLab = std::make_unique<DiseaseLab>();
+            diseaseLab->Init(this);
+            diseaseLab->Import(*disease);
+        }
+        if (auto abilities = ReadText(folder, QStringLiteral("aa.txt"))) {
+            if (!activeAbilitiesLab) {
+                activeAbilitiesLab = std::make_unique<ActiveAbilitiesLab>();
+                activeAbilitiesLab->Init(this);
+            }
+            activeAbilitiesLab->Import(*abilities);
+        }
     } catch (const std::exception& e) {
         qCWarning(logDocument).noquote() << "cannot read the scenario" << folder << ":" << e.what();
         if (error)
@@ -325,6 +381,12 @@ std::map<QString, QByteArray> CustomScenario::CollectFiles() {
     if (translationsData)
         for (const auto& [name, text] : translationsData->CustomExport())
             out[name] = text.toUtf8();
+    if (diseaseLab)
+        out[QStringLiteral("disease.txt")] = diseaseLab->Export().toUtf8();
+    // Every family with active abilities keeps its changes, the VAMPIRE family too.
+    if (activeAbilitiesLab &&
+        (IsDisease(DiseaseType::GREVIK) || IsDisease(DiseaseType::FENDOR_FLU) || IsDisease(DiseaseType::VAMPIRE)))
+        out[QStringLiteral("aa.txt")] = activeAbilitiesLab->Export().toUtf8();
     return out;
 }
 

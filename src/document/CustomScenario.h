@@ -14,6 +14,8 @@
 #include "document/storage/MetaData.h"
 #include "shell/text/LanguagePairs.h"
 
+class ActiveAbilitiesLab;
+class DiseaseLab;
 class IconProperty;
 class ScenarioData;
 class ScenarioTranslationsData;
@@ -70,6 +72,8 @@ public:
     MetaData metaData;
     std::unique_ptr<ScenarioData> scenarioData;
     std::unique_ptr<ScenarioTranslationsData> translationsData;
+    std::unique_ptr<DiseaseLab> diseaseLab;
+    std::unique_ptr<ActiveAbilitiesLab> activeAbilitiesLab;
     bool isDirty = false;
 
     /// Sets up a brand-new scenario: settings and translations, the autosave name and a numbered title.
@@ -84,7 +88,7 @@ public:
     void SetDiseaseType(DiseaseType type);
     bool IsDisease(DiseaseType type) const;
     bool IsDisease(const std::vector<int>& types) const;
-    bool HasDiseaseLab() const { return false; }
+    bool HasDiseaseLab() const { return diseaseLab != nullptr; }
     bool eventsLabOn() const { return false; }
     /// The default-event categories that are on, as scenario.txt lists them.
     QString CurrentDefaultEvents() const;

@@ -1,3 +1,4 @@
+#include "DiseaseFixtures.h"
 #include "DocumentFixture.h"
 #include "document/labs/ScenarioData.h"
 #include "document/labs/ScenarioTranslationsData.h"
@@ -36,7 +37,7 @@ const QMap<QString, QByteArray> handWritten = {
                      " scen_auto_load:0\n"
                      " scen_free:1\n"
                      " scen_version:1.0.0\n"
-                     " scen_morbex_type:VIRUS,TOLVAN\n"
+                     " scen_morbex_type:GREVIK,VAMPIRE\n"
                      " scen_name:Grippe\n"
                      " scen_init_popup1_title:Welcome: here\n"
                      " scen_init_popup1_text:First\\nSecond\n"
@@ -63,6 +64,46 @@ const QMap<QString, QByteArray> handWritten = {
                      "symptom_combos\n"},
     {"en.txt", "\"Line one\" = \"Line one\";\n"},
     {"de.txt", "# translated\n\"Line one\" = \"Zeile eins: \xC3\xA4\";\n\"You won\" = \"Gewonnen\";\n"},
+    {"disease.txt",
+     "global:\n"
+     " global_infectiousness:3\n global_infectiousness_max:20\n global_severity:0\n"
+     " global_severity_max:20\n global_lethality:0\n global_lethality_max:20\n"
+     " global_air_rate:0.5\n global_sea_rate:0.25\n global_land_rate:1.5\n"
+     " wealthy:0.1\n poverty:0.2\n urban:0\n rural:0\n hot:0\n cold:0\n humid:0\n arid:-0.3\n"
+     " cure_requirement_base_multipler:1.25\n mutation:1E-06\n"
+     " global_infectiousness_top_multipler:0\n global_infectiousness_bottom_value:0\n"
+     " global_severity_top_multipler:0\n global_severity_bottom_value:0\n"
+     " global_lethality_top_multipler:0\n global_lethality_bottom_value:0\n"
+     " corpse_transmission:0\n land_transmission:1\n sea_transmission:1\n air_transmission:1\n"
+     " nexus_min_infect:0\n nexus_bonus_gene:0\n infected_points_pot_change:0.3333333\n"
+     " population_immunity:0\n"
+     "\n"
+     "disease_tech:\n" +
+         doctest::TechItem("air_1", {{"name", "Air: \"jet\" \xC3\x9C"
+                                              "bertragung"},
+                                     {"description", "Line\\nbreak"},
+                                     {"grid_type", "transmission"},
+                                     {"cost", "-12"},
+                                     {"grid_position", "3"},
+                                     {"base_graphic", "tech_air"},
+                                     {"unlock_aa", "bloodrage,castle"},
+                                     {"change_to_horde_water_speed", "1"},
+                                     {"change_to_horde_water_speed", "0.75"},
+                                     {"change_to_z_combat_strength", "0.2"},
+                                     {"change_to_z_combat_strength", "0.4"},
+                                     {"horde_speed_multiplier", "0.1"},
+                                     {"horde_speed_multiplier", "0.3"},
+                                     {"tech_requirement_and", "water_1"}}) +
+         doctest::TechItem("cough", {{"grid_type", "symptom"}, {"grid_position", "1"}, {"cant_devolve", "True"}}) +
+         doctest::TechItem("hardy", {{"grid_type", "ability"}, {"tech_hex_type", "VAMP_WHITE"}})},
+    {"aa.txt", "AA:\n" + doctest::AbilityItem("create_colony", "Create Colony", 10, "Apes settle") +
+                   doctest::AbilityItem("move", "Move", 5, "Apes move") +
+                   doctest::AbilityItem("rampage", "Rampage", 20, "Apes rage") +
+                   doctest::AbilityItem("reanimate", "Wiederbelebung: \"jetzt\"", 15, "The dead\\nrise") +
+                   doctest::AbilityItem("zombie_horde", "Horde", 25, "They walk") +
+                   doctest::AbilityItem("bloodrage", "Bloodrage", 30, "Thirst") +
+                   doctest::AbilityItem("vampiretravel", "Travel", 12, "By night") +
+                   doctest::AbilityItem("castle", "Castle", 40, "A home")},
     {"scenario_DEFAULT.png", "built-in scenario icon"},
     {"photo.png", "\x89PNG not really"},
 };
@@ -80,6 +121,10 @@ LanguagePairs PairsOf(const QByteArray& bytes) {
 
 class ScenarioFolder : public DocumentTest {
 protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        doctest::EnsureMasters();
+    }
     QString Folder(const QString& name) { return Scenarios() + name; }
     void WriteFolder(const QString& name, const QMap<QString, QByteArray>& content) {
         for (auto it = content.begin(); it != content.end(); ++it)
@@ -124,6 +169,16 @@ TEST_F(ScenarioFolder, AHandWrittenFolderLoadsQuietlyAndSavesBackByteForByte) {
         EXPECT_TRUE(settings.scenGameWinToggle->value);
         EXPECT_TRUE(settings.FindProperty<ToggleProperty>("scen_lock_disease_toggle")->value);
         EXPECT_EQ(scenario->translationsData->GetImportedLanguages(), QStringList({"English", "German"}));
+        ASSERT_TRUE(scenario->diseaseLab);
+        ASSERT_EQ(scenario->diseaseLab->transmissions.size(), 1u);
+        auto& air = *scenario->diseaseLab->transmissions.front();
+        EXPECT_EQ(air.title->value, QString::fromUtf8("Air: \"jet\" \xC3\x9C"
+                                                      "bertragung"));
+        EXPECT_EQ(air.FindProperty<IntegerProperty>("cost")->value, 12);
+        EXPECT_EQ(air.FindProperty<ActiveAbilityListProperty>("unlock_aa")->values,
+                  QStringList({"bloodrage", "castle"}));
+        EXPECT_EQ(scenario->activeAbilitiesLab->grevikActiveAbilities.front()->title->value,
+                  QString::fromUtf8("Wiederbelebung: \"jetzt\""));
 
         const SaveResult saved = scenario->Save();
         EXPECT_TRUE(saved.ok) << saved.error.toStdString();

@@ -61,7 +61,15 @@ QString PropertyRecord::ExportEntries(const QString& indent, bool isSave, bool h
 }
 
 void PropertyRecord::CopyValuesFrom(PropertyRecord& source, bool isSave) {
-    for (auto* prop : AllProperties())
-        if (auto* from = source.FindPropertyById(prop->id))
-            prop->ImportValue(from->GetExportValue(isSave));
+    // Properties that share an id are matched by position: the n-th takes the n-th.
+    QHash<QString, std::vector<Property*>> byId;
+    for (auto* from : source.AllProperties())
+        byId[from->id].push_back(from);
+    QHash<QString, std::size_t> seen;
+    for (auto* prop : AllProperties()) {
+        const std::size_t n = seen[prop->id]++;
+        const auto it = byId.constFind(prop->id);
+        if (it != byId.constEnd() && n < it->size())
+            prop->ImportValue((*it)[n]->GetExportValue(isSave));
+    }
 }
