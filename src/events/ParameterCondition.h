@@ -1,8 +1,6 @@
 #pragma once
 #include "events/Arguments.h"
 
-#include <QByteArray>
-
 /// A node of a condition or arithmetic expression over event variables: a leaf compares a member with a value, an
 /// inner node combines its children.
 struct ParameterCondition {
