@@ -212,3 +212,17 @@ bool Country::HasApeRampage() const {
             return true;
     return false;
 }
+
+void Country::SpawnTolvanPlane(Country* other, Disease* controller) {
+    if (!controller || !World::instance)
+        return;
+    auto plane = Vehicle::Create();
+    plane->type = EVehicleType::Airplane;
+    plane->subType = EVehicleSubType::Tolvan;
+    LocalDisease* ld = controller->GetLocalDisease(this);
+    const int k = ModelUtils::IntRand(5, 1000);
+    const float carried = std::min(ld->infectedPercent() * float(k) + 4, float(ld->allInfected()) * 0.25f);
+    plane->AddInfected(*controller, ModelUtils::TruncToInt(carried));
+    plane->SetRoute(this, other);
+    World::instance->AddVehicle(plane);
+}

@@ -34,6 +34,8 @@ public:
     virtual double TransferPopulation(double number, EPopulationType from, Disease* acting, EPopulationType to,
                                       double defenderKillAttribution) = 0;
     virtual void GameUpdate() = 0;
+    virtual void VehicleArrived(Vehicle& vehicle, int presetInt) = 0;
+    virtual float DroneAttack(Disease* d, bool colonyDestroyed, float presetFloat) = 0;
     virtual void Initialise();
 
     /// Moves people of one pool of this country to the same pool of another, whole people at a time.
@@ -47,6 +49,7 @@ public:
     void AddLocalDisease(LocalDisease* ld) { localDiseases.append(ld); }
     PopulationPipe& GetCountryTransferPipe(Disease* acting, const Country& destination, EPopulationType popType);
     void SpawnCureIcon(Disease* d);
+    void SpawnTolvanPlane(Country* other, Disease* controller);
     void ChangeApeLabStateF(EApeLabState state, bool force);
     void ChangeApeColonyStateF(EApeColonyState state);
     void ChangeFortStateF(EFortState state);

@@ -836,3 +836,133 @@ std::shared_ptr<Vampire> Disease::GetClosestVampire(const Country* c, Vec3 hit) 
 float Disease::GetMaxVampireFlightDistance() const {
     return std::max(hordeWaterSpeed() * 0.070422538f * 0.6f, 4.0563383f);
 }
+
+Country* Disease::GetSuitableApeLabCountry() {
+    if (!World::instance)
+        return nullptr;
+    World& world = *World::instance;
+    const auto vehicles = world.GetVehicles();
+    bool someLab = false;
+    QList<Country*> candidates;
+    QList<float> weights;
+    for (Country* country : world.countries) {
+        LocalDisease* ld = GetLocalDisease(country);
+        const bool hasLab = country->apeLabStatus() == EApeLabState::APE_LAB_ACTIVE ||
+                            country->apeLabStatus() == EApeLabState::APE_LAB_INACTIVE;
+        if (hasLab || country->apeNumDestroyedLabs() > 0)
+            someLab = true;
+        if (!ld || !(ld->apeTotalAlivePopulation() > 0) || hasLab)
+            continue;
+        const bool planeOnItsWay = std::any_of(vehicles.begin(), vehicles.end(), [&](const auto& v) {
+            return v->destination == country && v->subType == EVehicleSubType::ApeLabPlane;
+        });
+        if (planeOnItsWay)
+            continue;
+        const float alive = ld->apeTotalAlivePopulation();
+        float w = 1;
+        if (alive > 150)
+            w = 1 + 3 * std::clamp((alive - 100) / 10000, 0.0f, 1.0f);
+        w *= 1 + 3 * std::clamp(ld->apeInfectedPercent(), 0.0f, 1.0f);
+        if (country->wealthy())
+            w *= 2;
+        if (country->poverty())
+            w *= 0.5f;
+        if (country->apeNumDestroyedLabs() <= 0)
+            w *= 4;
+        if (difficulty() <= 1 && ld->apeInfectedPercent() > 0.01f)
+            w *= 5;
+        if (difficulty() <= 0 && country->apeNumDestroyedLabs() > 0)
+            w = 0;
+        candidates.append(country);
+        weights.append(w);
+    }
+    if (candidates.isEmpty())
+        return nullptr;
+    Country* n = nexus();
+    if (!someLab && n && n->apeLabStatus() != EApeLabState::APE_LAB_ACTIVE &&
+        n->apeLabStatus() != EApeLabState::APE_LAB_INACTIVE && n->apeNumDestroyedLabs() == 0)
+        return n;
+    return WeightedChoice(candidates, weights);
+}
+
+Country* Disease::GetSuitableApeColonyCountry() {
+    if (!World::instance)
+        return nullptr;
+    World& world = *World::instance;
+    if (Country* n = nexus(); n && n->apeColonyStatus() != EApeColonyState::APE_COLONY_ALIVE && !n->apeHordeMoving() &&
+                              n->apeNumDestroyedColonies() == 0) {
+        if (LocalDisease* ld = GetLocalDisease(n); ld && ld->apeInfectedPopulation() > 6)
+            return n;
+    }
+    QList<Country*> candidates;
+    QList<float> weights;
+    for (Country* country : world.countries) {
+        LocalDisease* ld = GetLocalDisease(country);
+        if (!ld || ld->apeInfectedPopulation() <= 10 || country->apeColonyStatus() == EApeColonyState::APE_COLONY_ALIVE)
+            continue;
+        const auto leaving = world.GetHordeFromCountry(country);
+        if (leaving && leaving->IsApeHorde())
+            continue;
+        const auto coming = world.GetHordeToCountry(country);
+        if (coming && coming->subType == EVehicleSubType::ApeHorde)
+            continue;
+        const float alive = ld->apeTotalAlivePopulation();
+        float w = 1;
+        if (alive > 100)
+            w = 2 + 2 * std::clamp((alive - 100) / 10000, 0.0f, 1.0f);
+        if (country->urban())
+            w *= 0.75f;
+        candidates.append(country);
+        weights.append(w);
+    }
+    if (candidates.isEmpty())
+        return nullptr;
+    return WeightedChoice(candidates, weights);
+}
+
+Country* Disease::GetSuitableVampireResearchLabCountry() {
+    if (!World::instance)
+        return nullptr;
+    QList<Country*> candidates;
+    QList<float> weights;
+    for (Country* country : World::instance->countries) {
+        if (country->apeLabStatus() != EApeLabState::APE_LAB_NONE || country->fortState() != EFortState::FORT_NONE)
+            continue;
+        LocalDisease* ld = GetLocalDisease(country);
+        if (!ld)
+            continue;
+        float share = country->healthyPercent();
+        if (!shadowDayDone())
+            share += ld->infectedPercent();
+        if (!(share > 0.00001f))
+            continue;
+        float w = std::max(2 * country->healthyPercent(), 0.01f) * (1 - country->deadPercent());
+        if (shadowDay() || shadowDayDone())
+            w *= 1 - country->infectedPercent() + country->deadPercent();
+        if (country->diseaseNexus)
+            w *= 0.3f;
+        if (country->wealthy())
+            w *= 2;
+        if (country->poverty())
+            w *= 0.5f;
+        if (ld->HasCastle())
+            w *= 0.7f;
+        if (country->apeNumDestroyedLabs() <= 0)
+            w *= 4;
+        if (difficulty() <= 0 && country->infectedPercent() > 0.01f)
+            w *= 2;
+        if (difficulty() > 1 && ld->HasCastle())
+            w *= 0.1f;
+        if (difficulty() > 1 && country->infectedPercent() > 0)
+            w *= 0.5f;
+        if (difficulty() <= 0 && country->apeNumDestroyedLabs() > 0)
+            w = 0;
+        if (ld->zombiePopulation() > 0)
+            w *= 0.5f;
+        candidates.append(country);
+        weights.append(w);
+    }
+    if (candidates.isEmpty())
+        return nullptr;
+    return WeightedChoice(candidates, weights);
+}

@@ -104,6 +104,10 @@ public:
     bool CanSteal(const BonusIcon&) const { return false; }
     void StealBonusIcon(BonusIcon& icon);
 
+    Country* GetSuitableApeLabCountry();
+    Country* GetSuitableApeColonyCountry();
+    Country* GetSuitableVampireResearchLabCountry();
+
     QList<std::shared_ptr<Vampire>> GetVampires(const Country* c) const;
     std::shared_ptr<Vampire> GetVampire(int id) const;
     std::shared_ptr<Vampire> GetClosestVampire(const Country* c, Vec3 hit) const;

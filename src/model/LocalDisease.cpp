@@ -305,3 +305,95 @@ void LocalDisease::TeleportPopulation() {
         std::make_shared<NewsItem>(Text("Mass teleportation from %s to %s", {"country.0.name", "country.1.name"}),
                                    QList<Disease*>{disease}, QList<Country*>{_country, destination}, 3));
 }
+
+void LocalDisease::CreateDrone() {
+    if (!disease || !_country || !World::instance)
+        return;
+    World& world = *World::instance;
+    auto drone = Vehicle::Create();
+    drone->type = EVehicleType::Drone;
+    drone->subType = EVehicleSubType::Normal;
+    drone->actingDisease = disease;
+    drone->SetRoute(_country, _country);
+    const int k = ModelUtils::IntRand(5, 10);
+    drone->droneAttackTimer = (disease->apeSurvival() * 3 + 1) * float(15 + k);
+    if (_country->hasApeColony() &&
+        ModelUtils::FloatRand(0.05f, 1.2f) > disease->apeSurvival() * apeInfectedPercent()) {
+        drone->sourcePosition = drone->currentPosition = _country->apeColonyPosition;
+        disease->daysSinceGlobalDrone(0);
+        drone->circleRadius = 20;
+    } else if (_country->apeHordeMoving()) {
+        if (auto horde = world.GetHordeFromCountry(_country); horde && horde->sourcePosition)
+            drone->sourcePosition = drone->currentPosition = horde->sourcePosition;
+        disease->daysSinceGlobalDrone(0);
+        drone->circleRadius = 23;
+    } else {
+        disease->daysSinceGlobalDrone(
+            ModelUtils::TruncToInt(std::min(float(disease->daysSinceGlobalDrone()) * 0.4f, 30.0f)));
+        drone->circleRadius = 24;
+    }
+    world.AddVehicle(drone);
+    daysSinceLocalDrone(0);
+    localDroneCounter(0);
+    droneAttackSuccessFlag(1);
+    for (Country* c : world.countries)
+        if (LocalDisease* ld = c->GetLocalDisease(disease))
+            ld->localDroneCounter(ld->localDroneCounter() / 2);
+    hasDrone = true;
+}
+
+void LocalDisease::DrawApesFromNeighbours() {
+    if (!disease || !_country || !World::instance || disease->migrationCountryDistanceMax() <= 0)
+        return;
+    World& world = *World::instance;
+    const bool build = !pathFinder || pathFinder->status != disease->pathFinderStatus;
+    if (!pathFinder)
+        pathFinder = std::make_unique<PathFindingDijkstra>(int(world.countries.size()));
+    if (build) {
+        pathFinder->status = disease->pathFinderStatus;
+        pathFinder->Clear();
+        for (Country* c : world.countries) {
+            for (Country* n : c->neighbours)
+                pathFinder->ConnectNodes(c->countryNumber(), n->countryNumber(), disease->migrationDistanceLandMod());
+            for (const auto& route : c->apeMigrationRoutes)
+                if (route && route->destination)
+                    pathFinder->ConnectNodes(c->countryNumber(), route->destination->countryNumber(),
+                                             route->frequency * 10 * disease->migrationDistanceWaterMod());
+        }
+        pathFinder->ComputeFromAllToTarget(_country->countryNumber(), disease->migrationCountryDistanceMax());
+    }
+    for (Country* c : world.countries) {
+        if (c == _country || c->hasApeColony() || c->apeHordeMoving())
+            continue;
+        LocalDisease* ld = c->GetLocalDisease(disease);
+        if (!ld || ld->apeInfectedPopulation() <= 0 || ld->apeInfectedPercent() + ld->apeDeadPercent() < 0.99f ||
+            ld->apeStatusRampage() == 1)
+            continue;
+        const auto path = pathFinder->GetShortestPathFrom(c->countryNumber());
+        if (!path || path->empty())
+            continue;
+        Country* prev = nullptr;
+        float prevDistance = 1;
+        for (const auto& step : *path) {
+            Country* dest = world.GetCountry(step.node);
+            if (!dest)
+                break;
+            if (prev && prev->hasApeColony())
+                break;
+            if (prev) {
+                // A step of no length would divide by zero; nothing moves over it.
+                if (prevDistance != 0) {
+                    const float share = 0.1f / prevDistance;
+                    LocalDisease* prevLocal = prev->GetLocalDisease(disease);
+                    float amount =
+                        share * float(prevLocal->apeInfectedPopulation()) * ModelUtils::FloatRand(0.9f, 1.1f);
+                    if (share > 0)
+                        amount += float(ModelUtils::IntRand(0, 3));
+                    prev->TransferPopulation(double(amount), dest, EPopulationType::APE_INFECTED, disease);
+                }
+            }
+            prev = dest;
+            prevDistance = step.distance;
+        }
+    }
+}

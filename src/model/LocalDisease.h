@@ -2,6 +2,7 @@
 #include "model/MemberMacros.h"
 #include "model/ModelObject.h"
 #include "model/Records.h"
+#include "model/Vehicle.h"
 #include "model/vocabulary/LocalDiseaseMembers.h"
 
 /// The abstract state of one disease in one country: its share of the population, local rates and the ape, fort,
@@ -29,6 +30,9 @@ public:
     void StartApeColony() {}
     void CreateCastle(Vec3 pos);
     void UseBloodRage();
+    void CreateDrone();
+    /// Moves infected apes along the shortest migration paths toward this country.
+    void DrawApesFromNeighbours();
     bool IsActionTaken(const QString& actionID) const { return actionsTaken.contains(actionID); }
     void SetActionTaken(const QString& actionID) { actionsTaken.insert(actionID); }
 
@@ -40,4 +44,5 @@ private:
 
     QM_DECLARE_STORAGE(QM_LOCAL_DISEASE_PROPERTIES)
     Country* _country = nullptr;
+    std::unique_ptr<PathFindingDijkstra> pathFinder;
 };

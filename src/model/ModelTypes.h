@@ -19,6 +19,8 @@ class Vampire;
 class BonusIcon;
 class PopupMessage;
 class TravelRoute;
+class Vehicle;
+class PathFindingDijkstra;
 struct NewsItem;
 struct ParameterisedString;
 struct DynamicNewsItem;

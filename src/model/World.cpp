@@ -3,9 +3,11 @@
 #include "events/ParameterisedString.h"
 #include "events/evaluation/EventEvaluator.h"
 #include "model/ModelHost.h"
+#include "model/ModelUtils.h"
 #include "model/ModelValueConvert.h"
 #include "model/Technology.h"
 #include "platform/Log.h"
+#include "platform/Numbers.h"
 
 namespace {
 #define QM_F(name, T, init) QM_ACCESS_FIELD(World, name, T)
@@ -63,6 +65,7 @@ void World::Start() {
     scenarioScoreMultiplier = 1.0f;
     isScenario = false;
     isSpeedRun = false;
+    trackedHordes.clear();
     eventManager = std::make_shared<GameEventManager>();
     qCInfo(logModel) << "EVENT MANAGER CREATED";
     eventEvaluator.reset();
@@ -75,6 +78,7 @@ void World::Start() {
     }
     if (totalPopulation <= 0)
         totalPopulation = 1;
+    Vehicle::ResetCounter(0);
     BonusIcon::ResetCounter(0);
     testWinGame = false;
 }
@@ -97,6 +101,9 @@ void World::Clear() {
     updatedCoopLabs.clear();
     updatedColonies.clear();
     destroyedVampires.clear();
+    vehicles.clear();
+    trackedHordes.clear();
+    trackedLabPlanes.clear();
     countryTransferPipes.clear();
     winner = nullptr;
     eventTurn = 0;
@@ -289,4 +296,206 @@ void World::UpdateDestroyedForts() {
         fortCountries.removeOne(c);
         destroyedForts.append(c);
     }
+}
+
+void World::TrackHorde(std::shared_ptr<Vehicle> vehicle) {
+    if (vehicle->type == EVehicleType::ZombieHorde)
+        trackedHordes.append(std::move(vehicle));
+    else
+        qCWarning(logModel).noquote() << "Unable to track vehicle : " + enums::Text(vehicle->type);
+}
+
+void World::TrackLabPlane(std::shared_ptr<Vehicle> vehicle) {
+    if (vehicle->type == EVehicleType::Airplane && vehicle->subType == EVehicleSubType::ApeLabPlane)
+        trackedLabPlanes.append(std::move(vehicle));
+    else
+        qCWarning(logModel).noquote() << "Unable to track plane vehicle : " + enums::Text(vehicle->type);
+}
+
+std::shared_ptr<Vehicle> World::GetHordeFromCountry(const Country* country) const {
+    if (!instance)
+        return nullptr;
+    for (const auto& horde : instance->trackedHordes)
+        if (horde->currentCountry() == country)
+            return horde;
+    return nullptr;
+}
+
+std::shared_ptr<Vehicle> World::GetHordeToCountry(const Country* country) const {
+    if (!instance)
+        return nullptr;
+    for (const auto& horde : instance->trackedHordes)
+        if (horde->destination == country)
+            return horde;
+    return nullptr;
+}
+
+// A destroyed vehicle goes back to the pool, so no list may keep it: it would come back as another vehicle.
+void World::Forget(const std::shared_ptr<Vehicle>& vehicle, bool labPlanes) {
+    vehicles.removeAll(vehicle);
+    trackedHordes.removeAll(vehicle);
+    if (labPlanes)
+        trackedLabPlanes.removeAll(vehicle);
+}
+
+void World::VehicleArrived(const std::shared_ptr<Vehicle>& vehicle, int presetInt) {
+    auto& host = ModelHost::Current();
+    if (host.hasGame() && !host.isReplayActive() && vehicle->subType != EVehicleSubType::MiniFort)
+        host.AddReplayEvent(QStringLiteral("VEHICLE_ARRIVED"), diseaseTurn, eventTurn, nullptr,
+                            numbers::FormatInt(vehicle->id));
+    if (vehicle->destination)
+        vehicle->destination->VehicleArrived(*vehicle, presetInt);
+    vehicle->Destroy();
+    Forget(vehicle, true);
+}
+
+void World::VehicleDisappeared(const std::shared_ptr<Vehicle>& vehicle) {
+    vehicle->Destroy();
+    Forget(vehicle, false);
+}
+
+void World::DroneStartCircling(Vehicle& v) {
+    auto& host = ModelHost::Current();
+    if (host.hasGame() && !host.isReplayActive())
+        host.AddReplayEvent(QStringLiteral("DRONE_CIRCLE"), diseaseTurn, eventTurn, v.actingDisease,
+                            numbers::FormatInt(v.id));
+    v.subType = EVehicleSubType::TargetingDrone_Circular;
+}
+
+void World::DroneDestroyed(Vehicle& v) {
+    auto& host = ModelHost::Current();
+    if (host.hasGame() && !host.isReplayActive())
+        host.AddReplayEvent(QStringLiteral("DRONE_DESTROYED"), diseaseTurn, eventTurn, v.actingDisease,
+                            numbers::FormatInt(v.id));
+    qCInfo(logModel).noquote() << "DRONE DESTROYED IN: " + (v.destination ? v.destination->id() : QString());
+    if (v.actingDisease && v.destination)
+        if (LocalDisease* ld = v.actingDisease->GetLocalDisease(v.destination)) {
+            ld->consumeFlag(0);
+            ld->localVampireActivity(ld->localVampireActivity() + 15);
+        }
+}
+
+void World::HordeKilled(const std::shared_ptr<Vehicle>& horde) {
+    if (!horde->currentCountry() && horde->lastHordeCountry && horde->apes) {
+        for (std::size_t i = 0; i < horde->apes->size(); ++i) {
+            const std::int64_t count = (*horde->apes)[i];
+            if (count <= 0)
+                continue;
+            Disease* d = GetDisease(int(i));
+            if (!d)
+                continue;
+            const std::int64_t n = std::min(count, d->apeHordeStash());
+            horde->lastHordeCountry->TransferPopulation(double(n), EPopulationType::NONE, d, EPopulationType::APE_DEAD,
+                                                        0);
+            d->apeHordeStash(d->apeHordeStash() - n);
+        }
+    }
+    VehicleDisappeared(horde);
+}
+
+void World::ResetDroneData(Vehicle& droneVehicle) {
+    if (Disease* d = droneVehicle.actingDisease) {
+        d->daysSinceGlobalDrone(0);
+        d->droneThreshold(ModelUtils::TruncToInt(float(d->droneThreshold()) * 1.04f));
+    }
+}
+
+void World::ChangeApeHordeCountry(Vehicle& apeHorde, Country* from, Country* to) {
+    if (from && from == apeHorde.currentCountry())
+        from->apeHordeMoving(false);
+    if (!apeHorde.apes) {
+        qCCritical(logModel).noquote() << "HORDE CHANGING COUNTRY WITH NO APES! ID " + numbers::FormatInt(apeHorde.id);
+        return;
+    }
+    auto& apes = *apeHorde.apes;
+    const auto entry = [](auto& array, std::size_t i) -> auto& {
+        if (!array)
+            array.emplace();
+        if (array->size() <= i)
+            array->resize(i + 1);
+        return (*array)[i];
+    };
+    for (std::size_t i = 0; i < apes.size(); ++i) {
+        if (apes[i] <= 0)
+            continue;
+        Disease* d = GetDisease(int(i));
+        if (!d)
+            continue;
+        std::int64_t a = apes[i];
+        float e = entry(apeHorde.apesEnteringDead, i);
+        const float r = entry(apeHorde.apesHordeRatio, i);
+        std::int64_t s = entry(apeHorde.apesStashed, i);
+        const auto dead = [&](Country* c) { return float(d->GetLocalDisease(c)->apeDeadPopulation()); };
+        if (from) {
+            a = ModelUtils::TruncToLong(float(a) - r * std::max(0.0f, dead(from) - e));
+            const double rest =
+                from->TransferPopulation(double(a), EPopulationType::APE_INFECTED, d, EPopulationType::NONE, 0);
+            const std::int64_t moved = ModelUtils::TruncToLong(double(a) - rest);
+            if (!to) {
+                d->apeHordeStash(d->apeHordeStash() + moved);
+                s = moved;
+            } else {
+                to->TransferPopulation(double(moved), EPopulationType::NONE, d, EPopulationType::APE_INFECTED, 0);
+                e = dead(to);
+            }
+        } else if (to) {
+            to->TransferPopulation(double(s), EPopulationType::NONE, d, EPopulationType::APE_INFECTED, 0);
+            d->apeHordeStash(d->apeHordeStash() - s);
+            s = 0;
+            e = dead(to);
+        }
+        entry(apeHorde.apesEnteringDead, i) = e;
+        apes[i] = a;
+        entry(apeHorde.apesStashed, i) = s;
+    }
+}
+
+bool World::ClickBonusIcon(BonusIcon& bonusIcon, Disease& clicker) {
+    if (&clicker == bonusIcon.disease || ModelHost::Current().isCoopMPGame()) {
+        if (bonusIcon.disease)
+            bonusIcon.disease->OnBonusIconClicked(bonusIcon);
+        return true;
+    }
+    const QString clickerId = numbers::FormatInt(clicker.id());
+    if (!clicker.CanSteal(bonusIcon)) {
+        qCInfo(logModel).noquote() << "Bonus icon: " + numbers::FormatInt(bonusIcon.id) + " clicked by: " + clickerId +
+                                          " - owner: " +
+                                          (bonusIcon.disease ? numbers::FormatInt(bonusIcon.disease->id())
+                                                             : QStringLiteral("null")) +
+                                          " clicker: " + clickerId + " but unable to steal";
+        return false;
+    }
+    qCInfo(logModel).noquote() << "Bonus icon: " + numbers::FormatInt(bonusIcon.id) + " stolen by: " + clickerId;
+    clicker.StealBonusIcon(bonusIcon);
+    return true;
+}
+
+void World::HideBonusIcon(BonusIcon& bonusIcon) {
+    if (bonusIcon.disease)
+        bonusIcon.disease->OnBonusIconHidden(bonusIcon);
+}
+
+void World::AddTolvanBubble(Country* inCountry, Disease* disease) {
+    AddBonusIcon(std::make_shared<BonusIcon>(disease, inCountry, EBonusIconType::TOLVAN));
+}
+
+std::int64_t World::GetTotalDead() const {
+    std::int64_t sum = 0;
+    for (Disease* d : diseases)
+        sum += d->GetCurrentTotalKilled();
+    return sum;
+}
+
+std::int64_t World::GetTotalInfected() const {
+    std::int64_t sum = 0;
+    for (Disease* d : diseases)
+        sum += d->GetCurrentTotalControlledInfected();
+    return sum;
+}
+
+std::int64_t World::GetTotalHealthy() const {
+    std::int64_t sum = 0;
+    for (Country* c : countries)
+        sum += c->totalHealthy();
+    return sum;
 }

@@ -3,6 +3,7 @@
 #include "model/MemberMacros.h"
 #include "model/ModelObject.h"
 #include "model/Records.h"
+#include "model/Vehicle.h"
 #include "model/vocabulary/WorldMembers.h"
 
 class EventEvaluator;
@@ -60,13 +61,40 @@ public:
     void AddFort(Country* c);
     void UpdateDestroyedForts();
 
+    void AddVehicle(std::shared_ptr<Vehicle> vehicle) { vehicles.append(std::move(vehicle)); }
+    const QList<std::shared_ptr<Vehicle>>& GetVehicles() const { return vehicles; }
+    void ClearVehicles() { vehicles.clear(); }
+    void TrackHorde(std::shared_ptr<Vehicle> vehicle);
+    void TrackLabPlane(std::shared_ptr<Vehicle> vehicle);
+    std::shared_ptr<Vehicle> GetHordeFromCountry(const Country* country) const;
+    std::shared_ptr<Vehicle> GetHordeToCountry(const Country* country) const;
+    void VehicleArrived(const std::shared_ptr<Vehicle>& vehicle, int presetInt);
+    void VehicleDisappeared(const std::shared_ptr<Vehicle>& vehicle);
+    void DroneStartCircling(Vehicle& v);
+    void DroneDestroyed(Vehicle& v);
+    void HordeKilled(const std::shared_ptr<Vehicle>& horde);
+    void ResetDroneData(Vehicle& droneVehicle);
+    void ChangeApeHordeCountry(Vehicle& apeHorde, Country* from, Country* to);
+
+    bool ClickBonusIcon(BonusIcon& bonusIcon, Disease& clicker);
+    void HideBonusIcon(BonusIcon& bonusIcon);
+    void AddTolvanBubble(Country* inCountry, Disease* disease);
+    std::int64_t GetTotalDead() const;
+    std::int64_t GetTotalInfected() const;
+    std::int64_t GetTotalHealthy() const;
+
     EventEvaluator& evaluator();
 
 protected:
     World();
 
 private:
+    void Forget(const std::shared_ptr<Vehicle>& vehicle, bool labPlanes);
+
     int diseaseTurn = 0;
+    QList<std::shared_ptr<Vehicle>> vehicles;
+    QList<std::shared_ptr<Vehicle>> trackedHordes;
+    QList<std::shared_ptr<Vehicle>> trackedLabPlanes;
     std::map<std::tuple<int, int, int, int>, Country::PopulationPipe> countryTransferPipes;
     std::vector<std::unique_ptr<Country>> ownedCountries;
     std::vector<std::unique_ptr<Disease>> ownedDiseases;

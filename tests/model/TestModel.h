@@ -45,7 +45,10 @@ public:
         return number - moved;
     }
     void GameUpdate() override {}
+    void VehicleArrived(Vehicle& vehicle, int) override { arrived.push_back(vehicle.id); }
+    float DroneAttack(Disease*, bool, float) override { return 0; }
 
+    std::vector<int> arrived;
     struct Transfer {
         double number;
         EPopulationType from;
@@ -53,6 +56,8 @@ public:
         EPopulationType to;
     };
     std::vector<Transfer> transfers;
+
+    std::int64_t apesInfected = 0;
 
 private:
     std::int64_t* Pool(EPopulationType pool) {
@@ -63,6 +68,8 @@ private:
             return &test_totalInfected;
         case EPopulationType::DEAD:
             return &test_deadPopulation;
+        case EPopulationType::APE_INFECTED:
+            return &apesInfected;
         default:
             return nullptr;
         }

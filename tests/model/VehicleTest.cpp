@@ -1,0 +1,121 @@
+#include "model/Vehicle.h"
+#include "model/TestModel.h"
+#include "support/TestEnvironment.h"
+
+TEST(Vehicle, PoolHandsEachDestroyedVehicleOutOnce) {
+    TestWorld world;
+    Vehicle::recycle.clear();
+    Vehicle::ResetCounter(0);
+    auto first = Vehicle::Create();
+    auto second = Vehicle::Create();
+    auto third = Vehicle::Create();
+    EXPECT_EQ(std::vector({first->id, second->id, third->id}), std::vector({1, 2, 3}));
+    second->circleRadius = 9;
+    second->Destroy();
+    second->Destroy();
+    EXPECT_EQ(Vehicle::recycle.size(), 1);
+    auto again = Vehicle::Create();
+    EXPECT_EQ(again, second);
+    EXPECT_EQ(again->id, 4);
+    EXPECT_EQ(again->circleRadius, 9.0f);
+    EXPECT_NE(Vehicle::Create(), second);
+    EXPECT_GE(again->delay, 0.0f);
+    EXPECT_LE(again->delay, 3.5f);
+}
+
+TEST(Vehicle, CargoGrowsToTheNumberOfDiseases) {
+    TestWorld world;
+    world.Add("a");
+    TestDisease* b = world.Add("b");
+    TestDisease* c = world.Add("c");
+    auto v = Vehicle::Create();
+    v->AddInfected(*b, 5);
+    v->AddInfected(*world.diseases[0], 2);
+    ASSERT_TRUE(v->infected);
+    EXPECT_EQ(*v->infected, (std::vector<int>{2, 5, 0}));
+    EXPECT_EQ(v->infectedTotal, 7);
+
+    v->subType = EVehicleSubType::ApeHorde;
+    EXPECT_EQ(v->hordeSpeed(), 0.0f);
+    static_cast<TestDisease*>(world.diseases[0])->apeHordeSpeed(2);
+    c->apeHordeSpeed(4);
+    v->AddApes(*world.diseases[0], 10, 0, 0);
+    v->AddApes(*c, 10, 0, 0);
+    EXPECT_EQ(v->hordeSpeed(), 3.0f);
+}
+
+TEST(PathFinding, ConnectionsKeepTheShortestAndLimitsCutFarNodes) {
+    PathFindingDijkstra paths(4);
+    paths.Clear();
+    paths.ConnectNodes(0, 1, 5);
+    paths.ConnectNodes(0, 1, 3);
+    paths.ConnectNodes(1, 0, 7);
+    paths.ConnectNodes(1, 2, 4);
+    paths.ConnectNodes(2, 3, 5);
+    paths.ComputeFromAllToTarget(0, 10);
+    const auto path = paths.GetShortestPathFrom(2);
+    ASSERT_TRUE(path);
+    ASSERT_EQ(path->size(), 3u);
+    EXPECT_EQ((*path)[0].distance, 7.0f);
+    EXPECT_EQ((*path)[1].node, 1);
+    EXPECT_EQ((*path)[2].distance, 0.0f);
+    EXPECT_FALSE(paths.GetShortestPathFrom(3)); // 12 is beyond the limit
+    EXPECT_EQ(paths.GetShortestPathFrom(0)->size(), 1u);
+
+    paths.Clear();
+    paths.ConnectNodes(0, 1, 7);
+    paths.ComputeFromAllToTarget(1, 0);
+    EXPECT_EQ(paths.GetShortestPathFrom(0)->front().distance, 7.0f);
+    testenv::ExpectWarning("Node2: 4 out of range [0,4]");
+    paths.ConnectNodes(0, 4, 1);
+}
+
+TEST(LocalDisease, ApesMigrateAlongTheShortestPath) {
+    TestWorld world;
+    TestCountry* a = world.AddTestCountry("a");
+    TestCountry* b = world.AddTestCountry("b");
+    TestCountry* c = world.AddTestCountry("c");
+    TestDisease* d = world.Add("Flu");
+    d->migrationCountryDistanceMax(10);
+    d->migrationDistanceLandMod(1);
+    d->migrationDistanceWaterMod(1);
+    a->AddNeighbour(b, 1);
+    b->AddNeighbour(a, 1);
+    b->AddNeighbour(c, 1);
+    c->AddNeighbour(b, 1);
+    auto sea = std::make_shared<TravelRoute>(0.5f); // 5 by sea against 2 over land
+    sea->source = a;
+    sea->destination = c;
+    a->apeMigrationRoutes.append(sea);
+    auto* apes = static_cast<TestLocalDisease*>(d->GetLocalDisease(a));
+    apes->test_apeInfectedPopulation = 1000;
+    apes->test_apeInfectedPercent = 1;
+    a->apesInfected = 1000;
+
+    ScriptedDraws draws({0.5, 2, 0.5, 1});
+    d->GetLocalDisease(c)->DrawApesFromNeighbours();
+    // 0.1 / 2 of a's thousand apes (times a factor of 1) and 2 more go to b; b passes on 1 (it holds none itself).
+    EXPECT_EQ(a->apesInfected, 948);
+    EXPECT_EQ(b->apesInfected, 51);
+    EXPECT_EQ(c->apesInfected, 1);
+    EXPECT_TRUE(draws.values.empty());
+}
+
+TEST(World, ArrivedVehiclesLeaveEveryList) {
+    TestWorld world;
+    TestCountry* a = world.AddTestCountry("a");
+    TestCountry* b = world.AddTestCountry("b");
+    auto horde = Vehicle::Create();
+    horde->type = EVehicleType::ZombieHorde;
+    horde->SetRoute(a, b);
+    world.AddVehicle(horde);
+    world.TrackHorde(horde);
+    EXPECT_EQ(world.GetHordeFromCountry(a), horde);
+    EXPECT_EQ(world.GetHordeToCountry(b), horde);
+    world.VehicleArrived(horde, 0);
+    EXPECT_EQ(b->arrived, std::vector<int>{horde->id});
+    EXPECT_TRUE(world.GetVehicles().isEmpty());
+    EXPECT_EQ(world.GetHordeFromCountry(a), nullptr);
+    testenv::ExpectWarning("Unable to track vehicle : Airplane");
+    world.TrackHorde(Vehicle::Create());
+}
