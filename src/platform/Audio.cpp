@@ -26,7 +26,9 @@ Audio& Audio::Shared() {
     return audio;
 }
 
-Audio::Audio() {
+Audio::Audio(ClipReader clipReader) : reader(std::move(clipReader)) {
+    if (!reader)
+        reader = [](const QString& clip) { return resources::Read(u"Audio/" + clip); };
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         qCInfo(logAudio).noquote() << u"No audio device, so the app stays silent: " + QString::fromUtf8(SDL_GetError());
         return;
@@ -68,7 +70,7 @@ Audio::~Audio() {
 Mix_Chunk* Audio::Load(const QString& clip) {
     if (!open)
         return nullptr;
-    const auto bytes = resources::Read(u"Audio/" + clip);
+    const auto bytes = clip.isEmpty() ? std::nullopt : reader(clip);
     if (!bytes) {
         qCDebug(logAudio).noquote() << u"No clip named " + clip;
         return nullptr;
@@ -78,6 +80,10 @@ Mix_Chunk* Audio::Load(const QString& clip) {
         qCInfo(logAudio).noquote() << u"The clip " + clip + u" could not be decoded: " +
                                           QString::fromUtf8(Mix_GetError());
     return chunk;
+}
+
+bool Audio::HasClip(const QString& clip) const {
+    return !clip.isEmpty() && reader(clip).has_value();
 }
 
 double Audio::Length(const Mix_Chunk* chunk) const {

@@ -1,9 +1,12 @@
 #pragma once
 #include "platform/Routine.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <array>
+#include <functional>
+#include <optional>
 
 struct Mix_Chunk;
 
@@ -16,12 +19,17 @@ public:
     /// The app's one audio output, opened on first use.
     static Audio& Shared();
 
-    Audio();
+    /// Where clips come from: by default the built-in files under "Audio/", by name with or without extension.
+    using ClipReader = std::function<std::optional<QByteArray>(const QString& clip)>;
+
+    explicit Audio(ClipReader reader = {});
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
     ~Audio();
 
     bool HasDevice() const { return open; }
+    /// Whether a clip of that name exists, device or not.
+    bool HasClip(const QString& clip) const;
 
     /// Starts a clip on a music channel from the start; a clip that is not there leaves the channel silent.
     void PlayMusic(int channel, const QString& clip, bool loop);
@@ -54,6 +62,7 @@ private:
     double Length(const Mix_Chunk* chunk) const;
     void ReleaseChannel(int channel);
 
+    ClipReader reader;
     bool open = false;
     int frequency = 0;
     int bytesPerFrame = 0;

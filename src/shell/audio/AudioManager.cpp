@@ -1,9 +1,11 @@
 #include "shell/audio/AudioManager.h"
 
+#include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
 #include "platform/ui/Controls.h"
+#include "shell/audio/DevicePlayer.h"
 #include "shell/boot/InitialLoadingWindow.h"
 
 #include <algorithm>
@@ -43,8 +45,9 @@ void AudioManager::EnsureCreated() {
     };
     if (instance)
         return;
-    Created() = std::make_unique<AudioManager>(DefaultSetup(), std::make_unique<SilentPlayer>(),
-                                               std::make_unique<SilentPlayer>(), std::make_unique<SilentPlayer>());
+    Audio& output = Audio::Shared();
+    Created() = std::make_unique<AudioManager>(DefaultSetup(), DevicePlayer::Music(output, 0),
+                                               DevicePlayer::Music(output, 1), DevicePlayer::Effects(output));
 }
 
 void AudioManager::DestroyCreated() {
@@ -57,9 +60,12 @@ AudioManager::AudioManager(Setup value, std::unique_ptr<AudioPlayer> source1, st
       sfxSource(std::move(sfx)), current(audioSource1.get()) {
     instance = this;
     setup.audioClips.removeDuplicates();
-    // On means exactly 1; a missing switch is on.
-    UpdateMusic(Settings::GetInt(MUSIC_FLAG, 1) == 1);
-    UpdateSound(Settings::GetInt(SOUND_FLAG, 1) == 1);
+    // On means exactly 1; a missing switch is on. Both are read before either is applied, since applying one
+    // stores both.
+    const bool musicOn = Settings::GetInt(MUSIC_FLAG, 1) == 1;
+    const bool soundOn = Settings::GetInt(SOUND_FLAG, 1) == 1;
+    UpdateMusic(musicOn);
+    UpdateSound(soundOn);
     musicMode = MusicMode::Scenario; // so that the switch below runs
     SwitchMusic(MusicMode::Menu);
 }

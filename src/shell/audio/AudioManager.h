@@ -31,7 +31,7 @@ public:
     static AudioManager* instance;
     /// The app's clips: the menu track, the scenario playlist and the effects.
     static Setup DefaultSetup();
-    /// Makes the app's manager unless one exists; until the platform's sound output is wired it plays silently.
+    /// Makes the app's manager on the device's sound output unless one exists; without a device it stays silent.
     static void EnsureCreated();
     static void DestroyCreated();
 
