@@ -1,0 +1,34 @@
+#pragma once
+#include "events/EventEnums.h"
+
+#include <QString>
+
+#include <optional>
+
+/// What the trees need to know of one event variable of the catalogue.
+struct EventVariableInfo {
+    /// The object the variable reads or changes.
+    EReflectionTarget target = EReflectionTarget::SELF;
+    /// Numbers take part in arithmetic; other variables are compared and set with a literal.
+    bool number = true;
+    /// A yes-or-no variable held by a whole number, written as 1 or 0 and shown as True or False.
+    bool flagStoredAsInt = false;
+    /// The tag of its display name.
+    QString title;
+};
+
+/// The scenario-side knowledge that converters and summaries ask for: the event-variable catalogue and the
+/// titles of countries. The default knows no variable and no country.
+class SyntaxContext {
+public:
+    virtual ~SyntaxContext() = default;
+    virtual std::optional<EventVariableInfo> FindVariable(const QString& name, const QString& targetName) const;
+    /// The text shown for a variable; the id when the catalogue does not know it.
+    virtual QString VariableTitle(const QString& name, const QString& targetName) const;
+    /// The title of a country, or the empty text when there is no such country.
+    virtual QString CountryTitle(const QString& id) const;
+    /// What an empty slot reads as.
+    virtual QString EmptyText() const;
+
+    static const SyntaxContext& None();
+};
