@@ -16,7 +16,6 @@
 
 class ActiveAbilitiesLab;
 class DiseaseLab;
-class WorldLab;
 class IconProperty;
 class ScenarioData;
 class ScenarioTranslationsData;
@@ -75,7 +74,6 @@ public:
     std::unique_ptr<ScenarioTranslationsData> translationsData;
     std::unique_ptr<DiseaseLab> diseaseLab;
     std::unique_ptr<ActiveAbilitiesLab> activeAbilitiesLab;
-    std::unique_ptr<WorldLab> worldLab;
     bool isDirty = false;
 
     /// Sets up a brand-new scenario: settings and translations, the autosave name and a numbered title.

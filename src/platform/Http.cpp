@@ -27,16 +27,6 @@ struct HttpRequest::State {
 namespace {
 double stallTimeout = 30;
 
-QByteArray FormEncoded(const HttpFields& fields) {
-    QByteArray body;
-    for (const auto& [name, value] : fields) {
-        if (!body.isEmpty())
-            body += '&';
-        body += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
-    }
-    return body;
-}
-
 QNetworkAccessManager& Manager() {
     thread_local QPointer<QNetworkAccessManager> manager;
     if (!manager) {
@@ -128,17 +118,6 @@ HttpRequest::~HttpRequest() {
     Abort();
 }
 
-QUrl HttpRequest::WithQuery(const QUrl& url, const HttpFields& fields) {
-    QByteArray query = url.query(QUrl::FullyEncoded).toLatin1();
-    const QByteArray added = FormEncoded(fields);
-    if (!query.isEmpty() && !added.isEmpty())
-        query += '&';
-    query += added;
-    QUrl result = url;
-    result.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
-    return result;
-}
-
 void HttpRequest::SetStallTimeout(double seconds) {
     stallTimeout = seconds;
 }
@@ -210,7 +189,12 @@ HttpRequest HttpRequest::PostForm(const QUrl& url, const HttpFields& fields, con
     QString invalid;
     QNetworkRequest request = MakeRequest(url, headers, &invalid);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    const QByteArray body = FormEncoded(fields);
+    QByteArray body;
+    for (const auto& [name, value] : fields) {
+        if (!body.isEmpty())
+            body += '&';
+        body += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+    }
     return HttpRequest(Send(invalid, url, [&] { return Manager().post(request, body); }));
 }
 

@@ -177,6 +177,8 @@ TEST(DevicePlayer, DrivesTheDevicesChannelsAndEffects) {
                 return Silence(0.5);
             if (clip == u"click")
                 return Silence(0.1);
+            if (clip == u"tock.wav")
+                return Silence(0.2);
             return std::nullopt;
         });
         ASSERT_TRUE(audio.HasDevice());
@@ -201,6 +203,7 @@ TEST(DevicePlayer, DrivesTheDevicesChannelsAndEffects) {
         effects->SetVolume(0);
         effects->PlayOneShot("click", 1);
         EXPECT_NEAR(effects->Length("click"), 0.1, 0.001);
+        EXPECT_NEAR(effects->Length("tock"), 0.2, 0.001) << "a clip is named without its file type";
     }
     qputenv("SDL_AUDIODRIVER", "none");
 }

@@ -17,12 +17,12 @@ struct ScreensTest : testing::Test {
             names.push_back(window->ClassName());
         return names;
     }
-    /// Taps the control bound to `target`, or showing it, and lets the app settle.
+    /// Taps the control bound to `target`, or showing it, scrolled into view, and lets the app settle.
     void Tap(const QString& target) {
-        QQuickItem* item = app->stage.Find(target);
-        ASSERT_TRUE(item) << "nothing to tap for " << target.toStdString() << " on " << TopName().toStdString();
-        app->stage.Tap(item);
-        ASSERT_TRUE(app->stage.Settle());
+        QString listing;
+        QTextStream out(&listing);
+        ASSERT_TRUE(app->Run(QStringLiteral("tap ") + target, out))
+            << app->error.toStdString() << " on " << TopName().toStdString();
     }
     void Key(Qt::Key key) {
         app->stage.Key(key);

@@ -1,6 +1,7 @@
 #include "support/GallerySamples.h"
 
 #include "shell/boot/InitialLoadingWindow.h"
+#include "shell/settings/TermsWindow.h"
 #include "shell/windows/AlertWindow.h"
 #include "shell/windows/SimpleBoxes.h"
 
@@ -45,6 +46,7 @@ std::map<QString, GallerySample>& GallerySamples() {
                                          "a school or an office. Higher values make early cures harder.");
           }),
           menu}},
+        {QStringLiteral("TermsWindow"), {Record<TermsWindowParams>([](auto& p) { p.doesRequireConfirm = true; }), {}}},
         {QStringLiteral("CompInfoWindow"),
          {Record<CompInfoWindowParams>(
               [](auto& p) { p.message = QStringLiteral("The number of days a ship needs for this route."); }),

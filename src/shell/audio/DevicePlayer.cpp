@@ -4,6 +4,16 @@
 
 #include <algorithm>
 
+QString DevicePlayer::File(const QString& name) const {
+    // Callers name clips without their file type, as "buttonclick"; the built-in files keep it.
+    if (name.isEmpty() || audio.HasClip(name))
+        return name;
+    for (const char* type : {".ogg", ".wav"})
+        if (audio.HasClip(name + QLatin1String(type)))
+            return name + QLatin1String(type);
+    return name;
+}
+
 std::unique_ptr<DevicePlayer> DevicePlayer::Music(Audio& audio, int channel) {
     return std::unique_ptr<DevicePlayer>(new DevicePlayer(audio, std::clamp(channel, 0, Audio::MUSIC_CHANNELS - 1)));
 }
@@ -14,9 +24,9 @@ std::unique_ptr<DevicePlayer> DevicePlayer::Effects(Audio& audio) {
 
 void DevicePlayer::Play() {
     if (channel < 0)
-        audio.PlayEffect(clip, volume);
+        audio.PlayEffect(File(clip), volume);
     else
-        audio.PlayMusic(channel, clip, loop);
+        audio.PlayMusic(channel, File(clip), loop);
 }
 
 void DevicePlayer::Stop() {
@@ -31,9 +41,9 @@ void DevicePlayer::SetVolume(float value) {
 }
 
 void DevicePlayer::PlayOneShot(const QString& shot, float scale) {
-    audio.PlayEffect(shot, scale * volume);
+    audio.PlayEffect(File(shot), scale * volume);
 }
 
 double DevicePlayer::Length(const QString& name) const {
-    return audio.ClipLength(name);
+    return audio.ClipLength(File(name));
 }

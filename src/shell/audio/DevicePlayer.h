@@ -24,6 +24,7 @@ public:
 
 private:
     DevicePlayer(Audio& audio, int channel) : audio(audio), channel(channel) {}
+    QString File(const QString& name) const;
 
     Audio& audio;
     int channel; // -1 for the effects player

@@ -1,12 +1,10 @@
 #include "shell/boxes/ExternalPages.h"
 
 #include "platform/Log.h"
-
-#include <QDesktopServices>
-#include <QUrl>
+#include "platform/System.h"
 
 void OpenExternalPage(const QString& url) {
-    if (!QDesktopServices::openUrl(QUrl(url)))
+    if (!System::OpenUrl(QUrl(url)))
         qCInfo(logApp) << "No program opened" << url;
 }
 

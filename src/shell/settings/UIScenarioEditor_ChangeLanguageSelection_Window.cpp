@@ -27,6 +27,8 @@ void UIScenarioEditor_ChangeLanguageSelection_Window::RefreshDraw() {
         }));
         items.push_back(row);
     }
+    // Rows lent before keep their old places until the holder lays them out; do it now, before the first frame.
+    itemHolder->ensurePolished();
 }
 
 void UIScenarioEditor_ChangeLanguageSelection_Window::Item_onClick(const QString& value) {

@@ -1,0 +1,5 @@
+#include "shell/debug/DebugScrollRect.h"
+
+#include "platform/QmlType.h"
+
+QML_TYPE(DebugScrollRect)

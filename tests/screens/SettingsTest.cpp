@@ -1,0 +1,149 @@
+#include "ScreensTest.h"
+
+#include "editor/pools/UIScenarioEditor_SelectionItem.h"
+#include "platform/Settings.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/audio/AudioToggle.h"
+#include "shell/settings/UIScenarioEditor_ChangeLanguageSelection_Window.h"
+#include "shell/text/CLocalisationManager.h"
+
+#include <QTest>
+
+namespace {
+struct SettingsBox : ScreensTest {
+    void SetUp() override {
+        // Settings outlive a test in this program: start each from English.
+        Settings::SetString(QStringLiteral("appLanguage"), QStringLiteral("English"));
+        ScreensTest::SetUp();
+        Tap("ClickSettings");
+        ASSERT_EQ(TopName(), "SettingsWindow");
+    }
+    void TearDown() override { Settings::SetString(QStringLiteral("appLanguage"), QStringLiteral("English")); }
+
+    AudioToggle* Toggle(const char* name) { return Top()->property(name).value<AudioToggle*>(); }
+    /// Taps the Off or On part of a switch.
+    void Choose(const char* toggle, bool on) {
+        for (QQuickItem* item : Toggle(toggle)->findChildren<QQuickItem*>())
+            if (item->property("operation").toString() == (on ? "DoClickOn" : "DoClickOff") && item->isVisible()) {
+                app->stage.Tap(item);
+                ASSERT_TRUE(app->stage.Settle());
+                return;
+            }
+        FAIL() << "no part to tap on " << toggle;
+    }
+    QStringList Shown(Window* window) {
+        QStringList texts;
+        for (QQuickItem* item : window->findChildren<QQuickItem*>())
+            if (item->isVisible() && !item->property("shownText").toString().isEmpty())
+                texts << item->property("shownText").toString();
+        return texts;
+    }
+    Window* Under() { return app->stage.Manager().GetCurrentWindows().front(); }
+};
+
+TEST_F(SettingsBox, OpeningChangesNothingAndEachClickAppliesAndStores) {
+    const int music = Settings::GetInt("isMusicOn", -1), sound = Settings::GetInt("isSoundOn", -1);
+    const bool storedAutoSave = Settings::HasKey("isAutoSaveOn");
+    EXPECT_EQ(music, 1);
+    EXPECT_EQ(sound, 1);
+    EXPECT_FALSE(storedAutoSave) << "opening the box stored a setting";
+    EXPECT_TRUE(Toggle("soundToggle")->IsOn());
+    EXPECT_TRUE(Toggle("autoSaveToggle")->IsOn());
+
+    struct Case {
+        const char* toggle;
+        const char* key;
+        std::function<bool()> applied;
+    };
+    auto* audio = AudioManager::instance;
+    ASSERT_TRUE(audio);
+    const std::vector<Case> cases = {
+        {"soundToggle", "isSoundOn", [&] { return audio->isSoundOn && audio->EffectsSource().Volume() == 1; }},
+        {"musicToggle", "isMusicOn", [&] { return audio->isMusicOn && audio->CurrentSource().Volume() > 0; }},
+        {"autoSaveToggle", "isAutoSaveOn", [&] { return app->root.IsAutoSaveOn(); }},
+    };
+    for (const Case& c : cases) {
+        int raised = 0;
+        auto counting = Toggle(c.toggle)->onToggle.Add([&](bool) { ++raised; });
+        Choose(c.toggle, false);
+        EXPECT_EQ(Settings::GetInt(c.key, -1), 0) << c.toggle;
+        EXPECT_FALSE(c.applied()) << c.toggle;
+        Choose(c.toggle, false);
+        EXPECT_EQ(raised, 1) << c.toggle << ": choosing the chosen part changes nothing";
+        Choose(c.toggle, true);
+        EXPECT_EQ(Settings::GetInt(c.key, -1), 1) << c.toggle;
+        EXPECT_TRUE(c.applied()) << c.toggle;
+        Choose(c.toggle, false);
+    }
+    Tap("ClickClose");
+    Tap("ClickSettings");
+    EXPECT_FALSE(Toggle("soundToggle")->IsOn()) << "a new box shows the stored values";
+    EXPECT_FALSE(Toggle("musicToggle")->IsOn());
+    EXPECT_FALSE(Toggle("autoSaveToggle")->IsOn());
+    for (const char* toggle : {"soundToggle", "musicToggle", "autoSaveToggle"})
+        Choose(toggle, true);
+}
+
+TEST_F(SettingsBox, ThePickerListsTheLanguagesByTheirOwnNames) {
+    Tap("ClickChangeLanguage");
+    auto* picker = dynamic_cast<UIScenarioEditor_ChangeLanguageSelection_Window*>(Top());
+    ASSERT_TRUE(picker);
+    QStringList values, labels;
+    for (const auto& row : picker->Items()) {
+        values << row->Val();
+        labels << row->MainLabel()->ShownText();
+        EXPECT_FALSE(row->IsSelected());
+        EXPECT_TRUE(row->isVisible());
+    }
+    EXPECT_EQ(values, (QStringList{"English", "German", "French", "Russian", "Spanish", "Japanese", "Portuguese",
+                                   "Italian", "Chinese Simplified", "Chinese Traditional", "Korean"}));
+    QStringList own;
+    for (const QString& language : values)
+        own << CLocalisationManager::GetLocalisedLanguageName(language);
+    EXPECT_EQ(labels, own);
+    EXPECT_EQ(labels.mid(0, 5), (QStringList{"English", "Deutsch", "Français", "Русский", "Español"}));
+
+    Tap("ClickClose");
+    EXPECT_EQ(TopName(), "SettingsWindow");
+    EXPECT_EQ(CLocalisationManager::ActiveLanguage(), "English") << "closing the picker chooses nothing";
+}
+
+TEST_F(SettingsBox, ALanguageRelabelsEveryOpenWindowAtOnceAndSurvivesARestart) {
+    Tap("ClickChangeLanguage");
+    Tap("Deutsch");
+    EXPECT_EQ(Open(), (std::vector<QString>{"MainMenuWindow", "SettingsWindow"}));
+    EXPECT_EQ(CLocalisationManager::ActiveLanguage(), "German");
+    EXPECT_EQ(Settings::GetString("appLanguage"), "German");
+    const QStringList box = Shown(Top());
+    EXPECT_TRUE(box.contains("Einstellungen")) << box.join(" | ").toStdString();
+    EXPECT_TRUE(box.contains("Deutsch")) << "the box names the new language";
+    EXPECT_TRUE(box.contains("Musik"));
+    EXPECT_TRUE(box.contains("Sound effects")) << "a tag missing in German falls back to English";
+    const QStringList menu = Shown(Under());
+    EXPECT_TRUE(menu.contains("Erstellen")) << menu.join(" | ").toStdString();
+    EXPECT_TRUE(menu.contains("Teilen"));
+
+    Tap("ClickChangeLanguage");
+    Tap("한국어");
+    EXPECT_TRUE(Shown(Top()).contains("음악"));
+    EXPECT_TRUE(Shown(Under()).contains("만들기"));
+
+    app.reset();
+    app = std::make_unique<Driver>();
+    ASSERT_TRUE(app->Boot());
+    EXPECT_EQ(CLocalisationManager::ActiveLanguage(), "Korean");
+    EXPECT_TRUE(Shown(Top()).contains("만들기")) << "the choice holds at the next start";
+}
+
+TEST_F(SettingsBox, ADoubleTapOnALanguageChoosesOnce) {
+    Tap("ClickChangeLanguage");
+    QQuickItem* row = app->stage.Find("Français");
+    ASSERT_TRUE(row);
+    const QPoint centre = row->mapToScene(row->boundingRect().center()).toPoint();
+    QTest::mouseClick(&app->stage.Surface(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(&app->stage.Surface(), Qt::LeftButton, {}, centre);
+    ASSERT_TRUE(app->stage.Settle());
+    EXPECT_EQ(Open(), (std::vector<QString>{"MainMenuWindow", "SettingsWindow"}));
+    EXPECT_EQ(CLocalisationManager::ActiveLanguage(), "French");
+}
+} // namespace
