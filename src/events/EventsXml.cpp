@@ -102,6 +102,8 @@ template <typename A>
 ClassMap<ParameterCondition>::Element Argument(QString name) {
     return {name, [](const ParameterCondition&, EventsXmlWriter&) {},
             [](ParameterCondition& condition, EventsXmlReader& reader) {
+                if (reader.SkipIfNil())
+                    return;
                 if (!condition.arguments)
                     condition.arguments.emplace();
                 A argument;
@@ -209,7 +211,8 @@ const ClassMap<TypeCondition>& Map() {
                                                                    WriteItem(QS("Type"), type, writer);
                                                            },
                                                            [](TypeCondition& condition, EventsXmlReader& reader) {
-                                                               condition.Add(ReadItem<EDiseaseType>(reader));
+                                                               if (!reader.SkipIfNil())
+                                                                   condition.Add(ReadItem<EDiseaseType>(reader));
                                                            }}}};
     return map;
 }

@@ -111,6 +111,30 @@ QString EventsXmlReader::ReadText() {
     }
 }
 
+bool EventsXmlReader::IsNilMark(const QXmlStreamAttribute& attribute) {
+    return attribute.namespaceUri() == u"http://www.w3.org/2001/XMLSchema-instance" && attribute.name() == u"nil";
+}
+
+bool EventsXmlReader::SkipIfNil() {
+    const auto attributes = xml.attributes();
+    const bool nil = std::any_of(attributes.begin(), attributes.end(), [](const QXmlStreamAttribute& attribute) {
+        const auto value = attribute.value().trimmed();
+        return IsNilMark(attribute) && (value == u"true" || value == u"1");
+    });
+    if (!nil)
+        return false;
+    for (int level = 1; level > 0;) {
+        const auto type = Next();
+        if (type == QXmlStreamReader::StartElement)
+            ++level;
+        else if (type == QXmlStreamReader::EndElement)
+            --level;
+        else if (type == QXmlStreamReader::EndDocument)
+            Fail(QStringLiteral("the document ends inside an element"));
+    }
+    return true;
+}
+
 void EventsXmlReader::SkipUnknownElement() {
     const QString name = xml.qualifiedName().toString();
     const auto [line, position] = NodePosition();

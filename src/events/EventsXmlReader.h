@@ -34,6 +34,10 @@ public:
     /// The text of the current element, which must hold no elements (they are reported and skipped); ends on its
     /// end tag.
     QString ReadText();
+    /// Skips the current element, through its end tag, when it is marked xsi:nil="true": an item or member that
+    /// reads as nothing.
+    bool SkipIfNil();
+    static bool IsNilMark(const QXmlStreamAttribute& attribute);
     /// Reports the current element as unknown and skips it, ending on its end tag.
     void SkipUnknownElement();
     void ReportUnknownAttribute(const QXmlStreamAttribute& attribute);

@@ -108,7 +108,8 @@ V ReadItem(EventsXmlReader& reader) {
         const QString name = reader.Name().toString();
         const QString where = reader.Where();
         for (const auto& attribute : reader.Xml().attributes())
-            reader.ReportUnknownAttribute(attribute);
+            if (!EventsXmlReader::IsNilMark(attribute))
+                reader.ReportUnknownAttribute(attribute);
         const QString text = reader.ReadText();
         V value{};
         if (!Parse(text, value))
@@ -164,6 +165,11 @@ typename ClassMap<T>::Element Element(QString name, M T::*member, bool blankWhen
                 }
             },
             [member](T& object, EventsXmlReader& reader) {
+                if (reader.SkipIfNil()) {
+                    if constexpr (IsOptional<M>::value)
+                        (object.*member).reset();
+                    return;
+                }
                 if constexpr (IsOptional<M>::value)
                     object.*member = ReadItem<typename M::value_type>(reader);
                 else
@@ -184,17 +190,23 @@ typename ClassMap<T>::Element Wrapped(QString name, QString item, std::optional<
                 writer.EndElement();
             },
             [member, item](T& object, EventsXmlReader& reader) {
+                if (reader.SkipIfNil()) {
+                    (object.*member).reset();
+                    return;
+                }
                 auto& list = (object.*member).emplace();
                 for (const auto& attribute : reader.Xml().attributes())
-                    reader.ReportUnknownAttribute(attribute);
+                    if (!EventsXmlReader::IsNilMark(attribute))
+                        reader.ReportUnknownAttribute(attribute);
                 for (;;) {
                     const auto type = reader.Next();
                     if (type == QXmlStreamReader::EndElement)
                         return;
                     if (type == QXmlStreamReader::StartElement) {
-                        if (reader.IsOurs() && reader.Name() == item)
-                            list.push_back(ReadItem<V>(reader));
-                        else
+                        if (reader.IsOurs() && reader.Name() == item) {
+                            if (!reader.SkipIfNil())
+                                list.push_back(ReadItem<V>(reader));
+                        } else
                             reader.SkipUnknownElement();
                     } else if (type == QXmlStreamReader::Characters) {
                         if (!reader.Xml().isWhitespace())
@@ -217,6 +229,8 @@ typename ClassMap<T>::Element Flat(QString item, std::optional<std::vector<V>> T
                         WriteItem(item, value, writer);
             },
             [member](T& object, EventsXmlReader& reader) {
+                if (reader.SkipIfNil())
+                    return;
                 auto& list = object.*member;
                 if (!list)
                     list.emplace();
@@ -255,7 +269,7 @@ void ReadObject(T& object, EventsXmlReader& reader) {
         });
         if (known != map.attributes.end())
             known->read(object, attribute.value().toString(), reader);
-        else
+        else if (!EventsXmlReader::IsNilMark(attribute))
             reader.ReportUnknownAttribute(attribute);
     }
     QString text;

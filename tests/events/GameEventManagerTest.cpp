@@ -38,7 +38,13 @@ TEST(GameEventManager, LoadsEachFamilyOnceAndIndexesTheLastOfAName) {
     EXPECT_EQ(manager.events.size(), 3u);
     EXPECT_FALSE(manager.AllowAchievement());
 
-    ASSERT_TRUE(manager.LoadEvents(EventsNamed({QStringLiteral("c")}), EEventDiseaseType::GREVIK, false, {}));
+    // An item marked as nothing is no event; a member marked so stays absent.
+    const QString withNil =
+        QStringLiteral("<Data xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n  <GameEvents>\n"
+                       "    <GameEvent Name=\"c\"><Outcomes xsi:nil=\"true\"><Outcome /></Outcomes></GameEvent>\n"
+                       "    <GameEvent xsi:nil=\"true\" Name=\"nil\" />\n  </GameEvents>\n</Data>");
+    ASSERT_TRUE(manager.LoadEvents(withNil, EEventDiseaseType::GREVIK, false, {}));
+    EXPECT_FALSE(manager.events.back()->eventOutcomes);
     EXPECT_EQ(Names(manager), (QStringList{"a", "b", "a", "c"}));
     EXPECT_TRUE(manager.LoadEvents(QStringLiteral("<Data />"), EEventDiseaseType::FENDOR, false, {}));
     EXPECT_EQ(manager.events.size(), 4u);
