@@ -1,4 +1,5 @@
 #include "model/Country.h"
+#include "model/GovernmentAction.h"
 #include "model/ModelUtils.h"
 #include "model/ModelValueConvert.h"
 #include "platform/Log.h"
@@ -225,4 +226,11 @@ void Country::SpawnTolvanPlane(Country* other, Disease* controller) {
     plane->AddInfected(*controller, ModelUtils::TruncToInt(carried));
     plane->SetRoute(this, other);
     World::instance->AddVehicle(plane);
+}
+
+void Country::SetActionTaken(const GovernmentAction& action) {
+    if (action.id.isEmpty())
+        qCCritical(logModel).noquote() << "Action: GovernmentAction " + action.actionName + " has a blank ID";
+    actionsTaken.insert(action.id);
+    governmentActionEvents.append({World::instance ? World::instance->DiseaseTurn() : 0, action.id});
 }

@@ -26,6 +26,8 @@ struct ParameterisedString;
 struct DynamicNewsItem;
 class GameEventManager;
 class GovernmentActionManager;
+class GovernmentAction;
+enum class EActionDiseaseType : std::int32_t;
 
 struct Vec3 {
     float x = 0, y = 0, z = 0;

@@ -144,7 +144,8 @@ public:
         }
         const auto v = std::int64_t(values.front());
         values.pop_front();
-        EXPECT_TRUE(v >= low && v < high) << v << " outside [" << low << ", " << high << ")";
+        EXPECT_TRUE((v >= low && v < high) || (high <= low && v == low))
+            << v << " outside [" << low << ", " << high << ")";
         return v;
     }
     float Unit() override {

@@ -1,6 +1,7 @@
 #include "events/evaluation/EventEvaluator.h"
 #include "events/GameEventManager.h"
 #include "model/Country.h"
+#include "model/DataImporter.h"
 #include "model/Disease.h"
 #include "model/LocalDisease.h"
 #include "model/ModelHost.h"
@@ -24,17 +25,6 @@ QString TypeText(const TypeInfo& type) {
 
 QString ObjectText(const ModelObject* ob) {
     return ob ? ob->ToString() : QStringLiteral("null");
-}
-
-// "1" or "true" give true, "0" or "false" false, anything else false with a warning.
-bool ParseBool(const QString& data) {
-    const QString lower = data.trimmed().toLower();
-    if (lower == "1" || lower == "true")
-        return true;
-    if (lower == "0" || lower == "false")
-        return false;
-    qCWarning(logEvents).noquote() << QStringLiteral("Unrecognised boolean value '%1'.").arg(data);
-    return false;
 }
 
 // A number as a double the way the game's conversions take one: flags as 1 and 0, text parsed, absent as 0.
@@ -1387,7 +1377,7 @@ void EventEvaluator::ApplyParameterEffects(const std::optional<std::vector<Param
             } else {
                 auto converted = ConvertTo(*value, memberType, &failure);
                 if (!converted && memberType.kind != ValueKind::Enumeration) {
-                    const bool flag = ParseBool(modelvalue::Text(*value));
+                    const bool flag = DataImporter::ParseBool(modelvalue::Text(*value));
                     converted = ConvertTo(ModelValue(std::int32_t(flag ? 1 : 0)), memberType, &failure);
                 }
                 if (converted)

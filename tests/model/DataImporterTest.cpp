@@ -1,0 +1,197 @@
+#include "model/DataImporter.h"
+#include "model/GovernmentAction.h"
+#include "model/Technology.h"
+#include "model/TestModel.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+class ImportWorldUnderTest : public TestWorld {
+public:
+    Country* CreateCountry() override { return new TestCountry; }
+};
+
+const char countriesTxt[] = "# the editor's countries.txt\r\n"
+                            "france:\r\n"
+                            " airport: true\n"
+                            " original_population: 65000000\n"
+                            " wealthy: 1\n"
+                            " name: France*ret*Metropole # a comment\n"
+                            " public_order: 0.5\n"
+                            " unknown_key: 3\n"
+                            "germany:\n"
+                            " airport: 1\n"
+                            " original_population: 80000000.5\n"
+                            "\n"
+                            "spain:\n"
+                            " airport: 0\n"
+                            " public_order: lots\n";
+
+const char routesTxt[] = "air_routes:\n"
+                         " -,france:0.5\n"
+                         " germany,spain:1\n"
+                         " germany,italy:1\n"
+                         " france,germany:abc\n"
+                         " nothing here\n"
+                         "ocean_routes:\n"
+                         " france,spain:0.25\n"
+                         "ape_migration_ocean_routes:\n"
+                         " spain,germany:0.1\n"
+                         "land_routes_mult:7\n";
+} // namespace
+
+TEST(DataImporter, ReadsTheWorldTheEditorWrites) {
+    testenv::ExpectWarning("Error finding source/destination countries: 'germany,italy:1'");
+    testenv::ExpectWarning("Error parsing air route spawn rate: 'france,germany:abc'");
+    testenv::ExpectWarning("germany.originalPopulation has float value but is long/int type");
+    testenv::ExpectWarning("Error setting 'publicOrder'");
+    ImportWorldUnderTest world;
+    DataImporter::ImportWorld(world, QString::fromLatin1(countriesTxt), QString::fromLatin1(routesTxt),
+                              QStringLiteral("spain\ngermany\nfrance\n"));
+    ASSERT_EQ(world.countries.size(), 3);
+    Country* spain = world.countries[0];
+    Country* germany = world.countries[1];
+    Country* france = world.countries[2];
+    EXPECT_EQ(spain->id(), u"spain");
+    EXPECT_EQ(france->countryNumber(), 2);
+    EXPECT_TRUE(france->airport());
+    EXPECT_TRUE(france->wealthy());
+    EXPECT_EQ(france->originalPopulation(), 65000000);
+    EXPECT_EQ(france->name, u"France\nMetropole");
+    EXPECT_EQ(france->publicOrder(), 0.5f);
+    EXPECT_EQ(germany->originalPopulation(), 80000000);
+    EXPECT_EQ(spain->publicOrder(), 0.0f);
+
+    // The wildcard joins France to every other airport; Spain has none.
+    ASSERT_EQ(france->airRoutes.size(), 1);
+    EXPECT_EQ(france->airRoutes[0]->destination, germany);
+    EXPECT_EQ(france->airRoutes[0]->frequency, 0.5f);
+    EXPECT_TRUE(germany->airRoutes.isEmpty());
+    ASSERT_EQ(france->seaRoutes.size(), 1);
+    EXPECT_TRUE(spain->seaRoutes.isEmpty());
+    EXPECT_TRUE(france->hasPorts() && spain->hasPorts());
+    ASSERT_EQ(spain->apeMigrationRoutes.size(), 1);
+    EXPECT_EQ(spain->apeMigrationRoutes[0], germany->apeMigrationRoutes[0]);
+    EXPECT_EQ(world.landRoutesMult, 7);
+}
+
+TEST(DataImporter, AnIncompleteOrderKeepsTheFileOrder) {
+    testenv::ExpectWarning("Failed ordering countries using default");
+    testenv::ExpectWarning("has float value but is long/int type");
+    testenv::ExpectWarning("Error setting 'publicOrder'");
+    ImportWorldUnderTest world;
+    DataImporter::ImportWorld(world, QString::fromLatin1(countriesTxt), QString(), QStringLiteral("spain\n\nfrance"));
+    ASSERT_EQ(world.countries.size(), 3);
+    EXPECT_EQ(world.countries[0]->id(), u"france");
+    EXPECT_EQ(world.countries[0]->countryNumber(), 0);
+}
+
+TEST(DataImporter, ReadsTechnologiesAndEvolvesThePreEvolvedOnes) {
+    testenv::ExpectWarning("Flu transmission tech - overlap on 1");
+    TestWorld world;
+    TestDisease* d = world.Add("Flu");
+    DataImporter::ImportDiseaseTech(*d,
+                                    QStringLiteral("global:\n evo_points: 3\n"
+                                                   "disease_tech:\n"
+                                                   " cough:\n"
+                                                   "  grid_type: transmission\n"
+                                                   "  grid_position: 1\n"
+                                                   "  tech_requirement_or: 0\n"
+                                                   "  change_to_infectiousness: 1.5\n"
+                                                   "  preload: 1\n"
+                                                   "\n"
+                                                   " sneeze:\n"
+                                                   "  grid_type: transmission\n"
+                                                   "  grid_position: 1\n"
+                                                   "  tech_requirement_or: cough,,rash\n"
+                                                   "  cost: 7\n"),
+                                    false, nullptr);
+    ASSERT_EQ(d->technologies.size(), 2);
+    EXPECT_TRUE(d->IsTechEvolved("cough"));
+    EXPECT_FALSE(d->IsTechEvolved("sneeze"));
+    EXPECT_EQ(d->globalInfectiousnessMax(), 1.5f);
+    EXPECT_TRUE(d->GetTechnology("cough")->requiredTechOR.isEmpty());
+    EXPECT_EQ(d->GetTechnology("sneeze")->requiredTechOR, (QStringList{"cough", "", "rash"}));
+    EXPECT_EQ(d->GetTechnology("sneeze")->cost, 7);
+}
+
+TEST(DataImporter, GridNeighboursFollowTheColumns) {
+    TestWorld world;
+    TestDisease* d = world.Add("Flu");
+    for (int position : {1, 2, 7, 8, 12, 13}) {
+        auto tech = std::make_shared<Technology>();
+        tech->id = QStringLiteral("t%1").arg(position);
+        tech->gridPosition = position;
+        tech->gridType = ETechType::ability;
+        d->technologies.append(tech);
+    }
+    DataImporter::RegenerateGridRequirements(*d);
+    EXPECT_EQ(d->GetTechnology("t1")->requiredTechOR, (QStringList{"t2", "t7"}));
+    EXPECT_EQ(d->GetTechnology("t7")->requiredTechOR, (QStringList{"t8", "t1", "t2", "t12", "t13"}));
+}
+
+TEST(GovernmentActions, AnAirportClosesOnceAndItsFollowUpComesAfter) {
+    TestWorld world;
+    TestDisease* d = world.Add("Flu");
+    TestCountry* c = world.AddTestCountry("france");
+    c->test_airport = true;
+    c->test_airportStatus = true;
+    c->test_govActionsAllowed = true;
+    d->priorityCounter(1);
+    GovernmentActionManager manager;
+    manager.LoadActions(QStringLiteral("government_actions:\n"
+                                       " close_airport:\n"
+                                       "  action_name: Close airports\n"
+                                       "  change_air_borders: -1\n"
+                                       "  condition_has_airport: 1\n"
+                                       "  condition_random: 1\n"
+                                       "  news_flag: true\n"
+                                       "  news_content: Airports closed in %s\n"
+                                       "  news_priority: 2\n"
+                                       " after_close:\n"
+                                       "  condition_action_taken: close_airport\n"
+                                       "  condition_random: 1\n"
+                                       "  change_public_order: -0.25\n"),
+                        EActionDiseaseType::STANDARD);
+    manager.LoadActions(QStringLiteral("government_actions:\n twice:\n"), EActionDiseaseType::STANDARD);
+    ASSERT_EQ(manager.actions.size(), 2);
+    EXPECT_EQ(manager.actions[0]->actionName, u"Close airports");
+
+    ScriptedDraws draws({0.5, 0, 0.5, 0});
+    manager.CheckGovernmentActions(*c);
+    EXPECT_FALSE(c->airportStatus());
+    EXPECT_TRUE(c->IsActionTaken("close_airport"));
+    EXPECT_EQ(c->govPublicOrder(), 0.0f);
+    ASSERT_EQ(world.news.size(), 1);
+    EXPECT_EQ(world.news[0]->priority, 2);
+    manager.CheckGovernmentActions(*c);
+    EXPECT_EQ(c->govPublicOrder(), -0.25f);
+    manager.CheckGovernmentActions(*c); // both taken: nothing is possible, nothing is drawn
+    EXPECT_TRUE(draws.values.empty());
+    EXPECT_EQ(c->governmentActionEvents.size(), 2);
+}
+
+TEST(GovernmentActions, FamiliesAndChanceBonuses) {
+    TestWorld world;
+    TestDisease* worm = world.Add("Worm");
+    worm->diseaseType(EDiseaseType::TOLVAN);
+    TestCountry* c = world.AddTestCountry("chad");
+    c->test_govActionsAllowed = true;
+    worm->priorityCounter(1);
+    GovernmentAction standard;
+    standard.type = EActionDiseaseType::STANDARD;
+    standard.conditionRandom = 1;
+    GovernmentActionManager manager;
+    EXPECT_FALSE(manager.ActionPossible(*c, *worm, *worm->GetLocalDisease(c), standard)); // no draw either
+    GovernmentAction chance;
+    chance.type = EActionDiseaseType::ALL;
+    chance.conditionRandom = 0.2f;
+    chance.randomIncreaseFlag = true;
+    ScriptedDraws draws({0.9, 0.9});
+    EXPECT_FALSE(manager.ActionPossible(*c, *worm, *worm->GetLocalDisease(c), chance));
+    EXPECT_FLOAT_EQ(chance.GetRandomBonus(*worm), 0.01f);
+    auto copy = chance.Duplicate();
+    EXPECT_FALSE(manager.ActionPossible(*c, *worm, *worm->GetLocalDisease(c), *copy));
+    EXPECT_FLOAT_EQ(chance.GetRandomBonus(*worm), 0.02f); // the copy shares the bonuses
+    EXPECT_EQ(GovernmentAction::GetPath(EDiseaseType::TUTORIAL), u"World/GovernmentActions/govactions_tutorial");
+    EXPECT_EQ(GovernmentAction::GetType(EDiseaseType::TUTORIAL), EActionDiseaseType::STANDARD);
+}
