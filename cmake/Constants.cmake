@@ -1,7 +1,8 @@
 # Every build constant, in one place. Addresses other than the account service's stay on the reserved
-# .example domain until a real one is known; QUILLMERE_SERVICE_URL in the environment overrides the service at run time.
+# .example domain until a real one is known. The account service has none by default: QUILLMERE_SERVICE_URL in the
+# environment names it at run time, and QUILLMERE_SERVICE_CA one more certificate authority to trust.
 set(QUILLMERE_BUILD_NUMBER "1993" CACHE STRING "Build number shown beside the version")
-set(QUILLMERE_SERVICE_URL "https://accounts.quillmere.example/" CACHE STRING "Base address of the account service")
+set(QUILLMERE_SERVICE_URL "" CACHE STRING "Base address of the account service; empty leaves account actions off")
 set(QUILLMERE_STORE_PAGE "https://store.quillmere.example/apps/quillmere" CACHE STRING "The app's own store page")
 set(QUILLMERE_GAME_STORE_PAGE "https://store.quillmere.example/apps/morbexinc" CACHE STRING "The main game's store page")
 set(QUILLMERE_PRIVACY_PAGE "https://quillmere.example/privacy" CACHE STRING "Privacy page")

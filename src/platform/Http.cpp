@@ -21,6 +21,7 @@ struct HttpRequest::State {
     HttpReply reply;
     bool done = false;
     bool aborted = false;
+    double lastActivity = 0;
     QPointer<QNetworkReply> network;
 };
 
@@ -122,6 +123,10 @@ void HttpRequest::SetStallTimeout(double seconds) {
     stallTimeout = seconds;
 }
 
+void HttpRequest::DropConnections() {
+    Manager().clearConnectionCache();
+}
+
 Signal HttpRequest::Finished() const {
     return state->finished;
 }
@@ -132,6 +137,10 @@ bool HttpRequest::Done() const {
 
 const HttpReply& HttpRequest::Reply() const {
     return state->reply;
+}
+
+double HttpRequest::LastActivity() const {
+    return state->lastActivity;
 }
 
 void HttpRequest::Abort() {
@@ -148,6 +157,7 @@ namespace {
 std::shared_ptr<HttpRequest::State> Send(const QString& invalid, const QUrl& url,
                                          const std::function<QNetworkReply*()>& send) {
     auto state = std::make_shared<HttpRequest::State>();
+    state->lastActivity = Scheduler::Instance().Now();
     const QString host = url.host().isEmpty() ? url.scheme() : url.host();
     if (!invalid.isEmpty() || !url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http")) {
         state->reply.error = invalid.isEmpty() ? u"The address is not a web address (" + host + u')' : invalid;
@@ -157,6 +167,12 @@ std::shared_ptr<HttpRequest::State> Send(const QString& invalid, const QUrl& url
     }
     QNetworkReply* reply = send();
     state->network = reply;
+    const auto moved = [weak = std::weak_ptr(state)] {
+        if (const auto state = weak.lock())
+            state->lastActivity = Scheduler::Instance().Now();
+    };
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, moved);
+    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, moved);
     QObject::connect(reply, &QNetworkReply::finished, reply, [weak = std::weak_ptr(state), reply, host] {
         reply->deleteLater();
         const auto state = weak.lock();
@@ -196,6 +212,12 @@ HttpRequest HttpRequest::PostForm(const QUrl& url, const HttpFields& fields, con
         body += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
     }
     return HttpRequest(Send(invalid, url, [&] { return Manager().post(request, body); }));
+}
+
+HttpRequest HttpRequest::PostEmpty(const QUrl& url, const HttpHeaders& headers) {
+    QString invalid;
+    const QNetworkRequest request = MakeRequest(url, headers, &invalid);
+    return HttpRequest(Send(invalid, url, [&] { return Manager().sendCustomRequest(request, "POST"); }));
 }
 
 HttpRequest HttpRequest::PostMultipart(const QUrl& url, const HttpFields& fields, const std::vector<HttpPart>& parts,

@@ -38,6 +38,8 @@ public:
     static HttpRequest Get(const QUrl& url, const HttpHeaders& headers = {});
     /// An application/x-www-form-urlencoded POST, every character outside the unreserved set percent-encoded.
     static HttpRequest PostForm(const QUrl& url, const HttpFields& fields, const HttpHeaders& headers = {});
+    /// A POST with neither a body nor a content type.
+    static HttpRequest PostEmpty(const QUrl& url, const HttpHeaders& headers = {});
     static HttpRequest PostMultipart(const QUrl& url, const HttpFields& fields, const std::vector<HttpPart>& parts,
                                      const HttpHeaders& headers = {});
 
@@ -49,10 +51,15 @@ public:
     Signal Finished() const;
     bool Done() const;
     const HttpReply& Reply() const;
+    /// The scheduler's time when the request was sent or last moved a byte either way, for callers that give up on
+    /// a silent server by the routines' clock.
+    double LastActivity() const;
     void Abort();
 
     /// Seconds without any progress after which a request fails; 30 unless changed.
     static void SetStallTimeout(double seconds);
+    /// Closes the connections kept open for later requests of this thread.
+    static void DropConnections();
 
     struct State;
 

@@ -1,0 +1,235 @@
+#include "account/User.h"
+
+#include "document/labs/ScenarioData.h"
+#include "document/properties/ValueProperties.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+const QString User::SESSION_ID_PP_KEY = QStringLiteral("sessionId");
+const QString User::USEREMAIL_PP_KEY = QStringLiteral("userEmail");
+const QString User::PASSWORD_PP_KEY = QStringLiteral("userPassword");
+const QString User::TERMS_KEY = QStringLiteral("hasAgreedToTerms");
+const QString User::RATING_PROMPT = QStringLiteral("hasSeenRatingPrompt");
+const QString User::scenariosPath = QStringLiteral("/scenarios/");
+const QString User::REGISTER_MESSAGE = QStringLiteral("Please check your email for activation!");
+
+Multicast<QString> User::onError;
+Multicast<User*> User::onLogIn;
+Multicast<QString> User::onForgotPassword;
+Multicast<QString> User::onForgotPasswordError;
+Multicast<QString> User::onRegister;
+Multicast<const User::ScenarioList&, User::UpdateType> User::onScenariosUpdated;
+Multicast<User*> User::onUserStatusChange;
+std::function<void()> User::logOutNavigation;
+std::function<void()> User::ratingPromptPresenter;
+
+namespace {
+std::shared_ptr<User>& Shared() {
+    static std::shared_ptr<User> user;
+    return user;
+}
+
+bool CopyTopLevelFiles(const QString& from, const QString& to, QString* error) {
+    for (const QString& name : files::FileNames(from)) {
+        const QString source = from + u'/' + name;
+        const QString target = to + u'/' + name;
+        if (!QFile::copy(source, target)) {
+            *error = u"cannot copy " + name;
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+User& User::me() {
+    if (!Shared())
+        Init();
+    return *Shared();
+}
+
+bool User::Exists() {
+    return Shared() != nullptr;
+}
+
+void User::Init() {
+    Shared() = std::make_shared<User>();
+    User& user = *Shared();
+    user.LoadLocalScenarios();
+    user.StartOnRoot(user.RestoreSessionCo());
+}
+
+void User::Shutdown() {
+    Shared().reset();
+}
+
+bool User::IsOnServer(const CustomScenario& scenario) const {
+    return isLoggedIn() && scenario.metaData.uniqId > 0;
+}
+
+bool User::IsReservedName(const QString& filename) {
+    return filename == CustomScenario::AUTOSAVE_FILENAME || filename == CustomScenario::TEMPORARY_FILENAME ||
+           filename == CustomScenario::TESTER_FILENAME;
+}
+
+void User::LoadLocalScenarios() {
+    scenarios.clear();
+    const QString folder = CustomScenario::GetScenarioLocalStoragePath();
+    files::RecoverInterruptedSwaps(folder);
+    for (const QString& name : files::FolderNames(folder)) {
+        const QString path = folder + name;
+        if (!QFileInfo(path + QStringLiteral("/scenario.txt")).isFile())
+            continue;
+        // A folder that cannot be read stays on disk as it is, for the author to recover.
+        if (auto scenario = CustomScenario::Load(path))
+            AddScenario(scenario, UpdateType::None);
+        else
+            qCWarning(logAccount).noquote() << "Skipping the scenario folder" << name << "which cannot be read";
+    }
+    onScenariosUpdated.Raise(scenarios, UpdateType::Load);
+}
+
+User::ScenarioPtr User::CreateNewScenario() {
+    auto scenario = std::make_shared<CustomScenario>();
+    scenario->OnCreate();
+    return scenario;
+}
+
+void User::AddScenario(const ScenarioPtr& scenario, UpdateType additionType) {
+    scenarios.push_back(scenario);
+    if (additionType != UpdateType::None)
+        onScenariosUpdated.Raise(ScenarioList{scenario}, additionType);
+}
+
+bool User::RenameScenario(const ScenarioPtr& scenario, const QString& newName) {
+    const bool moved = scenario->SetFilename(newName, true);
+    onScenariosUpdated.Raise(ScenarioList{scenario}, UpdateType::Rename);
+    return moved;
+}
+
+User::ScenarioPtr User::DuplicateScenario(const ScenarioPtr& scenario, const QString& presetFilename, QString* error) {
+    QString failure;
+    const auto fail = [&](const QString& why) {
+        qCWarning(logAccount).noquote() << "Cannot duplicate" << scenario->metaData.filename << ":" << why;
+        if (error)
+            *error = why;
+        return nullptr;
+    };
+    const QString folder = CustomScenario::GetScenarioLocalStoragePath();
+    const QString& sourceName = scenario->metaData.filename;
+    const auto source = files::Child(folder, sourceName);
+    if (!source || !QFileInfo(*source).isDir())
+        return fail(QStringLiteral("the scenario has no folder"));
+    QString name = presetFilename;
+    if (name.isEmpty()) {
+        const QString base = sourceName + QStringLiteral("_Copy");
+        for (int n = 1;; ++n) {
+            name = base + QString::number(n);
+            if (!CustomScenario::DoesScenarioExist(name))
+                break;
+        }
+    }
+    if (!files::IsPlainFileName(name))
+        return fail(QStringLiteral("the name is not a plain file name"));
+    if (name == sourceName)
+        return fail(QStringLiteral("a copy cannot replace its own original"));
+
+    auto copy = scenario->Clone();
+    copy->metaData.filename = name;
+    {
+        // The copy is built beside its place and swapped in whole, so an old folder of that name stays intact
+        // until the copy is complete.
+        files::StagedFolder staged(folder + name);
+        if (staged.Path().isEmpty())
+            return fail(staged.Error());
+        if (!CopyTopLevelFiles(*source, staged.Path(), &failure))
+            return fail(failure);
+        if (!staged.Commit())
+            return fail(staged.Error());
+    }
+    copy->images.SetFolder(folder + name);
+    std::erase_if(scenarios, [&](const ScenarioPtr& s) { return s != copy && s->metaData.filename == name; });
+    AddScenario(copy, UpdateType::Duplicate);
+    return copy;
+}
+
+SaveResult User::SaveScenario(const ScenarioPtr& scenario) {
+    SaveResult result = scenario->Save();
+    if (result && std::find(scenarios.begin(), scenarios.end(), scenario) == scenarios.end())
+        scenarios.push_back(scenario);
+    return result;
+}
+
+void User::ImportScenario(const QString& filePath) {
+    if (auto scenario = CustomScenario::Load(filePath))
+        AddScenario(scenario, UpdateType::New);
+}
+
+void User::DeleteScenario(const ScenarioPtr& scenario) {
+    const bool isBackup = std::find(backupScenarios.begin(), backupScenarios.end(), scenario) != backupScenarios.end();
+    if (IsOnServer(*scenario) && !isBackup)
+        StartOnRoot(RemoveScenarioFromServerCo(scenario, true));
+    else
+        DeleteLocally(scenario);
+}
+
+bool User::DeleteLocally(const ScenarioPtr& scenario) {
+    if (!scenario->Delete()) {
+        qCWarning(logAccount).noquote() << "Cannot delete the scenario" << scenario->metaData.filename;
+        return false;
+    }
+    std::erase(scenarios, scenario);
+    onScenariosUpdated.Raise(ScenarioList{scenario}, UpdateType::Delete);
+    return true;
+}
+
+User::ScenarioList User::GetUnpublishedScenarios() const {
+    ScenarioList list;
+    for (const auto& scenario : scenarios)
+        if (!IsReservedName(scenario->metaData.filename))
+            list.push_back(scenario);
+    return list;
+}
+
+User::ScenarioList User::GetUnpublishedScenariosByUniqueScenarioId(std::int64_t uniqScenarioId) const {
+    ScenarioList list;
+    for (const auto& scenario : scenarios)
+        if (scenario->metaData.scenarioFamilyId == uniqScenarioId && !IsReservedName(scenario->metaData.filename))
+            list.push_back(scenario);
+    return list;
+}
+
+bool User::HasAgreedToTerms() {
+    return Settings::HasKey(TERMS_KEY);
+}
+
+void User::AgreeToTerms() {
+    Settings::SetInt(TERMS_KEY, 1);
+}
+
+void User::UnagreeToTerms() {
+    Settings::DeleteKey(TERMS_KEY);
+}
+
+bool User::HasSeenRatingPrompt() {
+    return Settings::HasKey(RATING_PROMPT);
+}
+
+void User::SeenRatingPrompt() {
+    Settings::SetInt(RATING_PROMPT, 1);
+}
+
+void User::UnseeRatingPrompt() {
+    Settings::DeleteKey(RATING_PROMPT);
+}
+
+void User::ShowRatingPrompt() {
+    SeenRatingPrompt();
+    if (ratingPromptPresenter)
+        ratingPromptPresenter();
+}

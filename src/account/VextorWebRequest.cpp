@@ -1,0 +1,129 @@
+#include "account/VextorWebRequest.h"
+
+#include "account/AccountService.h"
+#include "platform/Log.h"
+
+#include <array>
+
+namespace {
+using Method = ServiceCallSpec::Method;
+
+const std::array<ServiceCallSpec, 14>& Table() {
+    static const std::array<ServiceCallSpec, 14> table{{
+        {Method::PostForm, "account/login", {}},
+        {Method::PostForm, "account/login", {}},
+        {Method::PostForm, "account/register", {}},
+        {Method::Get, "account/forgot", {"email"}},
+        {Method::Get, "account/reconfirm", {"email"}},
+        {Method::Get, "account/logout", {"email"}, true, true},
+        {Method::PostEmpty, "account/erasure/erase", {"sid"}, false, true},
+        {Method::Get, "morbex/scenarios/creator/info", {"sid"}, true, true},
+        {Method::Get, "morbex/scenarios", {"uid", "sid", "full=1", "from"}, true, true},
+        {Method::PostMultipart, "morbex/scenarios", {"sid"}},
+        {Method::PostMultipart, "morbex/scenarios", {"type=data", "sid", "id"}},
+        {Method::PostMultipart, "morbex/scenarios", {"type=icon", "sid", "id"}},
+        {Method::PostForm, "morbex/scenarios_delete", {"sid"}},
+        {Method::PostForm, "morbex/scenarios_download", {"id"}, true, true},
+    }};
+    return table;
+}
+
+// Waits for a request while it moves bytes; after STALL_SECONDS of silence it cancels the request.
+Routine Watch(HttpRequest* request, bool* stalled) {
+    for (;;) {
+        const double idle = Scheduler::Instance().Now() - request->LastActivity();
+        if (idle >= AccountService::STALL_SECONDS) {
+            *stalled = true;
+            request->Abort();
+            co_return;
+        }
+        co_await Seconds(AccountService::STALL_SECONDS - idle);
+    }
+}
+
+Routine Await(HttpRequest request, QString host, bool okOptional, ServiceReply* out) {
+    bool stalled = false;
+    Routine watchdog = Watch(&request, &stalled);
+    co_await request.Finished();
+    watchdog.Cancel();
+    HttpReply reply = request.Reply();
+    if (stalled)
+        reply.error = u"The server did not answer in time (" + host + u')';
+    *out = ServiceReply::Classify(reply, okOptional);
+}
+
+Routine Failed(QString message, ServiceReply* out) {
+    HttpReply reply;
+    reply.error = std::move(message);
+    *out = ServiceReply::Classify(reply, false);
+    co_return;
+}
+} // namespace
+
+const ServiceCallSpec& VextorWebRequest::Spec(ServiceCall call) {
+    return Table()[std::size_t(call)];
+}
+
+QUrl VextorWebRequest::Address(ServiceCall call, const QStringList& queryValues) {
+    const ServiceCallSpec& spec = Spec(call);
+    QString query;
+    qsizetype next = 0;
+    for (const QString& name : spec.query) {
+        query += query.isEmpty() ? u'?' : u'&';
+        if (name.contains(u'=')) {
+            query += name;
+            continue;
+        }
+        const QString value = next < queryValues.size() ? queryValues[next] : QString();
+        ++next;
+        query += name + u'=' + QString::fromLatin1(QUrl::toPercentEncoding(value));
+    }
+    return AccountService::Address(spec.path + query);
+}
+
+HttpHeaders VextorWebRequest::GetHeaders(HttpHeaders headers) {
+    headers.emplaceBack(QByteArrayLiteral("User-Agent"), QByteArrayLiteral("quill mere android"));
+    headers.emplaceBack(QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json"));
+    return headers;
+}
+
+HttpRequest VextorWebRequest::GetRequest(const QUrl& url) {
+    return HttpRequest::Get(url, GetHeaders());
+}
+
+HttpRequest VextorWebRequest::PostRequest(const QUrl& url, const HttpFields& form, const std::vector<HttpPart>& parts,
+                                          const HttpHeaders& headers) {
+    if (parts.empty())
+        return HttpRequest::PostForm(url, form, headers);
+    return HttpRequest::PostMultipart(url, form, parts, headers);
+}
+
+Routine VextorWebRequest::Exchange(ServiceCall call, ServiceCallArgs args, ServiceReply* out) {
+    const ServiceCallSpec& spec = Spec(call);
+    const QUrl url = Address(call, args.query);
+    if (!url.isValid())
+        return Failed(AccountService::NotSetUpMessage(), out);
+    AccountService::TrustExtraAuthority();
+    HttpRequest::SetStallTimeout(AccountService::STALL_SECONDS);
+    const HttpHeaders headers = spec.commonHeaders ? GetHeaders() : HttpHeaders{};
+    switch (spec.method) {
+    case Method::Get:
+        return Await(HttpRequest::Get(url, headers), url.host(), spec.okOptional, out);
+    case Method::PostForm:
+        return Await(HttpRequest::PostForm(url, args.form, headers), url.host(), spec.okOptional, out);
+    case Method::PostMultipart:
+        return Await(HttpRequest::PostMultipart(url, args.form, args.parts, headers), url.host(), spec.okOptional, out);
+    case Method::PostEmpty:
+        return Await(HttpRequest::PostEmpty(url, headers), url.host(), spec.okOptional, out);
+    }
+    return Failed(AccountService::NotSetUpMessage(), out);
+}
+
+Routine VextorWebRequest::Fetch(QUrl url, ServiceReply* out) {
+    if (!url.isValid() || url.scheme() != u"https" || url.host().isEmpty()) {
+        qCInfo(logAccount) << "The service handed out an address that is not https; it is not fetched";
+        return Failed(QStringLiteral("The account service gave an address that is not secure."), out);
+    }
+    AccountService::TrustExtraAuthority();
+    return Await(GetRequest(url), url.host(), true, out);
+}

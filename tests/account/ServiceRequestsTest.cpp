@@ -1,0 +1,207 @@
+#include "AccountFixture.h"
+#include "account/VextorWebRequest.h"
+#include "document/properties/IconProperty.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+using namespace accounttest;
+using Fault = AccountStandIn::Fault;
+
+TEST_F(AccountTest, RequestsCarryTheirHeadersFormsAndEscapedQueries) {
+    const QString email = QStringLiteral("a+b&c@x.example");
+    QStringList registered;
+    Subscription onRegister = User::onRegister.Add([&](const QString& message) { registered << message; });
+    AccountOutcome outcome;
+    Routine registration = Me().Register(email, "Zoë", "p&ss=wörd", &outcome);
+    ASSERT_TRUE(Finish(registration));
+    EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
+    EXPECT_EQ(registered, QStringList{"Please check your email for activation!"});
+    const auto posted = RequestsTo("account/register").value(0);
+    EXPECT_EQ(posted.method, "POST");
+    EXPECT_EQ(posted.form.value("email"), email);
+    EXPECT_EQ(posted.form.value("username"), "Zoë");
+    EXPECT_EQ(posted.form.value("password"), "p&ss=wörd");
+    EXPECT_EQ(posted.form.keys(), (QList<QString>{"email", "password", "username"}));
+    EXPECT_TRUE(posted.headers.value("content-type").startsWith("application/x-www-form-urlencoded"));
+    EXPECT_EQ(posted.headers.value("user-agent"), "quill mere android");
+    EXPECT_EQ(posted.headers.value("accept"), "application/json");
+
+    // A plus sign and an ampersand in the query arrive as they were typed.
+    Routine forgot = Me().ForgotPassword(email, &outcome);
+    ASSERT_TRUE(Finish(forgot));
+    EXPECT_TRUE(outcome.ok);
+    const auto get = RequestsTo("account/forgot").value(0);
+    EXPECT_EQ(get.method, "GET");
+    EXPECT_EQ(get.query.value("email"), email);
+    EXPECT_EQ(get.rawQuery, "email=a%2Bb%26c%40x.example");
+    EXPECT_EQ(get.headers.value("user-agent"), "quill mere android");
+
+    // The erasure is a bare POST: no body, no content type, no common headers.
+    SignIn(email, "p&ss=wörd");
+    const QString sid = Me().sessionId();
+    Routine erase = Me().DeleteAccountCo(&outcome);
+    ASSERT_TRUE(Finish(erase));
+    EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
+    const auto erasure = RequestsTo("account/erasure/erase").value(0);
+    EXPECT_EQ(erasure.method, "POST");
+    EXPECT_EQ(erasure.query.value("sid"), sid);
+    EXPECT_TRUE(erasure.body.isEmpty());
+    EXPECT_FALSE(erasure.headers.contains("content-type"));
+    EXPECT_NE(erasure.headers.value("user-agent"), "quill mere android");
+    EXPECT_FALSE(erasure.headers.contains("accept"));
+    EXPECT_FALSE(service->accounts.contains(email));
+}
+
+TEST_F(AccountTest, WithoutAServiceEveryActionFailsClearly) {
+    qputenv("QUILLMERE_SERVICE_URL", "");
+    AccountService::Reset();
+    AccountOutcome outcome;
+    Routine login = Me().LogIn("a@x.example", "pw", &outcome);
+    ASSERT_TRUE(Finish(login));
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.message, AccountService::NotSetUpMessage());
+
+    testenv::ExpectWarning("not an https address");
+    qputenv("QUILLMERE_SERVICE_URL", "http://127.0.0.1:1/");
+    AccountService::Reset();
+    Routine plain = Me().LogIn("a@x.example", "pw", &outcome);
+    ASSERT_TRUE(Finish(plain));
+    EXPECT_EQ(outcome.message, AccountService::NotSetUpMessage());
+    EXPECT_TRUE(service->requests.isEmpty());
+}
+
+TEST_F(AccountTest, AnUntrustedCertificateIsRefused) {
+    AccountStandIn impostor;
+    ASSERT_TRUE(impostor.Start());
+    impostor.AddAccount("a@x.example", "a", "pw");
+    qputenv("QUILLMERE_SERVICE_URL", impostor.BaseUrl().toUtf8());
+    AccountService::Reset(); // still trusts only the first stand-in's certificate
+    AccountOutcome outcome;
+    Routine login = Me().LogIn("a@x.example", "pw", &outcome);
+    ASSERT_TRUE(Finish(login));
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.message.contains("certificate")) << outcome.message.toStdString();
+    EXPECT_TRUE(impostor.requests.isEmpty());
+    EXPECT_FALSE(Me().isLoggedIn());
+}
+
+// Every request, refused, dropped, garbled or failing at the server, ends with a message that is never empty, and
+// the operations that report to onError say the same there.
+TEST_F(AccountTest, EveryRequestFailsCleanlyInEveryWay) {
+    service->maxPublished = 1000;
+    testenv::ExpectWarning("is not a readable archive");
+    SignIn();
+    const auto scenario = MakeScenario("Faulty");
+    QImage icon(8, 8, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    scenario->scenarioData->customIcon->SetTexture("icon.png", icon);
+    ASSERT_TRUE(Me().SaveScenario(scenario).ok);
+    // One good upload, so that removal and download have something to work on.
+    Routine upload = Me().StoreScenarioOnServerCo(scenario, nullptr);
+    ASSERT_TRUE(Finish(upload));
+    ASSERT_GT(scenario->metaData.uniqId, 0);
+    const auto stored = Me().publishedScenarios.back();
+
+    QStringList errors;
+    Subscription onError = User::onError.Add([&](const QString& message) { errors << message; });
+    Subscription onMailError = User::onForgotPasswordError.Add([&](const QString& message) { errors << message; });
+    struct Case {
+        const char* path;
+        std::function<Routine(AccountOutcome*)> start;
+    };
+    User& me = Me();
+    const std::vector<Case> cases = {
+        {"account/login", [&](AccountOutcome* o) { return me.LogIn("author@x.example", "s3cret-pw", o); }},
+        {"account/register", [&](AccountOutcome* o) { return me.Register("new@x.example", "new", "pw", o); }},
+        {"account/forgot", [&](AccountOutcome* o) { return me.ForgotPassword("author@x.example", o); }},
+        {"account/reconfirm", [&](AccountOutcome* o) { return me.ResendConfirmationCo("author@x.example", o); }},
+        {"morbex/scenarios", [&](AccountOutcome* o) { return me.StoreScenarioOnServerCo(scenario, nullptr, o); }},
+        {"morbex/scenarios?type=data",
+         [&](AccountOutcome* o) { return me.StoreScenarioOnServerCo(scenario, nullptr, o); }},
+        {"morbex/scenarios?type=icon",
+         [&](AccountOutcome* o) { return me.StoreScenarioOnServerCo(scenario, nullptr, o); }},
+        {"morbex/scenarios_delete", [&](AccountOutcome* o) { return me.RemoveScenarioFromServerCo(stored, false, o); }},
+        {"morbex/scenarios_download",
+         [&](AccountOutcome* o) { return me.DownloadScenarioCo(stored->metaData.uniqId, "Fetched", o); }},
+        {"files", [&](AccountOutcome* o) { return me.DownloadScenarioCo(stored->metaData.uniqId, "Fetched", o); }},
+        {"account/erasure/erase", [&](AccountOutcome* o) { return me.DeleteAccountCo(o); }},
+    };
+    const std::vector<std::pair<Fault, const char*>> faults = {{Fault::Refuse, "refused"},
+                                                               {Fault::RefuseSilently, "refused without a word"},
+                                                               {Fault::Drop, "dropped"},
+                                                               {Fault::Garble, "garbled"},
+                                                               {Fault::ServerError, "a server error"}};
+    for (const auto& c : cases) {
+        for (const auto& [fault, name] : faults) {
+            SCOPED_TRACE(std::string(c.path) + ", " + name);
+            errors.clear();
+            // The network layer sends a request again a few times when its connection drops before any answer.
+            service->FailNext(c.path, fault, fault == Fault::Drop ? 10 : 1);
+            AccountOutcome outcome;
+            Routine routine = c.start(&outcome);
+            ASSERT_TRUE(Finish(routine));
+            EXPECT_TRUE(outcome.done);
+            EXPECT_FALSE(outcome.ok);
+            EXPECT_FALSE(outcome.message.trimmed().isEmpty());
+            if (fault == Fault::Refuse) {
+                EXPECT_EQ(outcome.message, "The stand-in refuses this request");
+            }
+            if (c.path != std::string("account/erasure/erase")) {
+                EXPECT_EQ(errors.value(errors.size() - 1), outcome.message);
+            }
+            EXPECT_FALSE(outcome.message.contains("sid")) << outcome.message.toStdString();
+            EXPECT_TRUE(Me().isLoggedIn());
+            EXPECT_FALSE(CustomScenario::DoesScenarioExist("Fetched"));
+            service->ClearFaults();
+        }
+    }
+    EXPECT_TRUE(service->accounts.contains("author@x.example"));
+    EXPECT_FALSE(QFile::exists(CustomScenario::GetScenarioLocalStoragePath() + "Fetched.zip"));
+}
+
+TEST_F(AccountTest, ASilentServerIsATransportErrorAfterAMinute) {
+    SignIn();
+    const auto scenario = MakeScenario("Held");
+    testenv::ManualTime time;
+    for (const char* path : {"account/login", "morbex/scenarios", "morbex/scenarios?type=data"}) {
+        SCOPED_TRACE(path);
+        service->FailNext(path, Fault::Hold);
+        AccountOutcome outcome;
+        Routine routine = std::string(path) == "account/login"
+                              ? Me().LogIn("author@x.example", "s3cret-pw", &outcome)
+                              : Me().StoreScenarioOnServerCo(scenario, nullptr, &outcome);
+        const qsizetype before = service->requests.size();
+        ASSERT_TRUE(RunUntil([&] { return service->requests.size() > before && !routine.Done(); }));
+        // Wait for the held request itself (an upload's archive step follows its metadata).
+        ASSERT_TRUE(RunUntil([&] {
+            return service->requests.constLast().path == "morbex/scenarios" ||
+                   service->requests.constLast().path == "account/login";
+        }));
+        QTest::qWait(50);
+        time.Pass(59, 1);
+        EXPECT_FALSE(routine.Done());
+        time.Pass(2, 1);
+        ASSERT_TRUE(Finish(routine));
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_EQ(outcome.message, "The server did not answer in time (127.0.0.1)");
+    }
+}
+
+TEST_F(AccountTest, NoSecretReachesTheSettingsFileOrTheLog) {
+    SignIn("author@x.example", "s3cret-pw");
+    const QString sid = Me().sessionId();
+    ASSERT_FALSE(sid.isEmpty());
+    service->FailNext("morbex/scenarios/creator/info", Fault::ServerError);
+    Routine again = Me().LogIn("author@x.example", "s3cret-pw");
+    ASSERT_TRUE(Finish(again));
+    ASSERT_TRUE(Settle());
+    Settings::Reload();
+    const QByteArray file = files::Read(files::DataDir() + "/settings.ini").value_or("");
+    EXPECT_TRUE(file.contains("author@x.example"));
+    for (const QString& secret : {QStringLiteral("s3cret-pw"), sid, Me().sessionId()}) {
+        EXPECT_FALSE(file.contains(secret.toUtf8()));
+        for (const auto& message : testenv::Messages())
+            EXPECT_FALSE(message.contains(secret)) << message.toStdString();
+    }
+}
