@@ -1,13 +1,25 @@
 #include "shell/Quillmere.h"
 
 #include "BuildConstants.h"
+#include "account/User.h"
+#include "document/CustomScenario.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "platform/ui/Controls.h"
+#include "shell/audio/AudioManager.h"
 #include "shell/boot/InitialLoadingWindow.h"
+#include "shell/boxes/NoticeBoxes.h"
+#include "shell/editing/RecoverAutoSaveWindow.h"
 #include "shell/menus/MainMenuWindow.h"
+#include "shell/settings/TermsWindow.h"
 #include "shell/text/CLocalisationManager.h"
+#include "shell/windows/SimpleBoxes.h"
 #include "shell/windows/WindowManager.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QDesktopServices>
 #include <QLocale>
@@ -18,6 +30,7 @@ Quillmere* Quillmere::instance = nullptr;
 
 Quillmere::Quillmere(HostActivity* host) : hostHandle(host) {
     instance = this;
+    HostMessages::Register(this, QStringLiteral("Quillmere"));
     releaseType = build::development ? ReleaseType::Development : ReleaseType::Release;
 }
 
@@ -156,5 +169,133 @@ Routine Quillmere::DoTimedAutoSaveCo() {
     }
 }
 
-// The scenario being edited arrives with the editing work; until then there is nothing to save.
-void Quillmere::AutoSaveScenario(bool) {}
+void Quillmere::ShowMessage(const QString& message) {
+    auto params = std::make_shared<AccountAlertWindowParams>();
+    params->message = message;
+    WindowManager::instance()->OpenWindowOverlay<AccountAlertWindow>(params);
+}
+
+void Quillmere::CreateNewScenario() {
+    EditScenario(User::me().CreateNewScenario());
+}
+
+void Quillmere::EditScenario(std::shared_ptr<CustomScenario> scenario) {
+    auto* stack = WindowManager::instance();
+    // A busy stack would drop the editor's window and leave the scenario half taken up.
+    if (!scenario || stack->Busy())
+        return;
+    QString error;
+    if (!scenario->LoadFull(&error)) {
+        ShowMessage(CLocalisationManager::GetText(QStringLiteral("UI_Load_Failed")) + QStringLiteral("\n\n") + error);
+        return;
+    }
+    currentScenario = std::move(scenario);
+    stack->OpenWindow<LoadingWindow>(
+        WithCloseFunc(
+            [] { WindowManager::instance()->OpenWindowByName(QStringLiteral("UIScenarioEditor_Home_Window"), {}, 0); }),
+        0);
+    if (AudioManager::instance)
+        AudioManager::instance->SwitchMusic(AudioManager::MusicMode::Scenario);
+}
+
+void Quillmere::FinishEditing() {
+    if (currentScenario) {
+        currentScenario.reset();
+        ClearAutoSaveScenario();
+        CLocalisationManager::Clear();
+    }
+    User::me().LoadLocalScenarios();
+    if (AudioManager::instance)
+        AudioManager::instance->SwitchMusic(AudioManager::MusicMode::Menu);
+}
+
+std::shared_ptr<CustomScenario> Quillmere::GetAutosaveScenario() const {
+    for (const auto& scenario : User::me().scenarios)
+        if (scenario->metaData.filename == CustomScenario::AUTOSAVE_FILENAME)
+            return scenario;
+    return nullptr;
+}
+
+void Quillmere::CheckIfAutoSaveExists() {
+    if (CustomScenario::DoesScenarioExist(CustomScenario::AUTOSAVE_FILENAME))
+        WindowManager::instance()->OpenWindowOverlay<RecoverAutoSaveWindow>();
+}
+
+void Quillmere::AutoSaveScenario(bool isForce) {
+    qCInfo(logApp) << "AutoSaveScenario()";
+    qCInfo(logApp).noquote() << QStringLiteral("----currentScenario:") +
+                                    (currentScenario ? QStringLiteral("CustomScenario") : QString()) +
+                                    QStringLiteral(", isDirty:") +
+                                    (currentScenario
+                                         ? (currentScenario->isDirty ? QStringLiteral("True") : QStringLiteral("False"))
+                                         : QStringLiteral("-"));
+    if (!currentScenario || (!currentScenario->isDirty && !isForce))
+        return;
+    // The save builds the autosave folder beside the old one and swaps it in, so a failure keeps the last one;
+    // the scenario's own name and dirty mark are put back whatever happens.
+    const QString filename = currentScenario->metaData.filename;
+    const bool dirty = currentScenario->isDirty;
+    currentScenario->SetFilename(CustomScenario::AUTOSAVE_FILENAME, false);
+    const SaveResult result = currentScenario->Save();
+    currentScenario->metaData.filename = filename;
+    currentScenario->isDirty = dirty;
+    if (!result)
+        qCWarning(logApp).noquote() << "Autosave failed:" << result.error;
+}
+
+void Quillmere::ClearAutoSaveScenario() {
+    qCInfo(logApp) << "ClearAutoSaveScenario()";
+    if (CustomScenario::DoesScenarioExist(CustomScenario::AUTOSAVE_FILENAME))
+        CustomScenario::DeleteScenario(CustomScenario::AUTOSAVE_FILENAME);
+}
+
+void Quillmere::OnScenarioImported(const QString& tempPath) {
+    qCInfo(logApp).noquote() << "Quillmere.OnScenarioImported - filename:" << tempPath;
+    const QString name = QFileInfo(QDir::cleanPath(tempPath)).fileName();
+    qCInfo(logApp).noquote() << "Quillmere.OnScenarioImported - scenarioId:" << name;
+    const QString destination = CustomScenario::GetScenarioLocalStoragePath() + name;
+    qCInfo(logApp).noquote() << "Quillmere.OnScenarioImported - destinationPath:" << destination;
+    QString refusal;
+    if (!files::IsPlainFileName(name) || User::IsReservedName(name))
+        refusal = QStringLiteral("UI_Import_Bad_Name");
+    else if (!QFileInfo(QDir(tempPath).filePath(QStringLiteral("scenario.txt"))).isFile())
+        refusal = QStringLiteral("UI_Import_Not_A_Scenario");
+    else if (QFileInfo::exists(destination))
+        refusal = QStringLiteral("UI_Import_Name_Taken");
+    else if (!QDir().rename(tempPath, destination))
+        refusal = QStringLiteral("UI_Import_Failed");
+    if (!refusal.isEmpty()) {
+        qCWarning(logApp).noquote() << "Not imported:" << name << refusal;
+        files::RemoveTree(tempPath);
+        ShowMessage(CLocalisationManager::GetText(refusal));
+        return;
+    }
+    User::me().ImportScenario(destination);
+}
+
+void Quillmere::OnPrivateRootDir(const QString& path) {
+    qCInfo(logApp).noquote() << "QMR - OnPrivateRootDir:" << path;
+}
+
+namespace {
+void OpenAfterTerms(const QString& screen) {
+    auto* stack = WindowManager::instance();
+    if (!User::HasAgreedToTerms()) {
+        auto params = std::make_shared<TermsWindowParams>();
+        params->doesRequireConfirm = true;
+        stack->OpenWindow<TermsWindow>(params, 0);
+    } else if (resources::Exists(QStringLiteral("UI/Windows/") + screen + QStringLiteral(".qml"))) {
+        stack->OpenWindowByName(screen, {}, 0);
+    } else {
+        stack->OpenWindowOverlay<BetaUnavailableFeatureWindow>();
+    }
+}
+} // namespace
+
+void Quillmere::GoToPublishScenarioScreen() {
+    OpenAfterTerms(QStringLiteral("PublishScenarioWindow"));
+}
+
+void Quillmere::GoToBackupScenarioScreen() {
+    OpenAfterTerms(QStringLiteral("BackupScenarioWindow"));
+}

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <memory>
 
+class CustomScenario;
 class QQuickItem;
 
 /// The root object: it starts the UI-text catalogue, chooses the UI language, opens the boot window and runs the
@@ -41,6 +42,28 @@ public:
     void UpdateAutoSave(bool isOn);
     bool IsAutoSaveOn() const { return isAutoSaveOn; }
 
+    // Editing: from EditScenario (or CreateNewScenario) to the FinishEditing of the next main menu.
+    void CreateNewScenario();
+    /// Loads the scenario in full and opens the editor on it; a failed load says why and changes nothing.
+    void EditScenario(std::shared_ptr<CustomScenario> scenario);
+    void SetEditScenario(std::shared_ptr<CustomScenario> scenario) { currentScenario = std::move(scenario); }
+    void FinishEditing();
+    const std::shared_ptr<CustomScenario>& CurrentScenario() const { return currentScenario; }
+    std::shared_ptr<CustomScenario> GetAutosaveScenario() const;
+    void CheckIfAutoSaveExists();
+    /// Writes the scenario being edited, when it has unsaved changes or `isForce`, as the autosave. Its own folder,
+    /// its name and its dirty mark stay as they were.
+    void AutoSaveScenario(bool isForce);
+    void ClearAutoSaveScenario();
+    /// Called before a save or a test by the author, and at pause and quit, so that text still being typed counts.
+    static inline std::function<void()> commitPendingEdits;
+
+    // Messages of the host.
+    Q_INVOKABLE void OnScenarioImported(const QString& tempPath);
+    Q_INVOKABLE void OnPrivateRootDir(const QString& path);
+    void GoToPublishScenarioScreen();
+    void GoToBackupScenarioScreen();
+
     HostActivity* currentActivity() const { return activity; }
     /// Routines of services that outlive the window that asked for them.
     Routines& LongRunning() { return routines; }
@@ -51,12 +74,13 @@ public:
 private:
     void ChooseLanguage();
     Routine DoTimedAutoSaveCo();
-    void AutoSaveScenario(bool force);
+    void ShowMessage(const QString& message);
 
     static constexpr double AUTOSAVE_INTERVAL = 120.0;
     static inline const QString PP_AUTOSAVE_KEY = QStringLiteral("isAutoSaveOn");
 
     HostActivity* hostHandle;
+    std::shared_ptr<CustomScenario> currentScenario;
     HostActivity* activity = nullptr;
     bool isAutoSaveOn = true;
     struct Remembered {

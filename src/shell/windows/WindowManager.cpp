@@ -207,6 +207,8 @@ Routine WindowManager::LoadWindow(std::shared_ptr<WindowAction> action) {
         window->setZ(1 + 2 * below);
         component.completeCreate();
     }
+    if (made && !window)
+        component.completeCreate();
     if (!window || component.isError()) {
         qCWarning(logWindows).noquote() << "Could not open" << action->templateName << component.errorString();
         delete made;

@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/QmlType.h"
+#include "shell/windows/QuillmereWindow.h"
+
+/// Offers, over the main menu, to go on with the scenario that an unclean end of the app left in the autosave.
+class RecoverAutoSaveWindow : public QuillmereWindow {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void ClickYes();
+    Q_INVOKABLE void ClickNo();
+    void NavigateBack() override { ClickNo(); }
+};
