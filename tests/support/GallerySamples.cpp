@@ -1,5 +1,10 @@
 #include "support/GallerySamples.h"
 
+#include "account/User.h"
+#include "document/CustomScenario.h"
+#include "document/labs/ScenarioData.h"
+#include "editor/EditorParams.h"
+#include "shell/Quillmere.h"
 #include "shell/boot/InitialLoadingWindow.h"
 #include "shell/settings/TermsWindow.h"
 #include "shell/windows/AlertWindow.h"
@@ -20,6 +25,8 @@ const QString menu = QStringLiteral("MainMenuWindow");
 
 std::map<QString, GallerySample>& GallerySamples() {
     static std::map<QString, GallerySample> samples = {
+        {QStringLiteral("UIScenarioEditor_LabCore_Window"),
+         {Record<UIScenarioEditor_LabCore_WindowParams>([](auto& p) { p.labType = Lab::Type::ScenarioData; })}},
         {QStringLiteral("InitialLoadingWindow"),
          {{},
           {},
@@ -53,4 +60,20 @@ std::map<QString, GallerySample>& GallerySamples() {
           menu}},
     };
     return samples;
+}
+
+void GalleryScenario() {
+    if (!Quillmere::instance || Quillmere::instance->CurrentScenario())
+        return;
+    auto scenario = User::me().CreateNewScenario();
+    scenario->metaData.title = QStringLiteral("Grey Winter");
+    if (scenario->scenarioData && scenario->scenarioData->title)
+        scenario->scenarioData->title->ImportValue(QStringLiteral("Grey Winter"));
+    if (scenario->scenarioData && scenario->scenarioData->description)
+        scenario->scenarioData->description->ImportValue(
+            QStringLiteral("A slow fungus creeps north from the Andes as the coldest winter in a century begins."));
+    for (Lab::Type lab : {Lab::Type::DiseaseLab, Lab::Type::WorldLab, Lab::Type::GovActionsLab, Lab::Type::EventsLab})
+        if (!scenario->GetLab(lab))
+            scenario->ToggleLab(lab);
+    Quillmere::instance->SetEditScenario(scenario);
 }

@@ -15,3 +15,6 @@ struct GallerySample {
 };
 
 std::map<QString, GallerySample>& GallerySamples();
+
+/// Makes a believable scenario the one being edited, with every lab on, for the editor's windows.
+void GalleryScenario();

@@ -40,6 +40,10 @@ int main(int argc, char** argv) {
     int failed = 0;
     for (const QString& file : templates) {
         const QString name = QFileInfo(file).baseName();
+        // Templates of pooled pieces, such as property widgets, are no windows.
+        const QMetaType type = QMetaType::fromName((name + QStringLiteral("*")).toUtf8());
+        if (!type.metaObject() || !type.metaObject()->inherits(&Window::staticMetaObject))
+            continue;
         Driver driver(size);
         driver.root.Start();
         driver.stage.Settle(6000);
@@ -62,6 +66,8 @@ int main(int argc, char** argv) {
             stack.OpenWindowByName(under, {}, 0);
             driver.stage.Settle();
         }
+        if (name.startsWith(QStringLiteral("UIScenarioEditor_")))
+            GalleryScenario();
         if (sample != GallerySamples().end() && sample->second.prepare)
             sample->second.prepare();
         if (under.isEmpty())

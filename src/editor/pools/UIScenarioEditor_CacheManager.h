@@ -1,5 +1,6 @@
 #pragma once
 #include "editor/pools/UIScenarioEditor_SelectionItem.h"
+#include "editor/pools/WidgetPools.h"
 
 #include <QQuickItem>
 #include <vector>
@@ -26,7 +27,10 @@ public:
     void ResetSelectionItems();
 
     const std::vector<UIScenarioEditor_SelectionItem*>& SelectionItems() const { return selectionItems; }
+    /// The property widgets and the other pieces that pages borrow.
+    WidgetPools* Widgets() { return &widgets; }
 
 private:
     std::vector<UIScenarioEditor_SelectionItem*> selectionItems;
+    WidgetPools widgets{this};
 };

@@ -9,6 +9,12 @@ FocusScope {
     property string operation: "Click"
     property alias label: caption
     property bool selected: false
+    signal clicked
+
+    function activate() {
+        clicked();
+        Ops.run(row, operation);
+    }
 
     width: parent ? parent.width : implicitWidth
     implicitWidth: 480
@@ -18,10 +24,10 @@ FocusScope {
     Accessible.role: Accessible.ListItem
     Accessible.name: caption.shownText
     Accessible.selected: selected
-    Accessible.onPressAction: Ops.run(row, operation)
-    Keys.onReturnPressed: Ops.run(row, operation)
-    Keys.onEnterPressed: Ops.run(row, operation)
-    Keys.onSpacePressed: Ops.run(row, operation)
+    Accessible.onPressAction: activate()
+    Keys.onReturnPressed: activate()
+    Keys.onEnterPressed: activate()
+    Keys.onSpacePressed: activate()
 
     Rectangle {
         anchors.fill: parent
@@ -58,6 +64,6 @@ FocusScope {
 
         anchors.fill: parent
         hoverEnabled: true
-        onClicked: Ops.run(row, row.operation)
+        onClicked: row.activate()
     }
 }

@@ -1,0 +1,34 @@
+#pragma once
+#include "document/labs/Lab.h"
+#include "shell/windows/WindowParams.h"
+
+#include <QString>
+
+// The records with which the editor's screens open one another. They name what to show by type, index or id,
+// never by pointer, since a Save As swaps the scenario underneath them.
+
+struct UIScenarioEditor_LabCore_WindowParams : WindowParams {
+    Lab::Type labType = Lab::Type::ScenarioData;
+    QString overrideLabName; // a tag whose text replaces the lab's title
+    int startLabSubSectionIndex = 0;
+};
+
+struct UIScenarioEditor_TechGrid_WindowParams : WindowParams {
+    int techType = 0; // transmission 0, symptom 1, ability 2
+    QString preselectedTech;
+};
+
+struct UIScenarioEditor_WorldMap_WindowParams : WindowParams {
+    int worldLabSubType = 0; // countries 0, air routes 1, sea routes 2
+    int currentCountryIndex = 0;
+    int viewType = 0; // map 0
+};
+
+struct UIScenarioEditor_GovActionsList_WindowParams : WindowParams {
+    int subGroupType = 0; // standard 0, then each special disease's own group
+    QString preselectedGovAction;
+};
+
+struct UIScenarioEditor_EventsList_WindowParams : WindowParams {
+    QString preselectedEvent;
+};
