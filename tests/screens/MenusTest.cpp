@@ -45,7 +45,7 @@ TEST_F(Menus, EveryButtonReachesItsWindow) {
         {{"ClickCreate", "ClickHome"}, {"MainMenuWindow"}},
         {{"ClickCreate", "ClickSettings"}, {"CreateMenuWindow", "SettingsWindow"}},
         {{"ClickCreate", "ClickBackup"}, {"CreateMenuWindow", "BetaUnavailableFeatureWindow"}},
-        {{"ClickCreate", "ClickCreateNew"}, {"CreateMenuWindow", "BetaUnavailableFeatureWindow"}},
+        {{"ClickCreate", "ClickCreateNew"}, {"UIScenarioEditor_Home_Window"}},
         {{"ClickShare", "ClickPublish"}, {"ShareMenuWindow", "BetaUnavailableFeatureWindow"}},
         {{"ClickShare", "ClickExport"}, {"ShareMenuWindow", "BetaUnavailableFeatureWindow"}},
         {{"ClickShare", "ClickHome"}, {"MainMenuWindow"}},

@@ -97,9 +97,13 @@ bool Driver::Run(const QString& line, QTextStream& out) {
         out << "window " << (top ? top->ClassName() : QStringLiteral("none")) << '\n';
         for (QQuickItem* item : stage.Controls()) {
             const QString operation = item->property("operation").toString();
-            const QString text = item->property("shownText").toString();
-            out << (operation.isEmpty() ? QStringLiteral("  text ") + text : QStringLiteral("  tap ") + operation)
-                << '\n';
+            if (item->property("multiline").isValid())
+                out << "  field " << item->property("text").toString() << " ("
+                    << item->property("placeholder").toString() << ")\n";
+            else if (operation.isEmpty())
+                out << "  text " << item->property("shownText").toString() << '\n';
+            else
+                out << "  tap " << operation << '\n';
         }
     } else if (command == u"shot") {
         stage.Settle();

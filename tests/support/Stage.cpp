@@ -42,7 +42,8 @@ std::vector<QQuickItem*> Stage::Controls() {
     if (auto* top = Top())
         Collect(top, items);
     std::erase_if(items, [](QQuickItem* item) {
-        return item->property("operation").toString().isEmpty() && item->property("shownText").toString().isEmpty();
+        return item->property("operation").toString().isEmpty() && item->property("shownText").toString().isEmpty() &&
+               !item->property("multiline").isValid();
     });
     return items;
 }
@@ -60,6 +61,11 @@ QQuickItem* Stage::Find(const QString& operationOrText) {
                     return up;
             return item;
         }
+    // A text field by what it shows, or by its placeholder while it is empty.
+    for (QQuickItem* item : items)
+        if (item->property("multiline").isValid() && (item->property("text").toString() == operationOrText ||
+                                                      item->property("placeholder").toString() == operationOrText))
+            return item;
     return nullptr;
 }
 

@@ -74,6 +74,17 @@ FocusScope {
                 entry.edited(text);
             }
             Keys.onEnterPressed: entry.edited(text)
+            // Tab leaves the field, as in every other control, rather than typing a tab.
+            Keys.onTabPressed: {
+                const next = field.nextItemInFocusChain(true);
+                if (next)
+                    next.forceActiveFocus(Qt.TabFocusReason);
+            }
+            Keys.onBacktabPressed: {
+                const previous = field.nextItemInFocusChain(false);
+                if (previous)
+                    previous.forceActiveFocus(Qt.BacktabFocusReason);
+            }
 
             Text {
                 anchors.fill: parent

@@ -1,5 +1,7 @@
 #include "shell/menus/CreateMenuWindow.h"
 
+#include "shell/Quillmere.h"
+
 #include "shell/audio/AudioManager.h"
 #include "shell/boxes/NoticeBoxes.h"
 #include "shell/menus/MainMenuWindow.h"
@@ -20,8 +22,8 @@ void CreateMenuWindow::ClickHome() {
 }
 
 void CreateMenuWindow::ClickCreateNew() {
-    // A new scenario opens in the editor once the editor's screens stand.
-    WindowManager::instance()->OpenWindowOverlay<BetaUnavailableFeatureWindow>();
+    if (Quillmere::instance)
+        Quillmere::instance->CreateNewScenario();
 }
 
 void CreateMenuWindow::ClickLoad() {

@@ -1,7 +1,6 @@
 #include "shell/menus/MainMenuWindow.h"
 
 #include "shell/Quillmere.h"
-#include "shell/audio/AudioManager.h"
 #include "shell/boxes/NoticeBoxes.h"
 #include "shell/menus/CreateMenuWindow.h"
 #include "shell/menus/ShareMenuWindow.h"
@@ -16,10 +15,11 @@ bool MainMenuWindow::Development() {
 }
 
 Routine MainMenuWindow::ProcessOpen(std::shared_ptr<WindowParams> parameters, int dir) {
-    // The offer to recover an autosave and the end of editing come with the scenario library; ending the editing
-    // also brings the menu music back, which is all that remains of it until then.
-    if (AudioManager::instance)
-        AudioManager::instance->SwitchMusic(AudioManager::MusicMode::Menu);
+    // The offer to recover comes first: ending the editing would delete the autosave it offers.
+    if (auto* root = Quillmere::instance) {
+        root->CheckIfAutoSaveExists();
+        root->FinishEditing();
+    }
     return QuillmereWindow::ProcessOpen(std::move(parameters), dir);
 }
 

@@ -1,0 +1,122 @@
+#include "account/User.h"
+#include "document/CustomScenario.h"
+#include "document/labs/ScenarioData.h"
+#include "document/properties/ValueProperties.h"
+#include "platform/Files.h"
+#include "shell/editing/RecoverAutoSaveWindow.h"
+#include "support/Driver.h"
+
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+QString AutosaveFolder() {
+    return CustomScenario::GetScenarioLocalStoragePath() + CustomScenario::AUTOSAVE_FILENAME;
+}
+
+struct ScenarioLife : testing::Test {
+    void SetUp() override { QDir(CustomScenario::GetScenarioLocalStoragePath()).removeRecursively(); }
+
+    // From the main menu to the settings page of a new scenario, by taps alone.
+    static void OpenNewSettings(Driver& driver) {
+        QTextStream out(stdout);
+        for (const char* line :
+             {"tap ClickCreate", "tap ClickCreateNew", "window UIScenarioEditor_Home_Window", "tap ClickScenarioData",
+              "tap ClickScenarioData", "window UIScenarioEditor_LabCore_Window"})
+            ASSERT_TRUE(driver.Run(QString::fromUtf8(line), out)) << line << ": " << driver.error.toStdString();
+    }
+
+    static QQuickItem* TitleField(Driver& driver) {
+        const QString title = Quillmere::instance->CurrentScenario()->scenarioData->title->value;
+        return driver.stage.Find(title);
+    }
+};
+
+TEST_F(ScenarioLife, VisitingAFieldLeavesTheScenarioCleanAndTypingMakesLeavingAsk) {
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    OpenNewSettings(driver);
+    auto scenario = Quillmere::instance->CurrentScenario();
+    ASSERT_TRUE(scenario);
+    const QString before = scenario->scenarioData->title->value;
+    QQuickItem* field = TitleField(driver);
+    ASSERT_TRUE(field);
+    driver.stage.Tap(field);
+    driver.stage.Key(Qt::Key_Tab);
+    ASSERT_TRUE(driver.stage.Settle());
+    EXPECT_FALSE(scenario->isDirty) << "a visit changes nothing";
+    EXPECT_EQ(scenario->scenarioData->title->value, before);
+
+    QTextStream out(stdout);
+    driver.stage.Tap(TitleField(driver));
+    ASSERT_TRUE(driver.Run(QStringLiteral("type   Grey Winter  "), out));
+    ASSERT_TRUE(driver.Run(QStringLiteral("key Tab"), out));
+    EXPECT_EQ(scenario->scenarioData->title->value, QStringLiteral("Grey Winter")) << "trimmed when committed";
+    EXPECT_TRUE(scenario->isDirty);
+
+    for (const char* line : {"tap ClickBack", "tap ClickBack", "window UIScenarioEditor_Home_Window", "tap ClickBack",
+                             "window AlertWindow", "tap ClickNo", "window UIScenarioEditor_Home_Window",
+                             "tap ClickBack", "tap ClickYes", "window CreateMenuWindow"})
+        ASSERT_TRUE(driver.Run(QString::fromUtf8(line), out)) << line << ": " << driver.error.toStdString();
+    EXPECT_FALSE(Quillmere::instance->CurrentScenario()) << "leaving the editor ends the editing";
+}
+
+TEST_F(ScenarioLife, TheTimedAutosaveKeepsTheEditForTheNextStart) {
+    testenv::ExpectWarning(QStringLiteral("In-built texture not found")); // until the built-in icons are there
+    {
+        Driver driver;
+        ASSERT_TRUE(driver.Boot());
+        OpenNewSettings(driver);
+        QTextStream out(stdout);
+        driver.stage.Tap(TitleField(driver));
+        ASSERT_TRUE(driver.Run(QStringLiteral("type Salt Fever"), out));
+        ASSERT_TRUE(driver.Run(QStringLiteral("key Tab"), out));
+        ASSERT_FALSE(QDir(AutosaveFolder()).exists());
+        ASSERT_TRUE(driver.Run(QStringLiteral("wait 121"), out));
+        const auto text = files::Read(AutosaveFolder() + QStringLiteral("/scenario.txt"));
+        ASSERT_TRUE(text);
+        EXPECT_TRUE(text->contains("Salt Fever"));
+        EXPECT_TRUE(Quillmere::instance->CurrentScenario()->isDirty) << "an autosave is no save";
+        EXPECT_EQ(Quillmere::instance->CurrentScenario()->metaData.filename, CustomScenario::AUTOSAVE_FILENAME);
+        User::Shutdown();
+    } // the process ends without leaving the editor
+    Driver next;
+    ASSERT_TRUE(next.Boot());
+    ASSERT_TRUE(next.stage.Top());
+    EXPECT_EQ(next.stage.Top()->ClassName(), QStringLiteral("RecoverAutoSaveWindow"));
+    QTextStream out(stdout);
+    ASSERT_TRUE(next.Run(QStringLiteral("tap ClickYes"), out)) << next.error.toStdString();
+    ASSERT_TRUE(next.Run(QStringLiteral("window UIScenarioEditor_Home_Window"), out)) << next.error.toStdString();
+    auto recovered = Quillmere::instance->CurrentScenario();
+    ASSERT_TRUE(recovered);
+    EXPECT_EQ(recovered->scenarioData->title->value, QStringLiteral("Salt Fever"));
+    EXPECT_TRUE(recovered->isDirty);
+}
+
+TEST_F(ScenarioLife, AnImportWithABadNameOrNoScenarioChangesNothing) {
+    testenv::ExpectWarning(QStringLiteral("Not imported"));
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    const QString outside = testenv::FreshFolder(QStringLiteral("unpacked"));
+    struct Case {
+        QString name;
+        bool withScenario;
+    };
+    for (const Case& c : {Case{QStringLiteral("__autosave__"), true}, Case{QStringLiteral("Plain"), false}}) {
+        const QString folder = outside + u'/' + c.name;
+        QDir().mkpath(folder);
+        if (c.withScenario) {
+            ASSERT_TRUE(files::WriteDurably(folder + QStringLiteral("/scenario.txt"), "scen_title:x\n"));
+        }
+        Quillmere::instance->OnScenarioImported(folder);
+        EXPECT_FALSE(QDir(folder).exists()) << "the temporary folder is removed";
+        EXPECT_FALSE(QDir(CustomScenario::GetScenarioLocalStoragePath() + c.name).exists());
+        ASSERT_TRUE(driver.stage.Settle());
+        ASSERT_TRUE(driver.stage.Top());
+        EXPECT_EQ(driver.stage.Top()->ClassName(), QStringLiteral("AccountAlertWindow"));
+        driver.stage.Manager().CloseWindow();
+        ASSERT_TRUE(driver.stage.Settle());
+    }
+}
+} // namespace
