@@ -28,6 +28,16 @@ struct HttpRequest::State {
 namespace {
 double stallTimeout = 30;
 
+QByteArray FormEncoded(const HttpFields& fields) {
+    QByteArray body;
+    for (const auto& [name, value] : fields) {
+        if (!body.isEmpty())
+            body += '&';
+        body += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+    }
+    return body;
+}
+
 QNetworkAccessManager& Manager() {
     thread_local QPointer<QNetworkAccessManager> manager;
     if (!manager) {
@@ -119,6 +129,17 @@ HttpRequest::~HttpRequest() {
     Abort();
 }
 
+QUrl HttpRequest::WithQuery(const QUrl& url, const HttpFields& fields) {
+    QByteArray query = url.query(QUrl::FullyEncoded).toLatin1();
+    const QByteArray added = FormEncoded(fields);
+    if (!query.isEmpty() && !added.isEmpty())
+        query += '&';
+    query += added;
+    QUrl result = url;
+    result.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
+    return result;
+}
+
 void HttpRequest::SetStallTimeout(double seconds) {
     stallTimeout = seconds;
 }
@@ -205,12 +226,7 @@ HttpRequest HttpRequest::PostForm(const QUrl& url, const HttpFields& fields, con
     QString invalid;
     QNetworkRequest request = MakeRequest(url, headers, &invalid);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    QByteArray body;
-    for (const auto& [name, value] : fields) {
-        if (!body.isEmpty())
-            body += '&';
-        body += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
-    }
+    const QByteArray body = FormEncoded(fields);
     return HttpRequest(Send(invalid, url, [&] { return Manager().post(request, body); }));
 }
 

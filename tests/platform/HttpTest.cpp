@@ -95,6 +95,16 @@ TEST(Http, FormFieldsArePercentEncodedWholly) {
     EXPECT_EQ(server.requestBody, "email=a%2Bb%40example.org&password=p%26ss%3Dw%C3%B6rd%201&empty=");
 }
 
+TEST(Http, QueryFieldsArriveAsThemselves) {
+    LocalServer server;
+    const QUrl url =
+        HttpRequest::WithQuery(server.Url("/morbex/scenarios?type=icon"), {{"sid", "a+b/c=d&e f"}, {"id", "7"}});
+    HttpRequest request = HttpRequest::Get(url);
+    EXPECT_TRUE(Wait(request).Succeeded());
+    EXPECT_TRUE(server.head.startsWith("GET /morbex/scenarios?type=icon&sid=a%2Bb%2Fc%3Dd%26e%20f&id=7 HTTP/1.1"))
+        << server.head.constData();
+}
+
 TEST(Http, MultipartCarriesFieldsAndFiles) {
     LocalServer server;
     const QByteArray png("\x89PNG\r\n\x1a\n\x00\x01", 10);

@@ -118,7 +118,7 @@ TEST_F(SettingsBox, ALanguageRelabelsEveryOpenWindowAtOnceAndSurvivesARestart) {
     EXPECT_TRUE(box.contains("Einstellungen")) << box.join(" | ").toStdString();
     EXPECT_TRUE(box.contains("Deutsch")) << "the box names the new language";
     EXPECT_TRUE(box.contains("Musik"));
-    EXPECT_TRUE(box.contains("Sound effects")) << "a tag missing in German falls back to English";
+    EXPECT_TRUE(box.contains("Soundeffekte"));
     const QStringList menu = Shown(Under());
     EXPECT_TRUE(menu.contains("Erstellen")) << menu.join(" | ").toStdString();
     EXPECT_TRUE(menu.contains("Teilen"));
