@@ -38,14 +38,31 @@ QByteArray FormEncoded(const HttpFields& fields) {
     return body;
 }
 
+QPointer<QNetworkAccessManager>& MainManager() {
+    static QPointer<QNetworkAccessManager> manager;
+    return manager;
+}
+
+// The main thread's manager goes while the application still exists: its network thread, ending, still needs it.
+void DeleteMainManager() {
+    delete MainManager().data();
+}
+
 QNetworkAccessManager& Manager() {
+    const bool mainThread =
+        QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    if (mainThread) {
+        auto& manager = MainManager();
+        if (!manager) {
+            manager = new QNetworkAccessManager;
+            qAddPostRoutine(DeleteMainManager);
+        }
+        return *manager;
+    }
     thread_local QPointer<QNetworkAccessManager> manager;
     if (!manager) {
-        const bool mainThread =
-            QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
-        manager = new QNetworkAccessManager(mainThread ? QCoreApplication::instance() : nullptr);
-        if (!mainThread)
-            QObject::connect(QThread::currentThread(), &QThread::finished, manager, &QObject::deleteLater);
+        manager = new QNetworkAccessManager;
+        QObject::connect(QThread::currentThread(), &QThread::finished, manager, &QObject::deleteLater);
     }
     return *manager;
 }

@@ -1,6 +1,9 @@
 #include "platform/Http.h"
 #include "support/TestEnvironment.h"
 
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -58,6 +61,24 @@ private:
     QTcpServer server;
     QHash<QTcpSocket*, QByteArray> buffers;
 };
+
+// A self-signed certificate for 127.0.0.1, made for this test alone: no one vouches for it.
+const char* selfSignedCertificate = R"(-----BEGIN CERTIFICATE-----
+MIIBkTCCATagAwIBAgIUeACsVQ+67VdTi+QGz6euVTRbGmwwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIyOTAxMDU1NFoYDzIxMjYxMjA1
+MDEwNTU0WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAATuElVZGPGPCuahDMwparQ90dumvTjNPODd56m0uDTswyMvxU3h+WZw
+GK4+X5IWErrqLNienq++FYeuwqmUM3tYo2QwYjAdBgNVHQ4EFgQU941oFKFYDzZT
+ZKwB6Jbn8LhQlB8wHwYDVR0jBBgwFoAU941oFKFYDzZTZKwB6Jbn8LhQlB8wDwYD
+VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0kAMEYC
+IQDezKScOveOiXNYzxsZ3f8UYAe+y1BQc4oxftCzqZdpMgIhAMJYefdu4VHJrh2v
+Hd/mfHOx6LdfrmRxdH7ncW1HQZOv
+-----END CERTIFICATE-----)";
+const char* selfSignedKey = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQg20aa8IVEIoCfEz6o
+WlUZNh1zKUqyhd1DJeS2/OXH03+hRANCAATuElVZGPGPCuahDMwparQ90dumvTjN
+PODd56m0uDTswyMvxU3h+WZwGK4+X5IWErrqLNienq++FYeuwqmUM3tY
+-----END PRIVATE KEY-----)";
 
 HttpReply Wait(HttpRequest& request) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return request.Done(); }, 10000));
@@ -182,4 +203,23 @@ TEST(Http, AStalledOrAbandonedRequestEnds) {
     QTest::qWait(50);
     EXPECT_EQ(reply.status, 0);
     EXPECT_TRUE(reply.bytes.isEmpty());
+}
+
+TEST(Http, AnUntrustedCertificateIsRefused) {
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(QByteArray(selfSignedCertificate)));
+    tls.setPrivateKey(QSslKey(QByteArray(selfSignedKey), QSsl::Ec));
+    QSslServer server;
+    server.setSslConfiguration(tls);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    bool requested = false;
+    QObject::connect(&server, &QSslServer::pendingConnectionAvailable, [&] {
+        while (QTcpSocket* socket = server.nextPendingConnection())
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [&] { requested = true; });
+    });
+    HttpRequest request =
+        HttpRequest::Get(QUrl(u"https://127.0.0.1:" + QString::number(server.serverPort()) + u"/account?sid=SECRET"));
+    const HttpReply reply = Wait(request);
+    EXPECT_EQ(reply.error, "The secure connection failed: the server's certificate could not be verified (127.0.0.1)");
+    EXPECT_FALSE(requested);
 }
