@@ -3,6 +3,7 @@
 #include "document/labs/DiseaseLab.h"
 #include "document/labs/ScenarioData.h"
 #include "document/labs/ScenarioTranslationsData.h"
+#include "document/labs/WorldLab.h"
 #include "document/properties/IconProperty.h"
 #include "document/properties/LabText.h"
 #include "platform/Files.h"
@@ -82,6 +83,7 @@ void CustomScenario::ClearLabs() {
     // The disease lab shows properties of the active abilities lab, so it goes first.
     diseaseLab.reset();
     activeAbilitiesLab.reset();
+    worldLab.reset();
     translationsData.reset();
 }
 
@@ -138,6 +140,8 @@ Lab* CustomScenario::GetLab(Lab::Type type) const {
         return diseaseLab.get();
     case Lab::Type::ActiveAbilitiesLab:
         return activeAbilitiesLab.get();
+    case Lab::Type::WorldLab:
+        return worldLab.get();
     default:
         return nullptr;
     }
@@ -179,6 +183,15 @@ void CustomScenario::ToggleLab(Lab::Type type) {
             diseaseLab = std::make_unique<DiseaseLab>();
             diseaseLab->Init(this);
             SetDiseaseType(DiseaseType::BACTERIA);
+        }
+        break;
+    case Lab::Type::WorldLab:
+        if (worldLab) {
+            worldLab->OnDisable();
+            worldLab.reset();
+        } else {
+            worldLab = std::make_unique<WorldLab>();
+            worldLab->Init(this);
         }
         break;
     default:
@@ -235,6 +248,12 @@ LanguagePairs CustomScenario::GetCustomLanguagePairs(bool isMain) const {
         for (auto* ability : activeAbilitiesLab->GetAllActiveAbilities()) {
             add(ability->title->value);
             add(ability->description->value);
+        }
+    if (worldLab)
+        for (const auto& country : worldLab->countries) {
+            add(country->title->value);
+            add(country->description->value);
+            add(country->extendedDescription->value);
         }
     LanguagePairs pairs;
     for (const auto& text : texts)
@@ -361,6 +380,16 @@ bool CustomScenario::LoadFull(QString* error) {
             }
             activeAbilitiesLab->Import(*abilities);
         }
+        const auto countries = ReadText(folder, QStringLiteral("countries.txt"));
+        const auto routes = ReadText(folder, QStringLiteral("routes.txt"));
+        if (countries || routes) {
+            worldLab = std::make_unique<WorldLab>();
+            worldLab->Init(this);
+            if (countries)
+                worldLab->ImportCountries(*countries);
+            if (routes)
+                worldLab->ImportRoutes(*routes);
+        }
     } catch (const std::exception& e) {
         qCWarning(logDocument).noquote() << "cannot read the scenario" << folder << ":" << e.what();
         if (error)
@@ -383,6 +412,10 @@ std::map<QString, QByteArray> CustomScenario::CollectFiles() {
             out[name] = text.toUtf8();
     if (diseaseLab)
         out[QStringLiteral("disease.txt")] = diseaseLab->Export().toUtf8();
+    if (worldLab) {
+        out[QStringLiteral("countries.txt")] = worldLab->ExportCountries().toUtf8();
+        out[QStringLiteral("routes.txt")] = worldLab->ExportRoutes().toUtf8();
+    }
     // Every family with active abilities keeps its changes, the VAMPIRE family too.
     if (activeAbilitiesLab &&
         (IsDisease(DiseaseType::GREVIK) || IsDisease(DiseaseType::FENDOR_FLU) || IsDisease(DiseaseType::VAMPIRE)))

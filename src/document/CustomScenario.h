@@ -16,6 +16,7 @@
 
 class ActiveAbilitiesLab;
 class DiseaseLab;
+class WorldLab;
 class IconProperty;
 class ScenarioData;
 class ScenarioTranslationsData;
@@ -74,6 +75,7 @@ public:
     std::unique_ptr<ScenarioTranslationsData> translationsData;
     std::unique_ptr<DiseaseLab> diseaseLab;
     std::unique_ptr<ActiveAbilitiesLab> activeAbilitiesLab;
+    std::unique_ptr<WorldLab> worldLab;
     bool isDirty = false;
 
     /// Sets up a brand-new scenario: settings and translations, the autosave name and a numbered title.

@@ -5,6 +5,7 @@
 #include "model/Gene.h"
 #include "model/GovernmentAction.h"
 #include "model/ModelUtils.h"
+#include "model/ScenarioInformation.h"
 #include "model/Technology.h"
 #include "model/World.h"
 #include "platform/Log.h"
@@ -181,6 +182,14 @@ MemberFinder NewsFinder(DynamicNewsItem& record) {
 MemberFinder AbilityFinder(ActiveAbility& record) {
     return [&record](const QString& key) -> std::optional<TextMember> {
         QM_ABILITY_FIELDS(QM_RECORD_FINDER_ENTRY)
+        return std::nullopt;
+    };
+}
+
+#define QM_SCENARIO_FINDER_ENTRY(name, T, init, compared) QM_RECORD_FINDER_ENTRY(name, T, init)
+MemberFinder ScenarioFinder(ScenarioInformation& record) {
+    return [&record](const QString& key) -> std::optional<TextMember> {
+        QM_SCENARIO_INFORMATION_FIELDS(QM_SCENARIO_FINDER_ENTRY)
         return std::nullopt;
     };
 }
@@ -673,5 +682,23 @@ std::map<EAbilityType, ActiveAbility> ImportAbilities(const QString& abilityText
         result.emplace(*type, *ability);
     }
     return result;
+}
+} // namespace DataImporter
+
+namespace DataImporter {
+std::shared_ptr<ScenarioInformation> GetScenarioInformation(const QString& textData) {
+    const auto entries = ReadEntries<ScenarioInformation>(textData, QStringLiteral("scenarios"),
+                                                          QStringLiteral("ScenarioInformation"), &ScenarioFinder);
+    if (entries.empty())
+        return nullptr;
+    entries.front().second->id = entries.front().first;
+    return entries.front().second;
+}
+
+std::shared_ptr<ScenarioInformation> ImportScenarioInformation(const QString& txt) {
+    auto info = std::make_shared<ScenarioInformation>();
+    UnserializeData(ScenarioFinder(*info), QStringLiteral("ScenarioInformation"), txt,
+                    QStringLiteral("Scenario Information"), false);
+    return info;
 }
 } // namespace DataImporter

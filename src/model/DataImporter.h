@@ -8,6 +8,7 @@
 #include <vector>
 
 struct ActiveAbility;
+class ScenarioInformation;
 struct DynamicNewsItem;
 
 /// The main game's readers of the lab text format: the world, diseases and their technologies, government actions,
@@ -49,5 +50,9 @@ void RegenerateGridRequirements(Disease& d);
 QList<std::shared_ptr<GovernmentAction>> ImportGovernmentActions(const QString& txt, EActionDiseaseType type);
 QList<std::shared_ptr<DynamicNewsItem>> ImportDynamicNews(const QString& txt);
 QList<std::shared_ptr<Gene>> ImportGenes(const QString& geneText);
+/// The first entry of the "scenarios" section, or none.
+std::shared_ptr<ScenarioInformation> GetScenarioInformation(const QString& textData);
+/// The "Scenario Information" section of a scenario text.
+std::shared_ptr<ScenarioInformation> ImportScenarioInformation(const QString& txt);
 std::map<EAbilityType, ActiveAbility> ImportAbilities(const QString& abilityText);
 } // namespace DataImporter

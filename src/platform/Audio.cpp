@@ -27,8 +27,11 @@ Audio& Audio::Shared() {
 }
 
 Audio::Audio(ClipReader clipReader) : reader(std::move(clipReader)) {
-    if (!reader)
+    if (!reader) {
         reader = [](const QString& clip) { return resources::Read(u"Audio/" + clip); };
+        // Asked before every play: the built-in files answer without reading the clip.
+        exists = [](const QString& clip) { return resources::Exists(u"Audio/" + clip); };
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         qCInfo(logAudio).noquote() << u"No audio device, so the app stays silent: " + QString::fromUtf8(SDL_GetError());
         return;
@@ -83,7 +86,7 @@ Mix_Chunk* Audio::Load(const QString& clip) {
 }
 
 bool Audio::HasClip(const QString& clip) const {
-    return !clip.isEmpty() && reader(clip).has_value();
+    return !clip.isEmpty() && (exists ? exists(clip) : reader(clip).has_value());
 }
 
 double Audio::Length(const Mix_Chunk* chunk) const {

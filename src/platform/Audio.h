@@ -63,6 +63,7 @@ private:
     void ReleaseChannel(int channel);
 
     ClipReader reader;
+    std::function<bool(const QString&)> exists;
     bool open = false;
     int frequency = 0;
     int bytesPerFrame = 0;

@@ -28,14 +28,41 @@ struct HttpRequest::State {
 namespace {
 double stallTimeout = 30;
 
+QByteArray FormEncoded(const HttpFields& fields) {
+    QByteArray body;
+    for (const auto& [name, value] : fields) {
+        if (!body.isEmpty())
+            body += '&';
+        body += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+    }
+    return body;
+}
+
+QPointer<QNetworkAccessManager>& MainManager() {
+    static QPointer<QNetworkAccessManager> manager;
+    return manager;
+}
+
+// The main thread's manager goes while the application still exists: its network thread, ending, still needs it.
+void DeleteMainManager() {
+    delete MainManager().data();
+}
+
 QNetworkAccessManager& Manager() {
+    const bool mainThread =
+        QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    if (mainThread) {
+        auto& manager = MainManager();
+        if (!manager) {
+            manager = new QNetworkAccessManager;
+            qAddPostRoutine(DeleteMainManager);
+        }
+        return *manager;
+    }
     thread_local QPointer<QNetworkAccessManager> manager;
     if (!manager) {
-        const bool mainThread =
-            QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
-        manager = new QNetworkAccessManager(mainThread ? QCoreApplication::instance() : nullptr);
-        if (!mainThread)
-            QObject::connect(QThread::currentThread(), &QThread::finished, manager, &QObject::deleteLater);
+        manager = new QNetworkAccessManager;
+        QObject::connect(QThread::currentThread(), &QThread::finished, manager, &QObject::deleteLater);
     }
     return *manager;
 }
@@ -117,6 +144,17 @@ HttpRequest& HttpRequest::operator=(HttpRequest&& other) noexcept {
 
 HttpRequest::~HttpRequest() {
     Abort();
+}
+
+QUrl HttpRequest::WithQuery(const QUrl& url, const HttpFields& fields) {
+    QByteArray query = url.query(QUrl::FullyEncoded).toLatin1();
+    const QByteArray added = FormEncoded(fields);
+    if (!query.isEmpty() && !added.isEmpty())
+        query += '&';
+    query += added;
+    QUrl result = url;
+    result.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
+    return result;
 }
 
 void HttpRequest::SetStallTimeout(double seconds) {
@@ -205,12 +243,7 @@ HttpRequest HttpRequest::PostForm(const QUrl& url, const HttpFields& fields, con
     QString invalid;
     QNetworkRequest request = MakeRequest(url, headers, &invalid);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    QByteArray body;
-    for (const auto& [name, value] : fields) {
-        if (!body.isEmpty())
-            body += '&';
-        body += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
-    }
+    const QByteArray body = FormEncoded(fields);
     return HttpRequest(Send(invalid, url, [&] { return Manager().post(request, body); }));
 }
 

@@ -56,6 +56,10 @@ public:
     double LastActivity() const;
     void Abort();
 
+    /// The address with these fields appended to its query, every character outside the unreserved set
+    /// percent-encoded, so that a "+" or "&" in a value arrives as itself.
+    static QUrl WithQuery(const QUrl& url, const HttpFields& fields);
+
     /// Seconds without any progress after which a request fails; 30 unless changed.
     static void SetStallTimeout(double seconds);
     /// Closes the connections kept open for later requests of this thread.

@@ -1,5 +1,6 @@
 #include "DiseaseFixtures.h"
 #include "DocumentFixture.h"
+#include "WorldFixtures.h"
 #include "document/labs/ScenarioData.h"
 #include "document/labs/ScenarioTranslationsData.h"
 #include "document/properties/IconProperty.h"
@@ -104,6 +105,17 @@ const QMap<QString, QByteArray> handWritten = {
                    doctest::AbilityItem("bloodrage", "Bloodrage", 30, "Thirst") +
                    doctest::AbilityItem("vampiretravel", "Travel", 12, "By night") +
                    doctest::AbilityItem("castle", "Castle", 40, "A home")},
+    {"countries.txt", "\n" +
+                          doctest::CountryBlock("CCC", {{"name", "Gamma: \xC3\xA9t\xC3\xA9"},
+                                                        {"airport", "1"},
+                                                        {"original_population", "12345678901"},
+                                                        {"country_description", "Cold\\nand \\\"far\\\""},
+                                                        {"is_expanded_description", "1"},
+                                                        {"ape_original_population", "123456800"},
+                                                        {"importance", "0.75"}}) +
+                          doctest::CountryBlock("AAA", {{"name", "Alpha"}, {"airport", "1"}, {"wealthy", "1"}})},
+    {"routes.txt", "\nland_routes_mult:5\n\nair_routes:\n AAA,CCC:0.3333333\n\nocean_routes:\n BBB,CCC:0.2\n\n"
+                   "ape_migration_ocean_routes:\n AAA,BBB:0.5\n"},
     {"scenario_DEFAULT.png", "built-in scenario icon"},
     {"photo.png", "\x89PNG not really"},
 };
@@ -124,6 +136,7 @@ protected:
     void SetUp() override {
         DocumentTest::SetUp();
         doctest::EnsureMasters();
+        doctest::EnsureWorldMasters();
     }
     QString Folder(const QString& name) { return Scenarios() + name; }
     void WriteFolder(const QString& name, const QMap<QString, QByteArray>& content) {
@@ -177,6 +190,12 @@ TEST_F(ScenarioFolder, AHandWrittenFolderLoadsQuietlyAndSavesBackByteForByte) {
         EXPECT_EQ(air.FindProperty<IntegerProperty>("cost")->value, 12);
         EXPECT_EQ(air.FindProperty<ActiveAbilityListProperty>("unlock_aa")->values,
                   QStringList({"bloodrage", "castle"}));
+        ASSERT_TRUE(scenario->worldLab);
+        EXPECT_EQ(scenario->worldLab->countries.size(), 2u);
+        EXPECT_EQ(scenario->worldLab->landRoutesMultiplier, 5);
+        EXPECT_EQ(scenario->worldLab->airRoutes.front()->days, 3);
+        EXPECT_EQ(scenario->worldLab->countries.front()->FindProperty<LongProperty>("original_population")->value,
+                  12345678901LL);
         EXPECT_EQ(scenario->activeAbilitiesLab->grevikActiveAbilities.front()->title->value,
                   QString::fromUtf8("Wiederbelebung: \"jetzt\""));
 

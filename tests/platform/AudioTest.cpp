@@ -20,6 +20,8 @@ TEST(Audio, WithoutADeviceEveryCallIsSilentAndHarmless) {
     testenv::ManualTime time;
     Audio audio;
     EXPECT_FALSE(audio.HasDevice());
+    EXPECT_TRUE(audio.HasClip("buttonclick")); // clips are known without a device
+    EXPECT_FALSE(audio.HasClip("no-such-clip"));
     EXPECT_EQ(audio.PlayEffect("buttonclick", 1), 0);
     EXPECT_EQ(audio.ClipLength("buttonclick"), 0);
     audio.PlayMusic(0, "buttonclick", true);

@@ -1,6 +1,9 @@
 #include "platform/Http.h"
 #include "support/TestEnvironment.h"
 
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -59,6 +62,24 @@ private:
     QHash<QTcpSocket*, QByteArray> buffers;
 };
 
+// A self-signed certificate for 127.0.0.1, made for this test alone: no one vouches for it.
+const char* selfSignedCertificate = R"(-----BEGIN CERTIFICATE-----
+MIIBkTCCATagAwIBAgIUeACsVQ+67VdTi+QGz6euVTRbGmwwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIyOTAxMDU1NFoYDzIxMjYxMjA1
+MDEwNTU0WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAATuElVZGPGPCuahDMwparQ90dumvTjNPODd56m0uDTswyMvxU3h+WZw
+GK4+X5IWErrqLNienq++FYeuwqmUM3tYo2QwYjAdBgNVHQ4EFgQU941oFKFYDzZT
+ZKwB6Jbn8LhQlB8wHwYDVR0jBBgwFoAU941oFKFYDzZTZKwB6Jbn8LhQlB8wDwYD
+VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0kAMEYC
+IQDezKScOveOiXNYzxsZ3f8UYAe+y1BQc4oxftCzqZdpMgIhAMJYefdu4VHJrh2v
+Hd/mfHOx6LdfrmRxdH7ncW1HQZOv
+-----END CERTIFICATE-----)";
+const char* selfSignedKey = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQg20aa8IVEIoCfEz6o
+WlUZNh1zKUqyhd1DJeS2/OXH03+hRANCAATuElVZGPGPCuahDMwparQ90dumvTjN
+PODd56m0uDTswyMvxU3h+WZwGK4+X5IWErrqLNienq++FYeuwqmUM3tY
+-----END PRIVATE KEY-----)";
+
 HttpReply Wait(HttpRequest& request) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return request.Done(); }, 10000));
     return request.Reply();
@@ -93,6 +114,16 @@ TEST(Http, FormFieldsArePercentEncodedWholly) {
     EXPECT_TRUE(server.head.startsWith("POST /account/login "));
     EXPECT_TRUE(server.head.contains("Content-Type: application/x-www-form-urlencoded"));
     EXPECT_EQ(server.requestBody, "email=a%2Bb%40example.org&password=p%26ss%3Dw%C3%B6rd%201&empty=");
+}
+
+TEST(Http, QueryFieldsArriveAsThemselves) {
+    LocalServer server;
+    const QUrl url =
+        HttpRequest::WithQuery(server.Url("/morbex/scenarios?type=icon"), {{"sid", "a+b/c=d&e f"}, {"id", "7"}});
+    HttpRequest request = HttpRequest::Get(url);
+    EXPECT_TRUE(Wait(request).Succeeded());
+    EXPECT_TRUE(server.head.startsWith("GET /morbex/scenarios?type=icon&sid=a%2Bb%2Fc%3Dd%26e%20f&id=7 HTTP/1.1"))
+        << server.head.constData();
 }
 
 TEST(Http, MultipartCarriesFieldsAndFiles) {
@@ -172,4 +203,23 @@ TEST(Http, AStalledOrAbandonedRequestEnds) {
     QTest::qWait(50);
     EXPECT_EQ(reply.status, 0);
     EXPECT_TRUE(reply.bytes.isEmpty());
+}
+
+TEST(Http, AnUntrustedCertificateIsRefused) {
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(QByteArray(selfSignedCertificate)));
+    tls.setPrivateKey(QSslKey(QByteArray(selfSignedKey), QSsl::Ec));
+    QSslServer server;
+    server.setSslConfiguration(tls);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    bool requested = false;
+    QObject::connect(&server, &QSslServer::pendingConnectionAvailable, [&] {
+        while (QTcpSocket* socket = server.nextPendingConnection())
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [&] { requested = true; });
+    });
+    HttpRequest request =
+        HttpRequest::Get(QUrl(u"https://127.0.0.1:" + QString::number(server.serverPort()) + u"/account?sid=SECRET"));
+    const HttpReply reply = Wait(request);
+    EXPECT_EQ(reply.error, "The secure connection failed: the server's certificate could not be verified (127.0.0.1)");
+    EXPECT_FALSE(requested);
 }

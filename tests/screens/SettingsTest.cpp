@@ -84,6 +84,18 @@ TEST_F(SettingsBox, OpeningChangesNothingAndEachClickAppliesAndStores) {
         Choose(toggle, true);
 }
 
+TEST_F(SettingsBox, LoggedOutItOffersTheLogInAndRegistration) {
+    auto shown = [&](const char* field) { return Top()->property(field).value<QQuickItem*>()->isVisible(); };
+    EXPECT_TRUE(shown("logInBtn"));
+    EXPECT_TRUE(shown("registerBtn"));
+    EXPECT_FALSE(shown("logOutBtn"));
+    EXPECT_FALSE(shown("deleteBtn"));
+    EXPECT_FALSE(shown("debugClearScenariosBtn"));
+    EXPECT_EQ(Top()->property("profileLbl").value<QQuickItem*>()->property("shownText").toString(), "");
+    EXPECT_EQ(Top()->property("debugClearScenariosAmountLbl").value<QQuickItem*>()->property("shownText").toString(),
+              "Clear 0 scenarios on server");
+}
+
 TEST_F(SettingsBox, ThePickerListsTheLanguagesByTheirOwnNames) {
     Tap("ClickChangeLanguage");
     auto* picker = dynamic_cast<UIScenarioEditor_ChangeLanguageSelection_Window*>(Top());
@@ -118,7 +130,7 @@ TEST_F(SettingsBox, ALanguageRelabelsEveryOpenWindowAtOnceAndSurvivesARestart) {
     EXPECT_TRUE(box.contains("Einstellungen")) << box.join(" | ").toStdString();
     EXPECT_TRUE(box.contains("Deutsch")) << "the box names the new language";
     EXPECT_TRUE(box.contains("Musik"));
-    EXPECT_TRUE(box.contains("Sound effects")) << "a tag missing in German falls back to English";
+    EXPECT_TRUE(box.contains("Soundeffekte"));
     const QStringList menu = Shown(Under());
     EXPECT_TRUE(menu.contains("Erstellen")) << menu.join(" | ").toStdString();
     EXPECT_TRUE(menu.contains("Teilen"));

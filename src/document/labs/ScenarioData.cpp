@@ -1,6 +1,7 @@
 #include "document/labs/ScenarioData.h"
 #include "document/CustomScenario.h"
 #include "document/DocumentHost.h"
+#include "document/labs/WorldLab.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 
@@ -11,9 +12,16 @@ using R = Requirement;
 
 const QString ScenarioData::defaultEventsList =
     QStringLiteral("general_narrative,news,tutorial,cure,nature,human,disease,transmission,symptom_combos");
-std::function<std::optional<std::int64_t>(const QString&)> ScenarioData::masterPopulation;
 
 namespace {
+// The starting country's population is the master country's: the scenario's own world lab is not asked.
+std::optional<std::int64_t> MasterPopulation(const QString& countryId) {
+    const CountryData* country = WorldLab::FindCountry(countryId);
+    if (!country)
+        return std::nullopt;
+    return country->FindProperty<LongProperty>("original_population")->value;
+}
+
 constexpr int grevik = int(DiseaseType::GREVIK);
 
 // One of the three starting shares: a percentage in the editor, people in the file.
@@ -261,7 +269,7 @@ void ScenarioData::Init(CustomScenario* owner) {
 }
 
 QString ScenarioData::SharesToPeople(int percentage) const {
-    const auto population = masterPopulation ? masterPopulation(nexus->value) : std::nullopt;
+    const auto population = MasterPopulation(nexus->value);
     if (!population)
         return QStringLiteral("0");
     const float people = float(percentage) / 100.0f * float(*population);
@@ -270,7 +278,7 @@ QString ScenarioData::SharesToPeople(int percentage) const {
 
 QString ScenarioData::PeopleToShares(const QString& people) const {
     const auto count = numbers::ParseLong(people);
-    const auto population = masterPopulation && !nexus->value.isEmpty() ? masterPopulation(nexus->value) : std::nullopt;
+    const auto population = nexus->value.isEmpty() ? std::nullopt : MasterPopulation(nexus->value);
     // An unknown or empty country has no shares to speak of.
     if (!count || !population || *population <= 0)
         return QStringLiteral("0");

@@ -14,8 +14,6 @@
 class ScenarioData : public Lab {
 public:
     static const QString defaultEventsList;
-    /// The population of a master country, for the starting shares; the world data installs it.
-    static std::function<std::optional<std::int64_t>(const QString& countryId)> masterPopulation;
 
     void Init(CustomScenario* owner) override;
     void Import(const QString& content) override;

@@ -1,9 +1,11 @@
 #include "shell/menus/ShareMenuWindow.h"
 
+#include "account/User.h"
 #include "shell/Quillmere.h"
 #include "shell/boxes/NoticeBoxes.h"
 #include "shell/menus/MainMenuWindow.h"
 #include "shell/settings/SettingsWindow.h"
+#include "shell/settings/TermsWindow.h"
 #include "shell/windows/WindowManager.h"
 
 QML_TYPE(ShareMenuWindow)
@@ -14,7 +16,18 @@ void ShareMenuWindow::StartGuarded(NextAction) {
         stack->OpenWindowOverlay<NoInternetWindow>();
         return;
     }
-    // The log-in and terms checks, and the publish and backup lists behind them, come with the account service.
+    if (User::Exists() && User::me().isLoggedIn()) {
+        if (!User::HasAgreedToTerms()) {
+            auto terms = std::make_shared<TermsWindowParams>();
+            terms->doesRequireConfirm = true;
+            stack->OpenWindow<TermsWindow>(terms, 0);
+            return;
+        }
+        // The publish and backup lists come with the account windows.
+        stack->OpenWindowOverlay<BetaUnavailableFeatureWindow>();
+        return;
+    }
+    // The registration box, which offers the log-in too, comes with the account windows.
     stack->OpenWindowOverlay<BetaUnavailableFeatureWindow>();
 }
 

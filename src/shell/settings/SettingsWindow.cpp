@@ -1,5 +1,6 @@
 #include "shell/settings/SettingsWindow.h"
 
+#include "account/User.h"
 #include "platform/Settings.h"
 #include "shell/Quillmere.h"
 #include "shell/audio/AudioManager.h"
@@ -12,6 +13,22 @@
 #include <QPointer>
 
 QML_TYPE(SettingsWindow)
+
+namespace {
+// A log-out from the settings box leaves for the main menu; the account decides when that may happen.
+[[maybe_unused]] const bool logOutNavigation = [] {
+    User::logOutNavigation = [] {
+        if (auto* stack = WindowManager::instance())
+            if (auto* settings = stack->FindWindow<SettingsWindow>())
+                settings->CloseToMainMenu();
+    };
+    return true;
+}();
+
+bool LoggedIn() {
+    return User::Exists() && User::me().isLoggedIn();
+}
+} // namespace
 
 void SettingsWindow::FillFromParams() {
     if (auto* audio = AudioManager::instance) {
@@ -63,8 +80,8 @@ void SettingsWindow::ClickChangeLanguage() {
     WindowManager::instance()->OpenWindowOverlay<UIScenarioEditor_ChangeLanguageSelection_Window>(params);
 }
 
-// The log-in, registration, log-out and account deletion come with the account service; until then the boxes say
-// that they are not available, and RefreshProfile runs after them as it will after the real ones.
+// The log-in, registration and account deletion boxes come with the account windows; until then a box says that
+// they are not available, and RefreshProfile runs after it as it will after the real ones.
 void SettingsWindow::ClickLogIn() {
     WindowManager::instance()->OpenWindowOverlay<BetaUnavailableFeatureWindow>(
         WithCloseFunc([window = QPointer<SettingsWindow>(this)] {
@@ -77,12 +94,16 @@ void SettingsWindow::ClickRegister() {
     ClickLogIn();
 }
 
-void SettingsWindow::ClickLogOut() {}
+void SettingsWindow::ClickLogOut() {
+    if (User::Exists())
+        User::me().LogOut();
+}
 
 void SettingsWindow::ClickDelete() {
     ClickLogIn();
 }
 
+// Its button is always hidden: clearing an account's server scenarios is not something the settings offer.
 void SettingsWindow::ClickClearServerScenarios() {}
 
 void SettingsWindow::CloseToMainMenu() {
@@ -95,15 +116,17 @@ void SettingsWindow::RefreshLanguage() {
 }
 
 void SettingsWindow::RefreshProfile() {
-    // Nobody is logged in until the account service arrives.
-    const bool loggedIn = false;
-    profileLbl->SetText(QString());
+    const bool loggedIn = LoggedIn();
+    profileLbl->SetText(loggedIn ? CLocalisationManager::GetText(QStringLiteral("UI_Logged_In_As"))
+                                       .replace(QStringLiteral("%s"), User::me().username())
+                                 : QString());
     logInBtn->setVisible(!loggedIn);
     registerBtn->setVisible(!loggedIn);
     logOutBtn->setVisible(loggedIn);
     deleteBtn->setVisible(loggedIn);
     debugClearScenariosBtn->setVisible(false);
-    debugClearScenariosAmountLbl->SetText(QStringLiteral("Clear 0 scenarios on server"));
+    const qsizetype serverIds = User::Exists() ? User::me().allServerIds.size() : 0;
+    debugClearScenariosAmountLbl->SetText(QStringLiteral("Clear %1 scenarios on server").arg(serverIds));
 }
 
 void SettingsWindow::LocalizeScene(const QString& language) {

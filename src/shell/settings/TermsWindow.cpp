@@ -1,7 +1,7 @@
 #include "shell/settings/TermsWindow.h"
 
 #include "BuildConstants.h"
-#include "platform/Settings.h"
+#include "account/User.h"
 #include "shell/boxes/ExternalPages.h"
 #include "shell/menus/MainMenuWindow.h"
 #include "shell/text/CLocalisationManager.h"
@@ -36,8 +36,7 @@ void TermsWindow::FillFromParams() {
 }
 
 void TermsWindow::ClickAgree() {
-    // The account service keeps the agreement under this key; a log-out withdraws it.
-    Settings::SetInt(QStringLiteral("hasAgreedToTerms"), 1);
+    User::AgreeToTerms();
     SetCloseFunc([] { WindowManager::instance()->OpenWindow<MainMenuWindow>(0); });
     CloseSelf();
 }

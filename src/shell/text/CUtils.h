@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/text/EnumUtil.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -61,6 +63,12 @@ public:
     /// "int", "float", "long", "double", "string", an element's name + "[]" for arrays and lists, else `fallback`.
     template <typename T>
     static QString GetFriendlyTypeName(const QString& fallback = {});
+
+    /// Every value of an enumeration, in ascending order.
+    template <NamedEnum E>
+    static std::vector<E> GetEnumList() {
+        return EnumUtil::GetValues<E>();
+    }
 
     /// A random point on the surface of a mesh of at most 10000 triangles, weighted by triangle area.
     static QVector3D GetRandomMeshPoint(const TriangleMesh& mesh);

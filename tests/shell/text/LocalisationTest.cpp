@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 #include "shell/text/CLocalisationManager.h"
+#include "shell/text/CUtils.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -146,6 +147,25 @@ TEST_F(Localisation, EveryLanguageReadsCleanlyWithEnglishBehindIt) {
                 << language.toStdString() << n;
         EXPECT_EQ(CLocalisationManager::GetText("UI_OK"), "OK"); // in English only
         EXPECT_NE(CLocalisationManager::GetText("UI_Settings"), "UI_Settings");
+    }
+}
+
+TEST_F(Localisation, BuiltInFilesTranslateOnlyEnglishTagsEachOnce) {
+    const auto read = [](const QString& code) {
+        const QString text = CUtils::LoadData(u"Languages/" + code).value_or(QString());
+        int lines = 0;
+        for (const QString& line : text.split(u'\n'))
+            lines += line.startsWith(u'"');
+        return std::pair(CLocalisationManager::LanguageDataToPairs(code, text), lines);
+    };
+    const auto [english, englishLines] = read("en");
+    EXPECT_EQ(english.Size(), englishLines) << "a tag is written twice";
+    for (const QString& language : CLocalisationManager::GetLanguages()) {
+        const QString code = CLocalisationManager::GetLanguageCode(language);
+        const auto [pairs, lines] = read(code);
+        EXPECT_EQ(pairs.Size(), lines) << code.toStdString() << ": a tag is written twice or a line is broken";
+        for (const auto& [tag, text] : pairs)
+            EXPECT_TRUE(english.Contains(tag)) << code.toStdString() << ": " << tag.toStdString();
     }
 }
 

@@ -1,0 +1,112 @@
+#include "model/DataImporter.h"
+#include "model/ReplayData.h"
+#include "model/ScenarioInformation.h"
+#include "model/TestModel.h"
+#include "support/TestEnvironment.h"
+
+TEST(ScenarioInformation, ReadsTheSettingsAndComparesAllButTheDates) {
+    testenv::ExpectWarning("Could not find field or property in ScenarioInformation for: 'scenPrivateEmail'");
+    const auto info = DataImporter::ImportScenarioInformation(QStringLiteral("Scenario Information:\n"
+                                                                             " scen_title: Red Tide\n"
+                                                                             " scen_morbex_type: VIRUS,,BACTERIA\n"
+                                                                             " scen_nexus_pop_infected: 250\n"
+                                                                             " scen_event_restriction: True\n"
+                                                                             " scen_score_multiplier: 1.5\n"
+                                                                             " scen_created_date: 01/02/2026 10:00:00\n"
+                                                                             " scen_private_email: a@b.c\n"));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->scenTitle, u"Red Tide");
+    EXPECT_EQ(info->scenNexusPopInfected, 250);
+    EXPECT_TRUE(info->scenEventRestriction);
+    EXPECT_EQ(info->scenScoreMultiplier, 1.5f);
+    EXPECT_EQ(info->scenCheats, u"1");
+    EXPECT_EQ(info->scenStartDate, -1);
+    EXPECT_EQ(info->GetDiseaseTypes(), (QSet<EDiseaseType>{EDiseaseType::VIRUS, EDiseaseType::BACTERIA}));
+
+    auto copy = ScenarioInformation::Instantiate(info.get());
+    copy->scenCreatedDate = QStringLiteral("another day");
+    copy->scenStartDate = 5;
+    EXPECT_TRUE(ScenarioInformation::Equals(info.get(), copy.get()));
+    copy->scenLink = QStringLiteral("");
+    EXPECT_FALSE(ScenarioInformation::Equals(info.get(), copy.get())); // absent differs from empty
+    EXPECT_FALSE(ScenarioInformation::Instantiate(nullptr));
+    EXPECT_FALSE(ScenarioInformation::Equals(info.get(), nullptr));
+
+    const auto listed =
+        DataImporter::GetScenarioInformation(QStringLiteral("scenarios:\n ocean:\n  scen_title: Sea\n"));
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->id, u"ocean");
+    EXPECT_EQ(listed->scenTitle, u"Sea");
+}
+
+TEST(ReplayData, EventsComeBackTurnByTurn) {
+    ReplayData replay;
+    TestWorld world;
+    TestDisease* d = world.Add("Flu");
+    replay.AddEvent(ReplayEventType::LOG_MESSAGE, 5, 9, d, QStringLiteral("a"));
+    replay.AddEvent(ReplayEventType::VEHICLE_ARRIVED, 5, 10, nullptr, 1);
+    replay.AddEvent(ReplayEventType::VEHICLE_ARRIVED, 5, 10, d, 2);
+    replay.AddEvent(ReplayEventType::DRONE_CIRCLE, 6, 11, nullptr, 3);
+    const auto fifth = replay.GetEvents(5, 10);
+    ASSERT_TRUE(fifth);
+    ASSERT_EQ(fifth->size(), 2);
+    EXPECT_EQ(fifth->at(0).diseaseID, 0);
+    EXPECT_EQ(replay.GetEvents(6, 11)->size(), 1);
+    EXPECT_FALSE(replay.GetEvents(6, 9));
+    replay.AddDisease(*d); // no nexus yet: empty ids
+    EXPECT_TRUE(replay.diseases[0].nexus.isEmpty());
+    replay.GameTurn(42);
+    EXPECT_EQ(replay.GetGameSeed(1), 42);
+    EXPECT_FALSE(replay.GetGameSeed(2));
+}
+
+TEST(SaveMetaData, SummaryTextRoundTripsAndTellsOldVersions) {
+    SaveMetaData data;
+    data.saveSlot = 2;
+    data.gameTurn = 100;
+    data.difficulty = 1;
+    data.infectedPercent = 50;
+    data.deadPercent = 10;
+    data.curePercent = 5;
+    data.diseaseName = QStringLiteral("abc");
+    data.scenario = QStringLiteral("");
+    data.date = QDateTime(QDate(2026, 12, 29), QTime(1, 2, 3), Qt::UTC);
+    data.diseaseType = EDiseaseType::VIRUS;
+    data.gameType = EGameType::CUSTOM;
+    const QString text = data.ToString();
+    const QStringList fields = text.split(u':');
+    ASSERT_EQ(fields.size(), 12);
+    EXPECT_EQ(fields.mid(0, 8), (QStringList{"2", "100", "1", "50", "10", "5", "YWJj", ""}));
+    EXPECT_EQ(fields.mid(9), (QStringList{"VIRUS", "CUSTOM", "2"}));
+
+    const auto back = SaveMetaData::FromText(text);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->valid);
+    EXPECT_EQ(back->diseaseName, u"abc");
+    EXPECT_EQ(back->date, data.date);
+    const auto newer = SaveMetaData::FromText(fields.mid(0, 11).join(u':') + ":3");
+    EXPECT_FALSE(newer->valid);
+    EXPECT_EQ(newer->saveVersion, 3);
+    const auto old = SaveMetaData::FromText(fields.mid(0, 11).join(u':'));
+    EXPECT_EQ(old->saveVersion, 1);
+    EXPECT_EQ(old->gameTurn, 100);
+    EXPECT_FALSE(SaveMetaData::FromText(QStringLiteral("x") + text));
+}
+
+TEST(IPlayerInfo, StarsComeFromTheHardestDifficultiesFirst) {
+    struct Ratings : IPlayerInfo {
+        std::array<int, 4> ratings{};
+        int GetScenarioRating(const ScenarioInformation&, int difficulty) override {
+            return ratings[std::size_t(difficulty)];
+        }
+    } player;
+    const ScenarioInformation info;
+    player.ratings = {3, 2, 0, 1};
+    EXPECT_EQ(player.GetScenarioStars(info, std::nullopt), (std::array<int, 3>{3, 1, 1}));
+    player.ratings = {0, 0, 3, 3};
+    EXPECT_EQ(player.GetScenarioStars(info, std::nullopt), (std::array<int, 3>{3, 3, 3}));
+    player.ratings = {};
+    EXPECT_EQ(player.GetScenarioStars(info, std::nullopt), (std::array<int, 3>{-1, -1, -1}));
+    testenv::ExpectWarning("NOT IMPLEMENTED");
+    EXPECT_EQ(player.GetUnlockedDiseases(), (QList<EDiseaseType>{EDiseaseType::BACTERIA, EDiseaseType::FENDOR_FLU}));
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Quillmere
+
+TestRow {
+    width: 200
+    height: 40
+}
