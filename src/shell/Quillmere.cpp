@@ -21,15 +21,20 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <QBuffer>
 #include <QDesktopServices>
+#include <QImage>
 #include <QLocale>
+#include <QPainter>
 #include <QQuickItem>
+#include <QSvgRenderer>
 #include <QUrl>
 
 Quillmere* Quillmere::instance = nullptr;
 
 Quillmere::Quillmere(HostActivity* host) : hostHandle(host) {
     instance = this;
+    DocumentHost::Set(this);
     HostMessages::Register(this, QStringLiteral("Quillmere"));
     releaseType = build::development ? ReleaseType::Development : ReleaseType::Release;
 }
@@ -38,6 +43,8 @@ Quillmere::~Quillmere() {
     routines.CancelAll();
     if (instance == this)
         instance = nullptr;
+    if (DocumentHost::Instance() == this)
+        DocumentHost::Set(nullptr);
 }
 
 void Quillmere::Start() {
@@ -298,4 +305,32 @@ void Quillmere::GoToPublishScenarioScreen() {
 
 void Quillmere::GoToBackupScenarioScreen() {
     OpenAfterTerms(QStringLiteral("BackupScenarioWindow"));
+}
+
+QString Quillmere::AppVersion() const {
+    return QString::fromUtf8(build::version);
+}
+
+QString Quillmere::MainGamePackageId() const {
+    return QString::fromUtf8(build::gamePackage);
+}
+
+std::optional<QByteArray> Quillmere::BuiltInIcon(const QString& id) const {
+    // The built-in icons are vector art; a scenario folder holds them as pictures.
+    const auto svg = resources::Read(QStringLiteral("Icons/") + id + QStringLiteral(".svg"));
+    if (!svg || !files::IsPlainFileName(id))
+        return std::nullopt;
+    QSvgRenderer renderer(*svg);
+    if (!renderer.isValid())
+        return std::nullopt;
+    QImage image(256, 256, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "document/DocumentHost.h"
 #include "platform/HostActivity.h"
 #include "platform/Multicast.h"
 #include "platform/Routine.h"
@@ -14,7 +15,7 @@ class QQuickItem;
 /// The root object: it starts the UI-text catalogue, chooses the UI language, opens the boot window and runs the
 /// timed autosave, and it holds what lives for the whole run: the host, the scenario being edited, the autosave
 /// switch and the warning of the last save. Long-running routines of services are started on it.
-class Quillmere : public QObject {
+class Quillmere : public QObject, public DocumentHost {
     Q_OBJECT
 
 public:
@@ -65,6 +66,13 @@ public:
     void GoToBackupScenarioScreen();
 
     HostActivity* currentActivity() const { return activity; }
+
+    // What the scenario document asks of the app.
+    QString AppVersion() const override;
+    std::optional<QByteArray> BuiltInIcon(const QString& id) const override;
+    HostActivity* Activity() const override { return activity; }
+    QString MainGamePackageId() const override;
+    void ForceAutoSave() override { AutoSaveScenario(true); }
     /// Routines of services that outlive the window that asked for them.
     Routines& LongRunning() { return routines; }
 

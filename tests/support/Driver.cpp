@@ -85,6 +85,8 @@ bool Driver::Run(const QString& line, QTextStream& out) {
         Window* top = stage.Top();
         if (!top || top->ClassName() != argument) {
             error = QStringLiteral("the top window is ") + (top ? top->ClassName() : QStringLiteral("none"));
+            for (Window* window : stage.Manager().GetCurrentWindows())
+                error += QStringLiteral(", over ") + window->ClassName();
             return false;
         }
     } else if (command == u"see") {

@@ -70,6 +70,8 @@ QQuickItem* Stage::Find(const QString& operationOrText) {
 }
 
 void Stage::Tap(QQuickItem* item) {
+    // Layouts settle when a frame is drawn, which a test clock does not wait for: draw one before aiming.
+    window.grabWindow();
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
 }

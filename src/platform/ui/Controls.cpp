@@ -63,5 +63,6 @@ void Ops::run(QQuickItem* from, const QString& operation) {
         qCWarning(logWindows) << "Nothing around the control takes" << operation;
         return;
     }
+    qCInfo(logWindows) << "Run" << operation;
     QMetaObject::invokeMethod(target, operation.toUtf8().constData());
 }

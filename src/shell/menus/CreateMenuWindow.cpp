@@ -1,6 +1,7 @@
 #include "shell/menus/CreateMenuWindow.h"
 
 #include "shell/Quillmere.h"
+#include "shell/library/LoadScenarioWindow.h"
 
 #include "shell/audio/AudioManager.h"
 #include "shell/boxes/NoticeBoxes.h"
@@ -27,8 +28,7 @@ void CreateMenuWindow::ClickCreateNew() {
 }
 
 void CreateMenuWindow::ClickLoad() {
-    // The list of local scenarios comes with the scenario library.
-    WindowManager::instance()->OpenWindowOverlay<BetaUnavailableFeatureWindow>();
+    WindowManager::instance()->OpenWindow<LoadScenarioWindow>(1);
 }
 
 void CreateMenuWindow::ClickSettings() {

@@ -1,5 +1,7 @@
 #include "shell/menus/ShareMenuWindow.h"
 
+#include "shell/library/LoadScenarioWindow.h"
+
 #include "account/User.h"
 #include "shell/Quillmere.h"
 #include "shell/boxes/NoticeBoxes.h"
@@ -36,8 +38,7 @@ void ShareMenuWindow::ClickPublish() {
 }
 
 void ShareMenuWindow::ClickExport() {
-    // The export of a local scenario comes with the scenario library.
-    WindowManager::instance()->OpenWindowOverlay<BetaUnavailableFeatureWindow>();
+    WindowManager::instance()->OpenWindow<ExportScenarioWindow>(1);
 }
 
 void ShareMenuWindow::ClickHome() {

@@ -50,6 +50,7 @@ void WindowManager::OpenWindowByName(const QString& templateName, std::shared_pt
         qCInfo(logWindows) << "Busy: dropped the opening of" << templateName;
         return;
     }
+    qCInfo(logWindows) << "Open" << templateName;
     if (currentWindow) {
         auto close = std::make_shared<WindowAction>();
         close->type = WindowAction::Type::CLOSE;

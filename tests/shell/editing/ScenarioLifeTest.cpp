@@ -94,6 +94,87 @@ TEST_F(ScenarioLife, TheTimedAutosaveKeepsTheEditForTheNextStart) {
     EXPECT_TRUE(recovered->isDirty);
 }
 
+void RunAll(Driver& driver, std::initializer_list<const char*> lines) {
+    QTextStream out(stdout);
+    for (const char* line : lines)
+        ASSERT_TRUE(driver.Run(QString::fromUtf8(line), out)) << line << ": " << driver.error.toStdString();
+}
+
+TEST_F(ScenarioLife, SaveAsKeepsTheEditAcrossARestartAndReturnsToTheSameScreen) {
+    testenv::ExpectWarning(QStringLiteral("In-built texture not found")); // until the built-in icons are there
+    {
+        Driver driver;
+        ASSERT_TRUE(driver.Boot());
+        OpenNewSettings(driver);
+        driver.stage.Tap(TitleField(driver));
+        RunAll(driver,
+               {"type Salt Fever!", "key Tab", "tap ClickMenu", "window UIScenarioEditor_Options_Window",
+                "tap ClickSave", "window UIScenarioEditor_SaveAs_Window", "see SaltFever", "tap ClickSave",
+                "window ScenarioSavedConfirmationWindow", "tap ClickOK", "window UIScenarioEditor_LabCore_Window"});
+        auto current = Quillmere::instance->CurrentScenario();
+        EXPECT_EQ(current->metaData.filename, QStringLiteral("SaltFever")) << "the proposal drops what is no letter";
+        EXPECT_FALSE(current->isDirty);
+        // Save As and Back, again and again, come back to the page they left.
+        for (int i = 0; i < 5; ++i)
+            RunAll(driver, {"tap ClickMenu", "tap ClickSaveAs", "window UIScenarioEditor_SaveAs_Window",
+                            "tap ClickBack", "window UIScenarioEditor_LabCore_Window"});
+        User::Shutdown();
+    }
+    const auto text =
+        files::Read(CustomScenario::GetScenarioLocalStoragePath() + QStringLiteral("SaltFever/scenario.txt"));
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->contains("Salt Fever!"));
+    Driver next;
+    ASSERT_TRUE(next.Boot());
+    RunAll(next, {"tap ClickCreate", "tap ClickLoad", "window LoadScenarioWindow", "tap SaltFever", "see Salt Fever!",
+                  "tap ClickLoad", "window UIScenarioEditor_Home_Window", "see Salt Fever!"});
+}
+
+TEST_F(ScenarioLife, RenamingRefusesReservedNamesAndDuplicatesCountUp) {
+    testenv::ExpectWarning(QStringLiteral("In-built texture not found"));
+    testenv::ExpectWarning(QStringLiteral("is in the way"));
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    RunAll(driver, {"tap ClickCreate",
+                    "tap ClickCreateNew",
+                    "tap ClickMenu",
+                    "tap ClickSave",
+                    "type Alpha",
+                    "tap ClickSave",
+                    "tap ClickOK",
+                    "tap ClickBack",
+                    "tap ClickLoad",
+                    "tap Alpha",
+                    "tap ClickShowMoreActions",
+                    "tap ClickRename",
+                    "window LoadScenario_Rename_Window",
+                    "tap Alpha",
+                    "type __autosave__",
+                    "tap Save name",
+                    "window AccountAlertWindow",
+                    "tap ClickClose",
+                    "window LoadScenario_Rename_Window",
+                    "tap ClickClose",
+                    "window LoadScenarioWindow",
+                    "see Alpha",
+                    "tap ClickShowMoreActions",
+                    "tap ClickDuplicate",
+                    "see Alpha_Copy1",
+                    "tap ClickShowMoreActions",
+                    "tap ClickDuplicate",
+                    "see Alpha_Copy1_Copy1",
+                    "tap ClickShowMoreActions",
+                    "tap ClickDelete",
+                    "window AlertWindow",
+                    "tap ClickYes",
+                    "window LoadScenarioWindow"});
+    const QString library = CustomScenario::GetScenarioLocalStoragePath();
+    EXPECT_TRUE(QDir(library + QStringLiteral("Alpha")).exists());
+    EXPECT_TRUE(QDir(library + QStringLiteral("Alpha_Copy1")).exists());
+    EXPECT_FALSE(QDir(library + QStringLiteral("Alpha_Copy1_Copy1")).exists()) << "the selected copy was deleted";
+    EXPECT_FALSE(QDir(library + QStringLiteral("__autosave__")).exists());
+}
+
 TEST_F(ScenarioLife, AnImportWithABadNameOrNoScenarioChangesNothing) {
     testenv::ExpectWarning(QStringLiteral("Not imported"));
     Driver driver;

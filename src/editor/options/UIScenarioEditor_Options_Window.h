@@ -1,0 +1,65 @@
+#pragma once
+#include "platform/Multicast.h"
+#include "platform/QmlType.h"
+#include "shell/library/ScenarioListWindow.h"
+#include "shell/windows/QuillmereWindow.h"
+
+/// The editor's menu: test, save, save under another name, save and leave, leave, settings.
+class UIScenarioEditor_Options_Window : public QuillmereWindow {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void ClickTest();
+    Q_INVOKABLE void ClickSave();
+    Q_INVOKABLE void ClickSaveAs() { SaveAs(false); }
+    Q_INVOKABLE void ClickSaveAndExit();
+    Q_INVOKABLE void ClickExit();
+    Q_INVOKABLE void ClickSettings();
+    Q_INVOKABLE void ClickClose() { CloseSelf(); }
+    void NavigateBack() override { ClickClose(); }
+
+    /// Leaves the editor for the main menu once every window has closed.
+    static void ExitToMainMenu();
+
+private:
+    void SaveAs(bool isExit);
+    /// Saves the scenario being edited in place; false, with the error shown, when that failed.
+    static bool SaveInPlace(std::function<void()> afterConfirmation);
+};
+
+struct UIScenarioEditor_SaveAs_WindowParams : WindowParams {
+    bool isExit = false;
+};
+
+/// Saves the scenario under a name: its own, or another, which makes a copy that the editing goes on with.
+class UIScenarioEditor_SaveAs_Window : public ScenarioListWindow {
+    Q_OBJECT
+    Q_PROPERTY(QString filename READ Filename WRITE SetFilename NOTIFY filenameChanged)
+    Q_PROPERTY(bool canSave READ CanSave NOTIFY filenameChanged)
+
+public:
+    Q_INVOKABLE void ClickSave();
+    Q_INVOKABLE void ClickBack();
+    Q_INVOKABLE void ClickTooltip();
+    void NavigateBack() override { ClickBack(); }
+
+    QString Filename() const { return filename; }
+    /// The name field follows the author's typing as it goes, so the Save button is always right.
+    void SetFilename(const QString& value);
+    bool CanSave() const { return IsAcceptable(filename); }
+    static bool IsAcceptable(const QString& name);
+
+Q_SIGNALS:
+    void filenameChanged();
+
+protected:
+    QString RowTemplate() const override { return QStringLiteral("SaveScenario_ScenarioEntry"); }
+    void OnPicked(LoadScenario_ScenarioEntry* entry) override;
+    Routine ProcessOpen(std::shared_ptr<WindowParams> parameters, int dir) override;
+
+private:
+    void PostAlert();
+
+    std::shared_ptr<UIScenarioEditor_SaveAs_WindowParams> param;
+    QString filename;
+};

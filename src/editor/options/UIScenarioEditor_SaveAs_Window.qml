@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Layouts
+import Quillmere
+
+UIScenarioEditor_SaveAs_Window {
+    id: page
+
+    scenarioEntryHolder: rows.holder
+
+    ScreenFrame {
+        titleTag: "UI_Options_Save_As"
+        helpOperation: "ClickTooltip"
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.margins: Theme.margin
+            spacing: Theme.unit * 3
+
+            ColumnLayout {
+                Layout.preferredWidth: parent.width * 0.5
+                Layout.fillHeight: true
+                spacing: Theme.unit * 2
+
+                Label {
+                    Layout.fillWidth: true
+                    tag: "UI_Save_As_Name"
+                    bold: true
+                }
+                TextEntry {
+                    Layout.fillWidth: true
+                    text: page.filename
+                    placeholder: page.filename
+                    focus: true
+                    onTyping: text => page.filename = text
+                    onEdited: text => page.filename = text
+                }
+                Label {
+                    Layout.fillWidth: true
+                    tag: "UI_Save_As_Hint"
+                    color: Theme.inkMuted
+                    wrapMode: Text.Wrap
+                    bestFit: false
+                }
+                Item {
+                    Layout.fillHeight: true
+                }
+                TextButton {
+                    Layout.alignment: Qt.AlignRight
+                    operation: "ClickSave"
+                    tag: "UI_Options_Save"
+                    icon: "check2"
+                    primary: true
+                    enabled: page.canSave
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: Theme.unit
+
+                Label {
+                    Layout.fillWidth: true
+                    tag: "UI_Save_As_Replace"
+                    color: Theme.inkMuted
+                }
+                ListFrame {
+                    id: rows
+
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    emptyTag: "UI_Library_Empty"
+                    holder.spacing: Theme.unit
+                }
+            }
+        }
+    }
+}

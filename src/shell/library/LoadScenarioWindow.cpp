@@ -1,0 +1,175 @@
+#include "shell/library/LoadScenarioWindow.h"
+
+#include "account/User.h"
+#include "document/CustomScenario.h"
+#include "document/storage/HandOffs.h"
+#include "shell/Quillmere.h"
+#include "shell/menus/CreateMenuWindow.h"
+#include "shell/menus/ShareMenuWindow.h"
+#include "shell/text/CLocalisationManager.h"
+#include "shell/windows/AlertWindow.h"
+#include "shell/windows/SimpleBoxes.h"
+#include "shell/windows/WindowManager.h"
+
+#include <QDir>
+#include <QFile>
+
+QML_TYPE(LoadScenarioWindow)
+QML_TYPE(ExportScenarioWindow)
+QML_TYPE(ImportLanguageFileScenarioWindow)
+QML_TYPE(LoadScenario_MoreActions_Window)
+QML_TYPE(LoadScenario_Rename_Window)
+
+namespace {
+void Tooltip(const char* tag) {
+    auto params = std::make_shared<TooltipWindowParams>();
+    params->message = CLocalisationManager::GetText(QString::fromUtf8(tag));
+    WindowManager::instance()->OpenWindowOverlay<TooltipWindow>(params);
+}
+
+void Message(const QString& text, std::function<void()> closeFunc = {}) {
+    auto params = std::make_shared<AccountAlertWindowParams>();
+    params->message = text;
+    params->closeFunc = std::move(closeFunc);
+    WindowManager::instance()->OpenWindowOverlay<AccountAlertWindow>(params);
+}
+} // namespace
+
+void LoadScenarioWindow::ClickLoad() {
+    if (selectedScenario && Quillmere::instance)
+        Quillmere::instance->EditScenario(selectedScenario);
+}
+
+void LoadScenarioWindow::ClickShowMoreActions() {
+    if (!selectedScenario)
+        return;
+    auto params = std::make_shared<LoadScenario_MoreActions_WindowParams>();
+    params->scenario = selectedScenario;
+    const QPointer<LoadScenarioWindow> self(this);
+    params->deleteFunc = [self] {
+        if (self)
+            self->RedrawScenarios();
+    };
+    WindowManager::instance()->OpenWindowOverlay<LoadScenario_MoreActions_Window>(params);
+}
+
+void LoadScenarioWindow::ClickBack() {
+    WindowManager::instance()->OpenWindow<CreateMenuWindow>(-1);
+}
+
+void LoadScenarioWindow::ClickTooltip() {
+    Tooltip("Help_QMR_LoadScenario");
+}
+
+void ExportScenarioWindow::ClickShare() {
+    if (!selectedScenario || !Quillmere::instance)
+        return;
+    Quillmere::instance->LongRunning().Start(handoffs::ShareCo(selectedScenario, [](handoffs::Outcome outcome,
+                                                                                    const QString& error) {
+        if (outcome == handoffs::Outcome::Failed)
+            Message(CLocalisationManager::GetText(QStringLiteral("UI_Share_Failed")) + QStringLiteral("\n\n") + error);
+    }));
+}
+
+void ExportScenarioWindow::ClickMainMenu() {
+    WindowManager::instance()->OpenWindow<ShareMenuWindow>(-1);
+}
+
+void ExportScenarioWindow::ClickTooltip() {
+    Tooltip("Help_QMR_ExportScenario");
+}
+
+Routine ImportLanguageFileScenarioWindow::ProcessOpen(std::shared_ptr<WindowParams> parameters, int dir) {
+    param = std::dynamic_pointer_cast<ImportLanguageFileScenarioWindowParams>(parameters);
+    return ScenarioListWindow::ProcessOpen(std::move(parameters), dir);
+}
+
+void ImportLanguageFileScenarioWindow::ClickImport() {
+    if (!selectedScenario || !param)
+        return;
+    // The scenario's translation files are named by language code.
+    const QString code = CLocalisationManager::GetLanguageCode(param->language);
+    const QString target = QDir(selectedScenario->GetMyStoragePath()).filePath(code + QStringLiteral(".txt"));
+    const QPointer<ImportLanguageFileScenarioWindow> self(this);
+    const auto closeThis = [self] {
+        if (self)
+            self->CloseSelf();
+    };
+    auto* root = Quillmere::instance;
+    if (root && root->CurrentScenario() == selectedScenario) {
+        root->AutoSaveScenario(true);
+        if (!CLocalisationManager::ImportCustomLanguageFile(param->language, target, param->filePath)) {
+            Message(QStringLiteral("Couldn't import text"));
+            return;
+        }
+    } else {
+        QFile::remove(target + QStringLiteral(".new"));
+        if (!QFile::copy(param->filePath, target + QStringLiteral(".new")) ||
+            !QFile::rename(target + QStringLiteral(".new"), target)) {
+            QFile::remove(target + QStringLiteral(".new"));
+            Message(CLocalisationManager::GetText(QStringLiteral("UI_Import_Failed")), closeThis);
+            return;
+        }
+    }
+    Message(CLocalisationManager::GetText(QStringLiteral("UI_Import_Successful")), closeThis);
+}
+
+void ImportLanguageFileScenarioWindow::ClickTooltip() {
+    Tooltip("Help_QMR_LoadScenario");
+}
+
+QString LoadScenario_MoreActions_Window::Filename() const {
+    return Params().scenario ? Params().scenario->metaData.filename : QString();
+}
+
+void LoadScenario_MoreActions_Window::ClickRename() {
+    const auto scenario = Params().scenario;
+    SetCloseFunc([scenario] {
+        auto params = std::make_shared<LoadScenario_Rename_WindowParams>();
+        params->scenario = scenario;
+        WindowManager::instance()->OpenWindowOverlay<LoadScenario_Rename_Window>(params);
+    });
+    CloseSelf();
+}
+
+void LoadScenario_MoreActions_Window::ClickDuplicate() {
+    QString error;
+    if (Params().scenario && !User::me().DuplicateScenario(Params().scenario, QString(), &error))
+        SetCloseFunc([error] {
+            Message(CLocalisationManager::GetText(QStringLiteral("UI_Duplicate_Failed")) + QStringLiteral("\n\n") +
+                    error);
+        });
+    CloseSelf();
+}
+
+void LoadScenario_MoreActions_Window::ClickDelete() {
+    const auto scenario = Params().scenario;
+    const auto deleteFunc = Params().deleteFunc;
+    SetCloseFunc([scenario, deleteFunc] {
+        auto params = std::make_shared<AlertWindowParams>();
+        params->message = CLocalisationManager::GetText(QStringLiteral("UI_Events_Delete_Warning"));
+        params->yesFunc = [scenario] {
+            if (scenario && !User::me().DeleteLocally(scenario))
+                Message(CLocalisationManager::GetText(QStringLiteral("UI_Delete_Failed")));
+        };
+        WindowManager::instance()->OpenWindowOverlay<AlertWindow>(params);
+        if (deleteFunc)
+            deleteFunc();
+    });
+    CloseSelf();
+}
+
+QString LoadScenario_Rename_Window::Filename() const {
+    return Params().scenario ? Params().scenario->metaData.filename : QString();
+}
+
+void LoadScenario_Rename_Window::ClickSave(const QString& text) {
+    const auto scenario = Params().scenario;
+    if (scenario && !text.trimmed().isEmpty() && !Params().cloud && text != scenario->metaData.filename &&
+        !User::me().RenameScenario(scenario, text)) {
+        // A name that is no plain file name, reserved, or another scenario's is refused; nothing moved.
+        Message(CLocalisationManager::GetText(QStringLiteral("UI_Rename_Refused")));
+        return;
+    }
+    CloseSelf();
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import Quillmere
+
+LoadScenario_MoreActions_Window {
+    id: box
+
+    MessageBox {
+        headingText: box.filename
+        closeOperation: "ClickClose"
+        message.tag: "UI_Library_More_Actions_Text"
+
+        TextButton {
+            operation: "ClickDelete"
+            tag: "UI_Library_Delete"
+            icon: "trash"
+            destructive: true
+        }
+        TextButton {
+            operation: "ClickDuplicate"
+            tag: "UI_Library_Duplicate"
+            icon: "files"
+        }
+        TextButton {
+            operation: "ClickRename"
+            tag: "UI_Library_Rename"
+            icon: "pencil"
+        }
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include "platform/Multicast.h"
+#include "platform/QmlType.h"
+
+#include <QQuickItem>
+#include <memory>
+
+class CustomScenario;
+
+/// A pooled row of a list of local scenarios: the scenario's file name, and a selected look.
+class LoadScenario_ScenarioEntry : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QString filename READ Filename NOTIFY shown)
+    Q_PROPERTY(bool selected READ IsSelected NOTIFY shown)
+
+public:
+    using QQuickItem::QQuickItem;
+
+    void Init(std::shared_ptr<CustomScenario> scenario);
+    void OnSelect();
+    void OnDeselect();
+    Q_INVOKABLE void Click() { onSelect.Raise(this); }
+    /// Back to the pool: nobody hears of its taps any more.
+    void Deactivate() { onSelect = {}; }
+
+    const std::shared_ptr<CustomScenario>& Scenario() const { return scenario; }
+    QString Filename() const;
+    bool IsSelected() const { return isSelected; }
+
+    Multicast<LoadScenario_ScenarioEntry*> onSelect;
+
+Q_SIGNALS:
+    void shown();
+
+private:
+    std::shared_ptr<CustomScenario> scenario;
+    bool isSelected = false;
+};
+
+/// The plainer row of the editor's Save As list.
+class SaveScenario_ScenarioEntry : public LoadScenario_ScenarioEntry {
+    Q_OBJECT
+
+public:
+    using LoadScenario_ScenarioEntry::LoadScenario_ScenarioEntry;
+};

@@ -1,0 +1,18 @@
+import QtQuick
+import Quillmere
+
+SaveScenario_ScenarioEntry {
+    id: entry
+
+    width: parent ? parent.width : 0
+    height: look.implicitHeight
+
+    ListRow {
+        id: look
+
+        width: entry.width
+        operation: "Click"
+        selected: entry.selected
+        label.text: entry.filename
+    }
+}
