@@ -112,7 +112,7 @@ def main():
                                         ["A2", "E3", "C#4"]], minor, 4, 66, 3), 0)
     write("scenario_theme_3", track(4, [["F2", "C3", "A3"], ["G2", "D3", "B3"], ["E2", "B2", "G3"],
                                         ["A2", "E3", "C4"]], lydian, 4, 76, 4), 0)
-    write("buttonclick", click(1200, 0.06, 0.6), 2)
+    write("buttonclick", click(1200, 0.045, 0.6), 2)
     write("UI_Click", click(900, 0.05, 0.5), 2)
 
 
