@@ -1,6 +1,7 @@
 #include "document/CustomScenario.h"
 #include "document/labs/ActiveAbilitiesLab.h"
 #include "document/labs/DiseaseLab.h"
+#include "document/labs/GovActionsLab.h"
 #include "document/labs/ScenarioData.h"
 #include "document/labs/ScenarioTranslationsData.h"
 #include "document/labs/WorldLab.h"
@@ -84,6 +85,7 @@ void CustomScenario::ClearLabs() {
     diseaseLab.reset();
     activeAbilitiesLab.reset();
     worldLab.reset();
+    govActionsLab.reset();
     translationsData.reset();
 }
 
@@ -142,6 +144,8 @@ Lab* CustomScenario::GetLab(Lab::Type type) const {
         return activeAbilitiesLab.get();
     case Lab::Type::WorldLab:
         return worldLab.get();
+    case Lab::Type::GovActionsLab:
+        return govActionsLab.get();
     default:
         return nullptr;
     }
@@ -192,6 +196,15 @@ void CustomScenario::ToggleLab(Lab::Type type) {
         } else {
             worldLab = std::make_unique<WorldLab>();
             worldLab->Init(this);
+        }
+        break;
+    case Lab::Type::GovActionsLab:
+        if (govActionsLab) {
+            govActionsLab->OnDisable();
+            govActionsLab.reset();
+        } else {
+            govActionsLab = std::make_unique<GovActionsLab>();
+            govActionsLab->Init(this);
         }
         break;
     default:
@@ -254,6 +267,11 @@ LanguagePairs CustomScenario::GetCustomLanguagePairs(bool isMain) const {
             add(country->title->value);
             add(country->description->value);
             add(country->extendedDescription->value);
+        }
+    if (govActionsLab)
+        for (auto* action : govActionsLab->GetAllGovActions()) {
+            add(action->title->value);
+            add(action->newsContent->value);
         }
     LanguagePairs pairs;
     for (const auto& text : texts)
@@ -390,6 +408,19 @@ bool CustomScenario::LoadFull(QString* error) {
             if (routes)
                 worldLab->ImportRoutes(*routes);
         }
+        for (auto group : GovAction::subGroups) {
+            const QString word = GovActionsLab::GetSubTypeFilename(group);
+            auto text = ReadText(folder, QStringLiteral("govactions_") + word + QStringLiteral(".txt"));
+            if (!text)
+                text = ReadText(folder, QStringLiteral("gov_actions_") + word + QStringLiteral(".txt"));
+            if (!text)
+                continue;
+            if (!govActionsLab) {
+                govActionsLab = std::make_unique<GovActionsLab>();
+                govActionsLab->Init(this);
+            }
+            govActionsLab->CustomImport(*text, group);
+        }
     } catch (const std::exception& e) {
         qCWarning(logDocument).noquote() << "cannot read the scenario" << folder << ":" << e.what();
         if (error)
@@ -412,6 +443,9 @@ std::map<QString, QByteArray> CustomScenario::CollectFiles() {
             out[name] = text.toUtf8();
     if (diseaseLab)
         out[QStringLiteral("disease.txt")] = diseaseLab->Export().toUtf8();
+    if (govActionsLab)
+        for (const auto& [name, text] : govActionsLab->CustomExport())
+            out[name] = text.toUtf8();
     if (worldLab) {
         out[QStringLiteral("countries.txt")] = worldLab->ExportCountries().toUtf8();
         out[QStringLiteral("routes.txt")] = worldLab->ExportRoutes().toUtf8();

@@ -16,6 +16,7 @@
 
 class ActiveAbilitiesLab;
 class DiseaseLab;
+class GovActionsLab;
 class WorldLab;
 class IconProperty;
 class ScenarioData;
@@ -76,6 +77,7 @@ public:
     std::unique_ptr<DiseaseLab> diseaseLab;
     std::unique_ptr<ActiveAbilitiesLab> activeAbilitiesLab;
     std::unique_ptr<WorldLab> worldLab;
+    std::unique_ptr<GovActionsLab> govActionsLab;
     bool isDirty = false;
 
     /// Sets up a brand-new scenario: settings and translations, the autosave name and a numbered title.

@@ -7,6 +7,7 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 int bonusIconCounter = 0;
@@ -101,4 +102,28 @@ int Vampire::GetCounter() {
 
 void Vampire::ResetCounter(int to) {
     vampireCounter = to;
+}
+
+namespace {
+std::uint64_t Unsigned(double v) {
+    return v <= 0 || std::isnan(v) ? 0 : (v >= 18446744073709551615.0 ? ~std::uint64_t(0) : std::uint64_t(v));
+}
+} // namespace
+
+GameStats::GameStats(const Disease& disease) {
+    turn = disease.turnNumber();
+    totalDNAEarned = disease.dnaPointsGained();
+    dnaPointsSpent = disease.evoPointsSpent();
+    infectiousness = ModelUtils::TruncToInt(std::floor(disease.globalInfectiousness()));
+    severity = ModelUtils::TruncToInt(std::floor(disease.globalSeverity()));
+    lethality = ModelUtils::TruncToInt(std::floor(disease.globalLethality()));
+    totalHealthy = Unsigned(double(disease.totalHealthy()));
+    totalInfected = Unsigned(double(disease.totalInfected()));
+    totalZombie = Unsigned(double(disease.totalZombie()));
+    totalDead = Unsigned(double(disease.totalDead()));
+    apeTotalHealthy = Unsigned(disease.apeTotalHealthy());
+    apeTotalInfected = Unsigned(disease.apeTotalInfected());
+    apeTotalDead = Unsigned(disease.apeTotalDead());
+    cureRequirements = disease.cureRequirements();
+    cureProgress = disease.globalCureResearch();
 }

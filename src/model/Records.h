@@ -1,6 +1,11 @@
 #pragma once
 #include "model/ModelTypes.h"
 
+#include <QImage>
+#include <map>
+
+class ScenarioInformation;
+
 /// An entry of a disease's history: a technology evolved or de-evolved, or an active ability used.
 class History {
 public:
@@ -90,6 +95,28 @@ public:
     bool disableAutoHide = false;
     int bornTurn = 0;
     float showTime = 0;
+};
+
+/// The main game's scenario as loaded texts.
+struct Scenario {
+    QString filename, gamestartData, countryData, routeData, actionsData, actionsDataZombie, actionsDataTolvan,
+        actionsDataFendor, eventData, diseaseData, aaData;
+    bool fromResources = false;
+    bool isOfficial = false;
+    std::shared_ptr<ScenarioInformation> scenarioInformation;
+    std::map<QString, std::shared_ptr<const QImage>> customIcons;
+    std::map<QString, QString> localisationText;
+};
+
+/// The statistics of one disease at one turn.
+struct GameStats {
+    GameStats() = default;
+    explicit GameStats(const Disease& disease);
+    int turn = 0, infectiousness = 0, severity = 0, lethality = 0, totalDNAEarned = 0, dnaPointsSpent = 0;
+    std::uint64_t totalHealthy = 0, totalInfected = 0, totalDead = 0, totalZombie = 0, apeTotalHealthy = 0,
+                  apeTotalInfected = 0, apeTotalDead = 0;
+    float cureProgress = 0, cureRequirements = 0;
+    int geneticDomination = 0;
 };
 
 /// A vampire unit. Destroyed vampires wait in a pool and come back, reset, from Create.

@@ -2,6 +2,8 @@
 #include "events/GameEventManager.h"
 #include "events/ParameterisedString.h"
 #include "events/evaluation/EventEvaluator.h"
+#include "model/DataImporter.h"
+#include "model/GovernmentAction.h"
 #include "model/ModelHost.h"
 #include "model/ModelUtils.h"
 #include "model/ModelValueConvert.h"
@@ -59,6 +61,44 @@ EventEvaluator& World::evaluator() {
     return *eventEvaluator;
 }
 
+World* World::Initialise(World* world, const Scenario* scenario, const QString& countryText, const QString& routeText,
+                         const QString& countryOrderText) {
+    if (!world)
+        return nullptr;
+    QString countries = countryText, routes = routeText;
+    if (scenario && !scenario->countryData.isEmpty())
+        countries = scenario->countryData;
+    if (scenario && !scenario->routeData.isEmpty())
+        routes = scenario->routeData;
+    instance = world;
+    DataImporter::ImportWorld(*world, countries, routes, countryOrderText);
+    world->Start();
+    return world;
+}
+
+void World::LoadDynamicNews(const QString& newsData) {
+    dynamicNews = DataImporter::ImportDynamicNews(newsData);
+}
+
+void World::LoadEvents(const QString& eventData, EEventDiseaseType eventType, bool allowAchievements,
+                       const std::optional<QString>& categories) {
+    if (!eventManager)
+        return;
+    QString error;
+    if (!eventManager->LoadEvents(eventData, eventType, allowAchievements, categories, &error))
+        qCCritical(logModel).noquote() << "Events could not be read: " + error;
+}
+
+void World::LoadGovernmentActions(const QString& actionData, EActionDiseaseType actionType) {
+    if (governmentActionManager)
+        governmentActionManager->LoadActions(actionData, actionType);
+}
+
+void World::CheckGovernmentActions(Country* forCountry) {
+    if (governmentActionManager && forCountry)
+        governmentActionManager->CheckGovernmentActions(*forCountry);
+}
+
 void World::Start() {
     instance = this;
     scenarioEventRestriction = false;
@@ -69,6 +109,7 @@ void World::Start() {
     eventManager = std::make_shared<GameEventManager>();
     qCInfo(logModel) << "EVENT MANAGER CREATED";
     eventEvaluator.reset();
+    governmentActionManager = std::make_shared<GovernmentActionManager>();
     totalPopulation = 0;
     apeTotalPopulation = 0;
     for (Country* country : countries) {

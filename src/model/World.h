@@ -7,6 +7,7 @@
 #include "model/vocabulary/WorldMembers.h"
 
 class EventEvaluator;
+enum class EEventDiseaseType : std::int32_t;
 
 /// The root of one running game: its countries and diseases, the news and popup queues, the change lists the map
 /// drains each turn, the fired-event counters and the managers. Variants run the simulation and make the objects.
@@ -34,8 +35,16 @@ public:
     virtual void CheckAndUpdateNexus(Disease*, Country*) {}
     virtual void AddBonusIcon(std::shared_ptr<BonusIcon> bonusIcon);
 
-    /// Makes this world current and gives it fresh managers; countries come from AddCountry.
+    /// Makes the world current and fills it from the country, route and order texts (a scenario's own texts win).
+    static World* Initialise(World* world, const Scenario* scenario, const QString& countryText,
+                             const QString& routeText, const QString& countryOrderText);
+    /// Makes this world current and gives it fresh managers, keeping the countries it has.
     void Start();
+    void LoadDynamicNews(const QString& newsData);
+    void LoadEvents(const QString& eventData, EEventDiseaseType eventType, bool allowAchievements,
+                    const std::optional<QString>& categories);
+    void LoadGovernmentActions(const QString& actionData, EActionDiseaseType actionType);
+    void CheckGovernmentActions(Country* forCountry);
     void GameUpdate();
     void EventUpdate() { DoEventUpdate(eventTurn + 1); }
     void DoEventUpdate(int turn);

@@ -32,6 +32,8 @@ Audio::Audio(ClipReader clipReader) : reader(std::move(clipReader)) {
         // Asked before every play: the built-in files answer without reading the clip.
         exists = [](const QString& clip) { return resources::Exists(u"Audio/" + clip); };
     }
+    // The app handles SIGINT and SIGTERM itself; SDL must not take them over.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         qCInfo(logAudio).noquote() << u"No audio device, so the app stays silent: " + QString::fromUtf8(SDL_GetError());
         return;

@@ -195,3 +195,20 @@ TEST(GovernmentActions, FamiliesAndChanceBonuses) {
     EXPECT_EQ(GovernmentAction::GetPath(EDiseaseType::TUTORIAL), u"World/GovernmentActions/govactions_tutorial");
     EXPECT_EQ(GovernmentAction::GetType(EDiseaseType::TUTORIAL), EActionDiseaseType::STANDARD);
 }
+
+TEST(DataImporter, InitialiseTakesTheScenariosCountriesAndCountsThePeople) {
+    testenv::ExpectWarning("countryorder.txt not found, therefore not sorting countries");
+    ImportWorldUnderTest world;
+    Scenario scenario;
+    scenario.countryData = QStringLiteral("chad:\n original_population: 0\n ape_original_population: 4\n");
+    World::Initialise(&world, &scenario, QString::fromLatin1(countriesTxt), QString(), QString());
+    EXPECT_EQ(World::instance, &world);
+    ASSERT_EQ(world.countries.size(), 1);
+    EXPECT_EQ(world.countries[0]->id(), u"chad");
+    EXPECT_EQ(world.totalPopulation, 1); // no people at all still counts as one
+    EXPECT_EQ(world.apeTotalPopulation, 4);
+    ASSERT_TRUE(world.governmentActionManager);
+    world.LoadGovernmentActions(QStringLiteral("government_actions:\n a:\n  condition_random: 1\n"),
+                                EActionDiseaseType::ALL);
+    EXPECT_EQ(world.governmentActionManager->actions.size(), 1);
+}

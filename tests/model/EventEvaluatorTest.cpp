@@ -315,3 +315,30 @@ TEST(EventEvaluator, OperationsFollowTheMembersType) {
         }
     }
 }
+
+TEST(EventEvaluator, TestReportNamesEachEventsChances) {
+    Game game(QStringLiteral(R"(
+    <GameEvent Name="gated" Limit="1">
+      <DiseaseCondition RandomChance="10" RandomRoll="100">
+        <TechResearched><Tech>ghost</Tech></TechResearched>
+      </DiseaseCondition>
+    </GameEvent>
+    <GameEvent Name="local" Limit="1">
+      <CountryCondition>
+        <Conditions><Cond Field="id" Comp="EQUALS" Val="peru" /></Conditions>
+      </CountryCondition>
+      <Outcomes>
+        <Outcome LogicalOp="ALWAYS">
+          <DiseaseEffect><Effects><Effect Field="customGlobalVariable1" Op="SET" Val="4" /></Effects></DiseaseEffect>
+        </Outcome>
+      </Outcomes>
+    </GameEvent>)"));
+    testenv::ExpectWarning("gated tried to check for researched non-existent tech in BACTERIA 'ghost'");
+    game.world.SetNexus(game.flu, game.country("peru"));
+    const QString report = game.world.evaluator().TestEvents(*game.flu);
+    EXPECT_EQ(report, u"gated:\nERROR: gated Tried to check for researched non-existent tech 'ghost'\n"
+                      u"  DISEASE: YES. Chance 1 in 10\n"
+                      u"local:\n    COUNTRY: peru YES. Chance 1 in 1\n");
+    EXPECT_EQ(game.flu->customGlobalVariable1, 4.0f);
+    EXPECT_TRUE(game.world.firedEvents.empty()); // a test counts nothing
+}

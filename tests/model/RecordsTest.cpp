@@ -1,4 +1,6 @@
 #include "model/DataImporter.h"
+#include "model/GameManager.h"
+#include "model/Gems.h"
 #include "model/ReplayData.h"
 #include "model/ScenarioInformation.h"
 #include "model/TestModel.h"
@@ -109,4 +111,53 @@ TEST(IPlayerInfo, StarsComeFromTheHardestDifficultiesFirst) {
     EXPECT_EQ(player.GetScenarioStars(info, std::nullopt), (std::array<int, 3>{-1, -1, -1}));
     testenv::ExpectWarning("NOT IMPLEMENTED");
     EXPECT_EQ(player.GetUnlockedDiseases(), (QList<EDiseaseType>{EDiseaseType::BACTERIA, EDiseaseType::FENDOR_FLU}));
+}
+
+TEST(GameManager, FixedNamesAndPaths) {
+    EXPECT_EQ(CGameManager::GetDiseaseName(EDiseaseType::NANO_VIRUS), u"Nano-Virus");
+    EXPECT_EQ(CGameManager::GetDiseaseName(EDiseaseType::TUTORIAL), u"");
+    EXPECT_EQ(CGameManager::GetDiseaseName(static_cast<EDiseaseType>(12)), u"");
+    EXPECT_EQ(CGameManager::GetGovActionType(EDiseaseType::BACTERIA), EActionDiseaseType::STANDARD);
+    EXPECT_EQ(CGameManager::GetGovActionPath(static_cast<EDiseaseType>(-1)),
+              u"World/GovernmentActions/govactions_standard");
+    EXPECT_EQ(CGameManager::Months().size(), 13);
+    EXPECT_EQ(CGameManager::Months()[12], u"December");
+    EXPECT_EQ(IGame::ParseGameType("versusmp"), GameType::VersusMP);
+    EXPECT_EQ(IGame::ParseGameType("CUSTOM"), GameType::Custom);
+    testenv::ExpectWarning("Unable to parse game type '' as IGame.GameType");
+    EXPECT_EQ(IGame::ParseGameType(""), GameType::Invalid);
+    EXPECT_EQ(LexiconManager::GetText("scen_global_x"), u"global x");
+    EXPECT_EQ(LexiconManager::GetText("global_scen_x"), u"scen x");
+    EXPECT_EQ(LexiconManager::GetText(QString()), u"[null]");
+    EXPECT_EQ(LexiconManager::GetText(""), u"");
+}
+
+TEST(GemEffect, ModifiersAndCountries) {
+    EXPECT_EQ(GemEffect::ReadModifier("/4"), 0.25f);
+    EXPECT_EQ(GemEffect::ReadModifier("-1.5"), -1.5f);
+    EXPECT_EQ(GemEffect::ReadModifier("*2"), 2.0f);
+    testenv::ExpectWarning("Unsupported operation x");
+    EXPECT_EQ(GemEffect::ReadModifier("x2"), 1.0f);
+
+    struct Holder : TestCountry, GemCountry {
+        void AddGem(GemEffect* gem) override { gems.append(gem); }
+        void RemoveGem(GemEffect* gem) override { gems.removeOne(gem); }
+        QList<GemEffect*> gems;
+    } holder;
+    GemAbility ability;
+    ability.duration = 3;
+    ability.infectivity = QStringLiteral("*1.5");
+    GemEffect::ResetCounter(0);
+    auto gem = GemEffect::Create(nullptr, &holder, ability);
+    ASSERT_TRUE(gem);
+    EXPECT_EQ(gem->id, 1);
+    EXPECT_EQ(holder.gems, QList<GemEffect*>{gem.get()});
+    EXPECT_TRUE(gem->isInfectityAMultiplyer);
+    EXPECT_EQ(gem->infectivityModifer, 1.5f);
+    EXPECT_EQ(gem->lethalityModifer, 0.0f);
+    gem.reset();
+    EXPECT_TRUE(holder.gems.isEmpty());
+    TestCountry plain;
+    testenv::ExpectWarning("A gem needs a versus country");
+    EXPECT_FALSE(GemEffect::Create(nullptr, &plain, ability));
 }

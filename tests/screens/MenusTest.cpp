@@ -1,7 +1,9 @@
 #include "ScreensTest.h"
 
+#include "account/User.h"
 #include "shell/boxes/ExternalPages.h"
 #include "shell/boxes/ScenarioSavedConfirmationWindow.h"
+#include "shell/settings/TermsWindow.h"
 
 #include <QDesktopServices>
 #include <QTest>
@@ -77,6 +79,27 @@ TEST_F(Menus, TheTermsFromTheAboutScreenOnlyShowThem) {
     EXPECT_TRUE(body.startsWith("These terms apply")) << body.toStdString();
     EXPECT_TRUE(body.endsWith("until it is removed.\n\n")) << "every part is followed by a blank line";
     EXPECT_EQ(body.count("\n\n"), 18);
+}
+
+TEST_F(Menus, TheTermsBeforePublishingAskForAnAnswerAndReturnHome) {
+    struct Case {
+        const char* answer;
+        bool agreed;
+    };
+    for (const Case& c : {Case{"ClickReject", false}, Case{"ClickAgree", true}}) {
+        User::UnagreeToTerms();
+        Tap("ClickShare");
+        auto terms = std::make_shared<TermsWindowParams>();
+        terms->doesRequireConfirm = true;
+        app->stage.Manager().OpenWindow<TermsWindow>(terms, 0);
+        ASSERT_TRUE(app->stage.Settle());
+        EXPECT_EQ(Open(), std::vector<QString>{"TermsWindow"}) << "it replaces the menu";
+        EXPECT_FALSE(app->stage.Find("ClickClose")) << "there is no way round the question";
+        Tap(c.answer);
+        EXPECT_EQ(Open(), std::vector<QString>{"MainMenuWindow"}) << c.answer;
+        EXPECT_EQ(User::HasAgreedToTerms(), c.agreed) << c.answer;
+    }
+    User::UnagreeToTerms();
 }
 
 TEST_F(Menus, EscapeIsTheBackButton) {

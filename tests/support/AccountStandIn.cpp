@@ -353,6 +353,8 @@ AccountStandIn::Reply AccountStandIn::Route(const Request& request) {
             sid = Token();
             sessions.insert(sid, account.email);
         }
+        if (loginWithoutSession)
+            return {200, Json({{"ok", true}, {"username", account.username}, {"uid", account.uid}})};
         return {200, Json({{"ok", true}, {"username", account.username}, {"uid", account.uid}, {"sid", sid}})};
     }
     if (path == u"account/register" && post) {
@@ -495,14 +497,18 @@ AccountStandIn::Reply AccountStandIn::Route(const Request& request) {
             return {200, Refusal(QStringLiteral("No such scenario"))};
         const QString token = Token();
         downloads.insert(token, target->id);
-        return {200, Json({{"ok", true},
-                           {"downloadUrl", QString(BaseUrl() + u"files/" + token + u".zip")},
-                           {"dateUpdated", target->meta.value("dateUpdated")}})};
+        return {200,
+                Json({{"ok", true},
+                      {"downloadUrl", QString((plainDownloadLinks ? BaseUrl().replace("https:", "http:") : BaseUrl()) +
+                                              u"files/" + token + u".zip")},
+                      {"dateUpdated", target->meta.value("dateUpdated")}})};
     }
     if (path.startsWith(u"files/") && !post) {
         Scenario* target = Find(downloads.value(path.mid(6).chopped(4), -1));
         if (!target)
             return {404, "not found", "text/plain"};
+        if (!target->served.isEmpty())
+            return {200, target->served, "application/zip"};
         // The service hands a scenario out inside one folder named "scenario".
         QMap<QString, QByteArray> repacked;
         const auto flat = ReadZip(target->archive);

@@ -64,6 +64,7 @@ public:
         QJsonObject meta;
         QByteArray archive;
         QByteArray icon;
+        QByteArray served; // when set, sent in place of the repacked archive
     };
 
     explicit AccountStandIn(QObject* parent = nullptr);
@@ -96,6 +97,10 @@ public:
     int maxPublished = 3;
     int maxUnpublished = 20;
     bool confirmNewAccounts = true;
+    /// Accepts log-ins without handing out a session, as a broken service might.
+    bool loginWithoutSession = false;
+    /// Hands out download addresses that are plain http.
+    bool plainDownloadLinks = false;
 
 private:
     struct Reply {

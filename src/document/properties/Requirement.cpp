@@ -1,5 +1,6 @@
 #include "document/properties/Requirement.h"
 #include "document/CustomScenario.h"
+#include "document/labs/GovActionsLab.h"
 #include "document/labs/ScenarioData.h"
 #include "document/labs/ScenarioTranslationsData.h"
 #include "document/properties/ToggleProperty.h"
@@ -27,7 +28,8 @@ bool Requirement::Holds(const CustomScenario* scenario, const std::vector<Proper
         return scenario && scenario->IsDisease(vals);
     case Type::GovActionTypes:
         // Without a government actions lab there is no current sub-group to match.
-        return false;
+        return scenario && scenario->govActionsLab &&
+               std::find(vals.begin(), vals.end(), int(scenario->govActionsLab->currentSubGroupType)) != vals.end();
     case Type::LanguageLocked:
         return scenario && scenario->translationsData && scenario->translationsData->IsLocked();
     case Type::NotMainLanguage:

@@ -1394,3 +1394,158 @@ void EventEvaluator::ApplyParameterEffects(const std::optional<std::vector<Param
         restore();
     }
 }
+
+QString EventEvaluator::TestEvents(Disease& disease) {
+    Country* country = disease.nexus();
+    LocalDisease* local = disease.GetLocalDisease(country);
+    testReport.clear();
+    if (world.eventManager) {
+        const auto events = world.eventManager->events;
+        for (const auto& ev : events) {
+            qCInfo(logEvents).noquote() << "EVENT: " + Str(ev->name);
+            TestEvent(*ev, disease, country, local);
+        }
+    }
+    qCInfo(logEvents).noquote() << "Disease: " + disease.name + " type: " + enums::Text(disease.diseaseType()) +
+                                       " Report:\n" + testReport;
+    currentEvent = nullptr;
+    return testReport;
+}
+
+void EventEvaluator::TestEvent(GameEvent& ev, Disease& disease, Country* country, LocalDisease* local) {
+    const QString name = Str(ev.name);
+    const auto verdict = [this](bool yes, const char* text) {
+        QString line = QString::fromLatin1(text);
+        if (yes)
+            line.append(QStringLiteral(". Chance 1 in ")).append(numbers::FormatFloat(currentTestEventChance));
+        return line;
+    };
+    currentEvent = &ev;
+    currentTestEventChance = 1;
+    if (ev.diseaseCondition && ev.diseaseCondition->randomRoll > 0 && ev.diseaseCondition->randomChance > 0)
+        currentTestEventChance = float(ev.diseaseCondition->randomRoll) / float(ev.diseaseCondition->randomChance);
+    testReport += name + ":\n";
+    currentCountry = nullptr;
+    currentLocal = nullptr;
+    currentDisease = &disease;
+    bool globalPassed = true;
+    if (ev.diseaseCondition) {
+        const DiseaseCondition& dc = *ev.diseaseCondition;
+        if (dc.preemptiveTech && !dc.preemptiveTech->empty()) {
+            const QStringList ids(dc.preemptiveTech->begin(), dc.preemptiveTech->end());
+            if (Technology* tech = disease.SelectRandomTech(&ids)) {
+                disease.preemptiveTech = tech->id;
+                disease.preemptiveName = tech->name;
+            }
+        }
+        const GameEventManager& manager = *world.eventManager;
+        const auto finished = [&](const QString& eventName) {
+            const GameEvent* listed = manager.Find(eventName);
+            return listed && listed->finished;
+        };
+        if (dc.eventsFired) {
+            bool any = false, all = true;
+            for (const auto& eventName : *dc.eventsFired) {
+                if (!manager.Find(eventName))
+                    continue;
+                any = any || finished(eventName);
+                all = all && finished(eventName);
+            }
+            globalPassed = dc.anyEventFired ? any : all;
+        }
+        if (dc.eventsNotFired)
+            for (const auto& eventName : *dc.eventsNotFired)
+                if (finished(eventName))
+                    globalPassed = false;
+        if (disease.recentEventCounter() < ev.recentEventCounter)
+            globalPassed = false;
+        if (dc.parameterConditions &&
+            CheckParameters(dc.parameterConditions, &disease, true, ECombinationOp::NONE) == 0)
+            globalPassed = false;
+        const auto checkKnown = [&](const std::optional<std::vector<QString>>& list, bool researched) {
+            if (!list)
+                return;
+            for (const auto& id : *list) {
+                if (id == QStringLiteral("disease.preemptiveTech") || disease.GetTechnology(id))
+                    continue;
+                const QString kind = researched ? QStringLiteral("researched") : QStringLiteral("non-researched");
+                Error(name + " tried to check for " + kind + " non-existent tech in " +
+                      enums::Text(disease.diseaseType()) + " '" + id + "'");
+                testReport += "ERROR: " + name + " Tried to check for " + kind + " non-existent tech '" + id + "'\n";
+            }
+        };
+        checkKnown(dc.techNotResearched, false);
+        checkKnown(dc.techResearched, true);
+        testReport.append(QStringLiteral("  DISEASE: ")).append(verdict(globalPassed, globalPassed ? "YES" : "NO"));
+        testReport.append(u'\n');
+    }
+    currentCountry = country;
+    currentLocal = local;
+    const auto* countryNodes = ev.countryCondition ? &ev.countryCondition->parameterConditions : nullptr;
+    const auto* localNodes = ev.localCondition ? &ev.localCondition->parameterConditions : nullptr;
+    const bool hasCountryNodes = countryNodes && *countryNodes && !(*countryNodes)->empty();
+    const bool hasLocalNodes = localNodes && *localNodes && !(*localNodes)->empty();
+    if (hasCountryNodes || hasLocalNodes) {
+        currentTestEventChance = 1;
+        if (ev.localCondition && ev.localCondition->randomRoll > 0 && ev.localCondition->randomChance > 0)
+            currentTestEventChance *= float(ev.localCondition->randomRoll) / float(ev.localCondition->randomChance);
+        bool countryPassed = true;
+        if (hasCountryNodes && CheckParameters(*countryNodes, country, true, ECombinationOp::NONE) == 0)
+            countryPassed = false;
+        if (hasLocalNodes && CheckParameters(*localNodes, local, true, ECombinationOp::NONE) == 0)
+            countryPassed = false;
+        if (globalPassed) {
+            testReport.append(QStringLiteral("    COUNTRY: ")).append(country ? country->id() : QString());
+            testReport.append(verdict(countryPassed, countryPassed ? " YES" : " NO")).append(u'\n');
+        }
+    }
+    if (!ev.eventOutcomes)
+        return;
+    bool chainOpen = false;
+    for (const auto& oc : *ev.eventOutcomes) {
+        const bool ownCondition = oc.diseaseCondition || oc.countryCondition || oc.localCondition;
+        bool skip = false;
+        switch (oc.logicalOp) {
+        case ELogicalOp::IF:
+            chainOpen = true;
+            CheckConditions(disease, local, country, oc, true);
+            break;
+        case ELogicalOp::ELSEIF:
+            if (!chainOpen) {
+                qCInfo(logEvents).noquote() << "Incorrect ELSEIF Statement - " + name;
+                skip = true;
+            } else {
+                CheckConditions(disease, local, country, oc, true);
+            }
+            break;
+        case ELogicalOp::ELSE:
+            if (!chainOpen)
+                Error("No preceding IF - will always trigger - " + name);
+            if (ownCondition)
+                Error(name + ": Cannot have DiseaseCondition/CountryContion or LocalCondition in an ELSE Outcome - "
+                             "ignoring.");
+            break;
+        case ELogicalOp::ALWAYS:
+            if (ownCondition) {
+                Error(name + ": Cannot have DiseaseCondition/CountryContion or LocalCondition in an ELSE Outcome - "
+                             "ignoring.");
+                skip = true;
+            }
+            break;
+        default:
+            if (oc.chance == 0) {
+                qCInfo(logEvents).noquote() << name + " Zero chance event found - skipping";
+                skip = true;
+            }
+            break;
+        }
+        if (skip)
+            continue;
+        if (oc.diseaseEffect)
+            ApplyParameterEffects(oc.diseaseEffect->parameterEffects, &disease);
+        if (oc.localEffect && local)
+            ApplyParameterEffects(oc.localEffect->parameterEffects, local);
+        if (oc.countryEffect && country)
+            ApplyParameterEffects(oc.countryEffect->parameterEffects, country);
+    }
+}

@@ -17,6 +17,8 @@ public:
     explicit EventEvaluator(World& world);
 
     void Evaluate(Disease& disease);
+    /// Runs every loaded event once for the disease at its nexus in test mode, logs the report and returns it.
+    QString TestEvents(Disease& disease);
 
     bool CheckDiseaseCondition(const DiseaseCondition& dc, Disease& disease, bool test);
     double CheckParameters(const std::optional<std::vector<ParameterCondition>>& conditions, ModelObject* ob, bool test,
@@ -43,6 +45,7 @@ public:
     const QHash<QString, Disease*>& mapReferences() const { return diseaseMapReference; }
 
 private:
+    void TestEvent(GameEvent& ev, Disease& disease, Country* country, LocalDisease* local);
     bool CheckConditions(Disease& disease, LocalDisease* local, Country* country, const EventOutcome& oc, bool test);
     void RunOutcomes(Disease& disease);
     void DrawWeighted(Disease& disease);
@@ -76,6 +79,8 @@ private:
     std::int64_t chanceTotal = 0;
     int diseaseTurn = 0;
     bool testRandomEncountered = false;
+    float currentTestEventChance = 1;
+    QString testReport;
     std::unordered_map<const void*, MemberHandle> memberCache;
     std::unordered_map<const void*, ModelValue> targetCache;
 };

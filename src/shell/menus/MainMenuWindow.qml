@@ -8,10 +8,59 @@ MainMenuWindow {
     ScreenFrame {
         showBack: false
         titleText: "Quillmere"
-        menuOperation: "ClickSettings"
-        menuIcon: "gear"
-        menuTag: "UI_Settings"
 
+        // A quiet cluster of rings in the corner, as cells seen under glass.
+        Item {
+            anchors.right: parent.right
+            anchors.top: parent.top
+            width: 520
+            height: 520
+            clip: true
+            opacity: 0.8
+
+            Repeater {
+                model: [{
+                        "size": 640,
+                        "x": 120,
+                        "y": -260,
+                        "alpha": 0.10
+                    }, {
+                        "size": 420,
+                        "x": 230,
+                        "y": -150,
+                        "alpha": 0.16
+                    }, {
+                        "size": 220,
+                        "x": 330,
+                        "y": -50,
+                        "alpha": 0.24
+                    }, {
+                        "size": 56,
+                        "x": 300,
+                        "y": 250,
+                        "alpha": 0.5
+                    }, {
+                        "size": 28,
+                        "x": 420,
+                        "y": 300,
+                        "alpha": 0.4
+                    }]
+
+                Rectangle {
+                    required property var modelData
+
+                    x: modelData.x
+                    y: modelData.y
+                    width: modelData.size
+                    height: width
+                    radius: width / 2
+                    color: "transparent"
+                    border.width: modelData.size > 100 ? 2 : 6
+                    border.color: Theme.accent
+                    opacity: modelData.alpha
+                }
+            }
+        }
         ColumnLayout {
             anchors.centerIn: parent
             width: Math.min(parent.width - Theme.margin * 2, 1040)
@@ -63,6 +112,11 @@ MainMenuWindow {
                 Layout.fillWidth: true
                 spacing: Theme.unit * 2
 
+                TextButton {
+                    operation: "ClickSettings"
+                    tag: "UI_Settings"
+                    icon: "gear"
+                }
                 TextButton {
                     operation: "ClickAbout"
                     tag: "UI_About"

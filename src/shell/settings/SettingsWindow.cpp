@@ -54,6 +54,8 @@ void SettingsWindow::Enable() {
         if (Quillmere::instance)
             Quillmere::instance->UpdateAutoSave(isOn);
     });
+    // A sign-in that finishes while the box is open, such as the one the app starts on its own, shows at once.
+    userChanged = User::onUserStatusChange.Add([this](User*) { RefreshProfile(); });
 }
 
 void SettingsWindow::Disable() {
@@ -61,6 +63,7 @@ void SettingsWindow::Disable() {
     soundChanged.Reset();
     musicChanged.Reset();
     autoSaveChanged.Reset();
+    userChanged.Reset();
 }
 
 void SettingsWindow::ClickClose() {

@@ -52,4 +52,5 @@ private:
     Subscription soundChanged;
     Subscription musicChanged;
     Subscription autoSaveChanged;
+    Subscription userChanged;
 };

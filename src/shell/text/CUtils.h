@@ -19,7 +19,7 @@ struct TriangleMesh {
     QString description;
 };
 
-/// Small shared helpers: built-in data files, the escaping of the language file, Base64, dates, vectors and random
+/// Small shared functions: built-in data files, the escaping of the language file, Base64, dates, vectors and random
 /// numbers. Static and stateless, apart from the scratch table of GetRandomMeshPoint.
 class CUtils {
 public:

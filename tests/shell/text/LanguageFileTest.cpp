@@ -151,3 +151,30 @@ TEST_F(LanguageFile, SanitisingLeavesBackslashesForTheLabFiles) {
     EXPECT_EQ(CLocalisationManager::DesanitisePairs(Pairs({{"a\\nb", "first"}, {"a\nb", "second"}})),
               Pairs({{"a\nb", "second"}}));
 }
+
+TEST_F(LanguageFile, ACutOffFileKeepsEveryPairItHoldsWhole) {
+    // A file cut off anywhere, as by a full disk or a half-finished download, loses only what was cut.
+    testenv::ExpectWarning(" Line: ");
+    const QString whole = *CUtils::LoadData("Languages/en");
+    const LanguagePairs all = Read(whole);
+    ASSERT_GT(all.Size(), 50);
+    std::vector<std::pair<qsizetype, QString>> lineEnds; // where each pair line ends, and its tag
+    for (qsizetype start = 0; start < whole.size();) {
+        const qsizetype end = whole.indexOf(u'\n', start);
+        const QString line = whole.mid(start, (end < 0 ? whole.size() : end) - start);
+        if (line.startsWith(u'"'))
+            lineEnds.emplace_back(end < 0 ? whole.size() : end, line.section(u'"', 1, 1).toLower());
+        start = end < 0 ? whole.size() : end + 1;
+    }
+    ASSERT_EQ(qsizetype(lineEnds.size()), all.Size());
+    for (qsizetype cut = 0; cut < whole.size(); cut += 3) {
+        const LanguagePairs pairs = CLocalisationManager::LanguageDataToPairs("cut.txt", QStringView(whole).left(cut));
+        for (const auto& [end, tag] : lineEnds) {
+            if (end < cut) {
+                ASSERT_EQ(pairs.Value(tag), all.Value(tag)) << "cut at " << cut << ": " << tag.toStdString();
+            }
+        }
+        for (const auto& [tag, text] : pairs)
+            ASSERT_EQ(all.Value(tag), text) << "cut at " << cut << ": " << tag.toStdString();
+    }
+}
