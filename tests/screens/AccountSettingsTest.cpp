@@ -58,4 +58,18 @@ TEST_F(SignedIn, TheBoxNamesTheAuthorAndLogsOutToTheMainMenu) {
     EXPECT_FALSE(User::me().isLoggedIn());
     EXPECT_EQ(Open(), std::vector<QString>{"MainMenuWindow"});
 }
+TEST_F(SignedIn, PublishingAsksForTheTermsUntilTheyAreAccepted) {
+    User::UnagreeToTerms();
+    Tap("ClickClose");
+    Tap("ClickShare");
+    Tap("ClickPublish");
+    EXPECT_EQ(Open(), std::vector<QString>{"TermsWindow"}) << "the terms replace the menu";
+    Tap("ClickAgree");
+    EXPECT_TRUE(User::HasAgreedToTerms());
+    EXPECT_EQ(Open(), std::vector<QString>{"MainMenuWindow"});
+    Tap("ClickShare");
+    Tap("ClickPublish");
+    EXPECT_EQ(Open(), (std::vector<QString>{"ShareMenuWindow", "BetaUnavailableFeatureWindow"}))
+        << "past the terms, on to the publish list";
+}
 } // namespace
