@@ -1,4 +1,6 @@
 #include "model/DataImporter.h"
+#include "events/GameEvent.h"
+#include "model/Gems.h"
 #include "model/GovernmentAction.h"
 #include "model/Technology.h"
 #include "model/TestModel.h"
@@ -112,6 +114,32 @@ TEST(DataImporter, ReadsTechnologiesAndEvolvesThePreEvolvedOnes) {
     EXPECT_TRUE(d->GetTechnology("cough")->requiredTechOR.isEmpty());
     EXPECT_EQ(d->GetTechnology("sneeze")->requiredTechOR, (QStringList{"cough", "", "rash"}));
     EXPECT_EQ(d->GetTechnology("sneeze")->cost, 7);
+}
+
+TEST(DataImporter, ListsKeepTheFirstPlaceOfARepeatedKey) {
+    testenv::ExpectWarning("Could not find field or property in DynamicNewsItem for: 'colour'");
+    const auto news = DataImporter::ImportDynamicNews(QStringLiteral("news:\n"
+                                                                     " first:\n"
+                                                                     "  title: Old: gone\n"
+                                                                     " second:\n"
+                                                                     "  popup: TRUE\n"
+                                                                     "  colour: red\n"
+                                                                     " first:\n"
+                                                                     "  title: New: here # not a comment\n"
+                                                                     "  priority: 3\n"));
+    ASSERT_EQ(news.size(), 2);
+    EXPECT_EQ(news[0]->id, u"first");
+    EXPECT_EQ(news[0]->title, u"New: here # not a comment");
+    EXPECT_EQ(news[0]->priority, 3);
+    EXPECT_TRUE(news[1]->popup);
+    const auto abilities =
+        DataImporter::ImportAbilities(QStringLiteral("AA:\n reanimate:\n  aa_cost: 4\n Reanimate:\n  aa_cost: 9\n"));
+    ASSERT_EQ(abilities.size(), 1u);
+    EXPECT_EQ(abilities.at(EAbilityType::reanimate).aaCost, 4);
+    const auto gems = DataImporter::ImportGemAbilities(QStringLiteral("gems:\n shield:\n  duration: 3\n"));
+    EXPECT_EQ(gems.at("shield").duration, 3);
+    EXPECT_EQ(DataImporter::ConvertParameterName("scen_nexus_pop_infected"), u"scenNexusPopInfected");
+    EXPECT_EQ(DataImporter::TechListFromString("0"), QStringList());
 }
 
 TEST(DataImporter, GridNeighboursFollowTheColumns) {
