@@ -1,5 +1,6 @@
 #include "model/DataImporter.h"
 #include "events/GameEvent.h"
+#include "model/DataExporter.h"
 #include "model/Gems.h"
 #include "model/GovernmentAction.h"
 #include "model/Technology.h"
@@ -239,4 +240,26 @@ TEST(DataImporter, InitialiseTakesTheScenariosCountriesAndCountsThePeople) {
     world.LoadGovernmentActions(QStringLiteral("government_actions:\n a:\n  condition_random: 1\n"),
                                 EActionDiseaseType::ALL);
     EXPECT_EQ(world.governmentActionManager->actions.size(), 1);
+}
+
+TEST(DataExporter, WritesWhatTheReadersTakeBack) {
+    EXPECT_EQ(DataExporter::KeyOf("scenNexusPopInfected"), u"scen_nexus_pop_infected");
+    EXPECT_EQ(DataExporter::KeyOf("id"), u"id");
+    GovernmentAction action;
+    action.actionName = QStringLiteral("Close ports");
+    action.changeSeaBorders = -1;
+    action.conditionRandom = 0.25f;
+    action.newsFlag = true;
+    const QString text =
+        DataExporter::SerializeDataHash({{QStringLiteral("close_ports"), DataExporter::FieldsOf(action)}},
+                                        QStringLiteral("government_actions"), QStringLiteral(":"));
+    EXPECT_TRUE(text.startsWith(u"government_actions:\n\n close_ports:\n  id:\n  action_name:Close ports\n"));
+    const auto back = DataImporter::ImportGovernmentActions(text, EActionDiseaseType::VAMPIRE);
+    ASSERT_EQ(back.size(), 1);
+    EXPECT_EQ(back[0]->id, u"close_ports");
+    EXPECT_EQ(back[0]->actionName, u"Close ports");
+    EXPECT_EQ(back[0]->changeSeaBorders, -1);
+    EXPECT_EQ(back[0]->conditionRandom, 0.25f);
+    EXPECT_TRUE(back[0]->newsFlag);
+    EXPECT_EQ(back[0]->type, EActionDiseaseType::VAMPIRE);
 }
