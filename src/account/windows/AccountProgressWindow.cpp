@@ -16,7 +16,11 @@ void AccountProgressWindow::OnAnimateInComplete() {
 
 Routine AccountProgressWindow::Run() {
     co_await Start(&outcome);
-    SetCloseFunc(outcome.ok ? AfterSuccess() : AfterFailure(outcome.message));
+    Finish(outcome);
+}
+
+void AccountProgressWindow::Finish(const AccountOutcome& result) {
+    SetCloseFunc(result.ok ? AfterSuccess() : AfterFailure(result.message));
     CloseSelf();
 }
 

@@ -19,6 +19,8 @@ protected:
     /// What runs once the box has gone after a success; it must hold values only, as the box is destroyed by then.
     virtual std::function<void()> AfterSuccess() { return {}; }
     virtual std::function<void()> AfterFailure(const QString& message);
+    /// Ends the box once the operation is over: by default it closes, then the follow-up runs.
+    virtual void Finish(const AccountOutcome& outcome);
 
 private:
     Routine Run();

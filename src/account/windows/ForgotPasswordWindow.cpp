@@ -1,4 +1,5 @@
 #include "account/windows/ForgotPasswordWindow.h"
+#include "account/windows/AccountTexts.h"
 
 #include "shell/text/CLocalisationManager.h"
 #include "shell/windows/WindowManager.h"
@@ -23,7 +24,7 @@ Routine MailRequestWindow::Submit(QString email) {
         co_return;
     }
     auto params = std::make_shared<ForgotPasswordSubmissionWindowParams>();
-    params->message = CLocalisationManager::GetText(SentTag());
+    params->message = AccountText(SentTag());
     SetCloseFunc([params] { WindowManager::instance()->OpenWindowOverlay<ForgotPasswordSubmissionWindow>(params); });
     CloseSelf();
 }
