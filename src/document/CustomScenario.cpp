@@ -1,6 +1,7 @@
 #include "document/CustomScenario.h"
 #include "document/labs/ActiveAbilitiesLab.h"
 #include "document/labs/DiseaseLab.h"
+#include "document/labs/EventsLab.h"
 #include "document/labs/GovActionsLab.h"
 #include "document/labs/ScenarioData.h"
 #include "document/labs/ScenarioTranslationsData.h"
@@ -86,6 +87,7 @@ void CustomScenario::ClearLabs() {
     activeAbilitiesLab.reset();
     worldLab.reset();
     govActionsLab.reset();
+    eventsLab.reset();
     translationsData.reset();
 }
 
@@ -146,6 +148,8 @@ Lab* CustomScenario::GetLab(Lab::Type type) const {
         return worldLab.get();
     case Lab::Type::GovActionsLab:
         return govActionsLab.get();
+    case Lab::Type::DefaultEvents:
+        return eventsLab ? eventsLab->defaultEventsData.get() : nullptr;
     default:
         return nullptr;
     }
@@ -207,6 +211,15 @@ void CustomScenario::ToggleLab(Lab::Type type) {
             govActionsLab->Init(this);
         }
         break;
+    case Lab::Type::EventsLab:
+        if (eventsLab) {
+            eventsLab->OnDisable();
+            eventsLab.reset();
+        } else {
+            eventsLab = std::make_unique<EventsLab>();
+            eventsLab->Init(this);
+        }
+        break;
     default:
         break;
     }
@@ -233,7 +246,7 @@ bool CustomScenario::IsDisease(const std::vector<int>& types) const {
 }
 
 QString CustomScenario::CurrentDefaultEvents() const {
-    return ScenarioData::defaultEventsList;
+    return eventsLab ? eventsLab->defaultEventsData->GetCurrentDefaultEvents() : ScenarioData::defaultEventsList;
 }
 
 LanguagePairs CustomScenario::GetCustomLanguagePairs(bool isMain) const {
@@ -273,6 +286,19 @@ LanguagePairs CustomScenario::GetCustomLanguagePairs(bool isMain) const {
             add(action->title->value);
             add(action->newsContent->value);
         }
+    if (eventsLab)
+        for (const auto& data : eventsLab->events)
+            if (const auto& outcomes = data->customEvent().eventOutcomes)
+                for (const auto& outcome : *outcomes) {
+                    if (outcome.popupTitle && outcome.popupTitle->text)
+                        add(*outcome.popupTitle->text);
+                    if (outcome.popupMessage && outcome.popupMessage->text)
+                        add(*outcome.popupMessage->text);
+                    if (outcome.newsMessages)
+                        for (const auto& news : *outcome.newsMessages)
+                            if (news.text)
+                                add(*news.text);
+                }
     LanguagePairs pairs;
     for (const auto& text : texts)
         if (!CLocalisationManager::LanguageHasLowerTag(text.toLower()))
@@ -421,6 +447,11 @@ bool CustomScenario::LoadFull(QString* error) {
             }
             govActionsLab->CustomImport(*text, group);
         }
+        if (auto events = ReadText(folder, QStringLiteral("events.txt"))) {
+            eventsLab = std::make_unique<EventsLab>();
+            eventsLab->Init(this);
+            eventsLab->Import(*events);
+        }
     } catch (const std::exception& e) {
         qCWarning(logDocument).noquote() << "cannot read the scenario" << folder << ":" << e.what();
         if (error)
@@ -450,6 +481,8 @@ std::map<QString, QByteArray> CustomScenario::CollectFiles() {
         out[QStringLiteral("countries.txt")] = worldLab->ExportCountries().toUtf8();
         out[QStringLiteral("routes.txt")] = worldLab->ExportRoutes().toUtf8();
     }
+    if (eventsLab)
+        out[QStringLiteral("events.txt")] = eventsLab->Export().toUtf8();
     // Every family with active abilities keeps its changes, the VAMPIRE family too.
     if (activeAbilitiesLab &&
         (IsDisease(DiseaseType::GREVIK) || IsDisease(DiseaseType::FENDOR_FLU) || IsDisease(DiseaseType::VAMPIRE)))

@@ -16,6 +16,7 @@
 
 class ActiveAbilitiesLab;
 class DiseaseLab;
+class EventsLab;
 class GovActionsLab;
 class WorldLab;
 class IconProperty;
@@ -78,6 +79,7 @@ public:
     std::unique_ptr<ActiveAbilitiesLab> activeAbilitiesLab;
     std::unique_ptr<WorldLab> worldLab;
     std::unique_ptr<GovActionsLab> govActionsLab;
+    std::unique_ptr<EventsLab> eventsLab;
     bool isDirty = false;
 
     /// Sets up a brand-new scenario: settings and translations, the autosave name and a numbered title.
@@ -93,7 +95,7 @@ public:
     bool IsDisease(DiseaseType type) const;
     bool IsDisease(const std::vector<int>& types) const;
     bool HasDiseaseLab() const { return diseaseLab != nullptr; }
-    bool eventsLabOn() const { return false; }
+    bool eventsLabOn() const { return eventsLab != nullptr; }
     /// The default-event categories that are on, as scenario.txt lists them.
     QString CurrentDefaultEvents() const;
     /// The author's texts that a translation must cover, each mapped to itself (main language) or to " ".

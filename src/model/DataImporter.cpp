@@ -2,6 +2,7 @@
 #include "events/GameEvent.h"
 #include "model/Country.h"
 #include "model/Disease.h"
+#include "model/Gems.h"
 #include "model/Gene.h"
 #include "model/GovernmentAction.h"
 #include "model/ModelUtils.h"
@@ -190,6 +191,13 @@ MemberFinder AbilityFinder(ActiveAbility& record) {
 MemberFinder ScenarioFinder(ScenarioInformation& record) {
     return [&record](const QString& key) -> std::optional<TextMember> {
         QM_SCENARIO_INFORMATION_FIELDS(QM_SCENARIO_FINDER_ENTRY)
+        return std::nullopt;
+    };
+}
+
+MemberFinder GemFinder(GemAbility& record) {
+    return [&record](const QString& key) -> std::optional<TextMember> {
+        QM_GEM_ABILITY_FIELDS(QM_RECORD_FINDER_ENTRY)
         return std::nullopt;
     };
 }
@@ -700,5 +708,15 @@ std::shared_ptr<ScenarioInformation> ImportScenarioInformation(const QString& tx
     UnserializeData(ScenarioFinder(*info), QStringLiteral("ScenarioInformation"), txt,
                     QStringLiteral("Scenario Information"), false);
     return info;
+}
+} // namespace DataImporter
+
+namespace DataImporter {
+std::map<QString, GemAbility> ImportGemAbilities(const QString& gemText) {
+    std::map<QString, GemAbility> result;
+    for (const auto& [key, gem] :
+         ReadEntries<GemAbility>(gemText, QStringLiteral("gems"), QStringLiteral("GemAbility"), &GemFinder))
+        result[key] = *gem;
+    return result;
 }
 } // namespace DataImporter

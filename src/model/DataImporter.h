@@ -8,6 +8,7 @@
 #include <vector>
 
 struct ActiveAbility;
+struct GemAbility;
 class ScenarioInformation;
 struct DynamicNewsItem;
 
@@ -55,4 +56,5 @@ std::shared_ptr<ScenarioInformation> GetScenarioInformation(const QString& textD
 /// The "Scenario Information" section of a scenario text.
 std::shared_ptr<ScenarioInformation> ImportScenarioInformation(const QString& txt);
 std::map<EAbilityType, ActiveAbility> ImportAbilities(const QString& abilityText);
+std::map<QString, GemAbility> ImportGemAbilities(const QString& gemText);
 } // namespace DataImporter

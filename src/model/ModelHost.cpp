@@ -11,6 +11,14 @@ QString ModelHost::GetDisplayDate() {
     throw NotImplementedError("CGameManager.GetDisplayDate is not implemented");
 }
 
+void ModelHost::SendEvoPoints(Disease*, int, int, bool) {
+    throw NotImplementedError("MultiplayerGame.SendEvoPoints is not implemented");
+}
+
+void ModelHost::AIEvolveTech(Disease*, Technology*) {
+    throw NotImplementedError("MultiplayerGame.AIEvolveTech is not implemented");
+}
+
 bool ModelHost::IsModuleSectionComplete(const QString&) {
     throw NotImplementedError("TutorialSystem.IsModuleSectionComplete is not implemented");
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 class Disease;
+class Technology;
 
 /// What the main game's managers would answer. The model asks only this, so that a test (or a game) can stand in;
 /// the default has no game, no players and fails where the managers are placeholders.
@@ -24,7 +25,12 @@ public:
     /// The local and the opposing player's diseases; none without players.
     virtual Disease* localPlayerDisease() const { return nullptr; }
     virtual Disease* opponentPlayerDisease() const { return nullptr; }
+    /// Whether this side of a multiplayer game is the network's server.
+    virtual bool isServer() const { return false; }
     virtual QString GetDisplayDate();
+    /// Tells the other side of a multiplayer game about evolution points; the placeholder game fails.
+    virtual void SendEvoPoints(Disease* disease, int currentPoints, int points, bool isGain);
+    virtual void AIEvolveTech(Disease* disease, Technology* tech);
     virtual bool IsModuleSectionComplete(const QString& section);
 
     /// The host in use: the default until another is installed.

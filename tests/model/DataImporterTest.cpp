@@ -1,4 +1,7 @@
 #include "model/DataImporter.h"
+#include "events/GameEvent.h"
+#include "model/DataExporter.h"
+#include "model/Gems.h"
 #include "model/GovernmentAction.h"
 #include "model/Technology.h"
 #include "model/TestModel.h"
@@ -114,6 +117,32 @@ TEST(DataImporter, ReadsTechnologiesAndEvolvesThePreEvolvedOnes) {
     EXPECT_EQ(d->GetTechnology("sneeze")->cost, 7);
 }
 
+TEST(DataImporter, ListsKeepTheFirstPlaceOfARepeatedKey) {
+    testenv::ExpectWarning("Could not find field or property in DynamicNewsItem for: 'colour'");
+    const auto news = DataImporter::ImportDynamicNews(QStringLiteral("news:\n"
+                                                                     " first:\n"
+                                                                     "  title: Old: gone\n"
+                                                                     " second:\n"
+                                                                     "  popup: TRUE\n"
+                                                                     "  colour: red\n"
+                                                                     " first:\n"
+                                                                     "  title: New: here # not a comment\n"
+                                                                     "  priority: 3\n"));
+    ASSERT_EQ(news.size(), 2);
+    EXPECT_EQ(news[0]->id, u"first");
+    EXPECT_EQ(news[0]->title, u"New: here # not a comment");
+    EXPECT_EQ(news[0]->priority, 3);
+    EXPECT_TRUE(news[1]->popup);
+    const auto abilities =
+        DataImporter::ImportAbilities(QStringLiteral("AA:\n reanimate:\n  aa_cost: 4\n Reanimate:\n  aa_cost: 9\n"));
+    ASSERT_EQ(abilities.size(), 1u);
+    EXPECT_EQ(abilities.at(EAbilityType::reanimate).aaCost, 4);
+    const auto gems = DataImporter::ImportGemAbilities(QStringLiteral("gems:\n shield:\n  duration: 3\n"));
+    EXPECT_EQ(gems.at("shield").duration, 3);
+    EXPECT_EQ(DataImporter::ConvertParameterName("scen_nexus_pop_infected"), u"scenNexusPopInfected");
+    EXPECT_EQ(DataImporter::TechListFromString("0"), QStringList());
+}
+
 TEST(DataImporter, GridNeighboursFollowTheColumns) {
     TestWorld world;
     TestDisease* d = world.Add("Flu");
@@ -211,4 +240,26 @@ TEST(DataImporter, InitialiseTakesTheScenariosCountriesAndCountsThePeople) {
     world.LoadGovernmentActions(QStringLiteral("government_actions:\n a:\n  condition_random: 1\n"),
                                 EActionDiseaseType::ALL);
     EXPECT_EQ(world.governmentActionManager->actions.size(), 1);
+}
+
+TEST(DataExporter, WritesWhatTheReadersTakeBack) {
+    EXPECT_EQ(DataExporter::KeyOf("scenNexusPopInfected"), u"scen_nexus_pop_infected");
+    EXPECT_EQ(DataExporter::KeyOf("id"), u"id");
+    GovernmentAction action;
+    action.actionName = QStringLiteral("Close ports");
+    action.changeSeaBorders = -1;
+    action.conditionRandom = 0.25f;
+    action.newsFlag = true;
+    const QString text =
+        DataExporter::SerializeDataHash({{QStringLiteral("close_ports"), DataExporter::FieldsOf(action)}},
+                                        QStringLiteral("government_actions"), QStringLiteral(":"));
+    EXPECT_TRUE(text.startsWith(u"government_actions:\n\n close_ports:\n  id:\n  action_name:Close ports\n"));
+    const auto back = DataImporter::ImportGovernmentActions(text, EActionDiseaseType::VAMPIRE);
+    ASSERT_EQ(back.size(), 1);
+    EXPECT_EQ(back[0]->id, u"close_ports");
+    EXPECT_EQ(back[0]->actionName, u"Close ports");
+    EXPECT_EQ(back[0]->changeSeaBorders, -1);
+    EXPECT_EQ(back[0]->conditionRandom, 0.25f);
+    EXPECT_TRUE(back[0]->newsFlag);
+    EXPECT_EQ(back[0]->type, EActionDiseaseType::VAMPIRE);
 }

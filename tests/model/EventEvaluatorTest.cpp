@@ -1,5 +1,7 @@
 #include "events/evaluation/EventEvaluator.h"
+#include "events/EventsXml.h"
 #include "events/GameEventManager.h"
+#include "model/Technology.h"
 #include "model/TestModel.h"
 #include "support/TestEnvironment.h"
 
@@ -341,4 +343,73 @@ TEST(EventEvaluator, TestReportNamesEachEventsChances) {
                       u"local:\n    COUNTRY: peru YES. Chance 1 in 1\n");
     EXPECT_EQ(game.flu->customGlobalVariable1, 4.0f);
     EXPECT_TRUE(game.world.firedEvents.empty()); // a test counts nothing
+}
+
+TEST(EventEvaluator, AnEventWrittenAsTheEditorWritesItRunsTheSame) {
+    // The editor's shape of an event: a global condition, an outcome with assignments and a popup.
+    GameEvent event;
+    event.name = QStringLiteral("written");
+    event.limit = 1;
+    ParameterCondition threshold;
+    threshold.target = EReflectionTarget::DISEASE;
+    threshold.fieldName = QStringLiteral("globalInfectedPercent");
+    threshold.comparison = EComparison::GREATER_THAN;
+    threshold.val = QStringLiteral("0.25");
+    event.diseaseCondition.emplace().parameterConditions = std::vector{threshold};
+    EventOutcome outcome;
+    outcome.logicalOp = ELogicalOp::ALWAYS;
+    ParameterEffect assign;
+    assign.target = EReflectionTarget::LOCALDISEASE;
+    assign.fieldName = QStringLiteral("customLocalVariable2");
+    assign.op = EOperator::PLUS;
+    assign.val = QStringLiteral("2.5");
+    outcome.localEffect.emplace().parameterEffects = std::vector{assign};
+    outcome.popupTitle = ParameterisedString(QStringLiteral("Spread"));
+    outcome.popupType = PopupType::Warning;
+    event.eventOutcomes = std::vector{outcome};
+
+    const QString xml = QString::fromUtf8(eventsxml::Write(AllEvents{std::vector{event}}));
+    RecordingHost host;
+    TestWorld world;
+    TestDisease* flu = world.Add("Flu");
+    world.Add("Pox")->recentEventCounter(0);
+    world.AddTestCountry("chad");
+    ASSERT_TRUE(world.eventManager->LoadEvents(xml, EEventDiseaseType::CUSTOM, false, std::nullopt));
+
+    flu->globalInfectedPercent(0.25f);
+    world.DoEventUpdate(0);
+    EXPECT_TRUE(world.firedEvents.empty()); // not above the threshold yet
+
+    flu->globalInfectedPercent(0.5f);
+    ScriptedDraws draws({0}); // the outcome needs a country: the only one
+    world.DoEventUpdate(0);
+    LocalDisease* local = flu->GetLocalDisease(world.GetCountry("chad"));
+    EXPECT_EQ(local->customLocalVariable2, 2.5f);
+    ASSERT_EQ(world.popupMessages.size(), 1);
+    EXPECT_EQ(world.popupMessages[0]->popupType, PopupType::Warning);
+    EXPECT_EQ(world.popupMessages[0]->country()->id(), u"chad");
+
+    flu->recentEventCounter(5);
+    world.DoEventUpdate(0);
+    EXPECT_EQ(world.firedEvents["written"][0], 1);
+}
+
+TEST(Disease, ATechnologyChainEvolvesOnlyInOrder) {
+    TestWorld world;
+    TestDisease& d = *world.Add("Flu");
+    for (const char* id : {"c", "b", "a"}) {
+        auto tech = std::make_shared<Technology>();
+        tech->id = QString::fromLatin1(id);
+        tech->gridType = ETechType::symptom;
+        d.technologies.append(tech);
+    }
+    d.GetTechnology("b")->requiredTechAND = {"a"};
+    d.GetTechnology("c")->requiredTechOR = {"b"};
+    ScriptedDraws draws({0, 0, 0});
+    EXPECT_EQ(d.EvolveRandomTech(ETechType::symptom)->id, "a"); // the only candidate
+    EXPECT_EQ(d.EvolveRandomTech(ETechType::all)->id, "b");
+    EXPECT_EQ(d.EvolveRandomTech(ETechType::symptom)->id, "c");
+    EXPECT_FALSE(d.EvolveRandomTech(ETechType::symptom));
+    for (const auto& range : draws.ranges)
+        EXPECT_EQ(range, std::make_pair(std::int64_t(0), std::int64_t(1)));
 }

@@ -161,3 +161,21 @@ TEST(GemEffect, ModifiersAndCountries) {
     testenv::ExpectWarning("A gem needs a versus country");
     EXPECT_FALSE(GemEffect::Create(nullptr, &plain, ability));
 }
+
+TEST(ModelHost, TheDefaultHasNoGameAndFailsWhereTheGameWouldAnswer) {
+    ModelHost& host = ModelHost::Current();
+    EXPECT_FALSE(host.hasGame());
+    EXPECT_EQ(host.localPlayerDisease(), nullptr);
+    EXPECT_THROW(host.GetDisplayDate(), NotImplementedError);
+    EXPECT_THROW(host.IsModuleSectionComplete("Free Play"), NotImplementedError);
+    {
+        RecordingHost recording;
+        EXPECT_EQ(&ModelHost::Current(), &recording);
+        EXPECT_EQ(ModelHost::Current().GetDisplayDate(), u"1 May");
+    }
+    EXPECT_EQ(&ModelHost::Current(), &host);
+    // Without a game, a tutorial check never reaches the placeholder.
+    TestWorld world;
+    world.AddAchievement(EAchievement::A_001);
+    EXPECT_EQ(world.achievements.size(), 1);
+}

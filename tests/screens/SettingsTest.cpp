@@ -84,6 +84,22 @@ TEST_F(SettingsBox, OpeningChangesNothingAndEachClickAppliesAndStores) {
         Choose(toggle, true);
 }
 
+TEST_F(SettingsBox, TabAndEnterWorkTheSwitches) {
+    for (int i = 0; i < 20; ++i) {
+        Key(Qt::Key_Tab);
+        QQuickItem* focused = app->stage.Surface().activeFocusItem();
+        if (focused && focused->property("operation").toString() == "DoClickOff")
+            break;
+    }
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(Toggle("soundToggle")->IsOn());
+    EXPECT_EQ(Settings::GetInt("isSoundOn", -1), 0);
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Space);
+    EXPECT_TRUE(Toggle("soundToggle")->IsOn());
+    EXPECT_EQ(Settings::GetInt("isSoundOn", -1), 1);
+}
+
 TEST_F(SettingsBox, LoggedOutItOffersTheLogInAndRegistration) {
     auto shown = [&](const char* field) { return Top()->property(field).value<QQuickItem*>()->isVisible(); };
     EXPECT_TRUE(shown("logInBtn"));

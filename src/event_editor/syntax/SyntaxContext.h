@@ -2,6 +2,7 @@
 #include "events/EventEnums.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -15,6 +16,14 @@ struct EventVariableInfo {
     bool flagStoredAsInt = false;
     /// The tag of its display name.
     QString title;
+    /// A yes-or-no variable, whatever holds it: its value is True or False.
+    bool flag = false;
+    /// A variable that takes no value at all.
+    bool nullary = false;
+    /// Its value is a country id, held by a "country" node.
+    bool country = false;
+    /// The values it may take (enumeration members, words, country ids), when it has a list.
+    QStringList options;
 };
 
 /// The scenario-side knowledge that converters and summaries ask for: the event-variable catalogue and the

@@ -218,18 +218,27 @@ inline constexpr char authoredEventsXml[] =
   </GameEvents>
 </Data>)xml";
 
+/// A catalogue entry: a number, or a name or flag variable when `number` is false.
+inline EventVariableInfo CatalogueEntry(EReflectionTarget target, bool number, const char* title, bool flag = false) {
+    EventVariableInfo info;
+    info.target = target;
+    info.number = number;
+    info.title = QString::fromUtf8(title);
+    info.flag = flag;
+    info.flagStoredAsInt = flag;
+    return info;
+}
+
 /// The variables the authored events use, as the catalogue describes them.
 class AuthoredCatalogue : public SyntaxContext {
 public:
     std::optional<EventVariableInfo> FindVariable(const QString& name, const QString&) const override {
         static const QHash<QString, EventVariableInfo> variables{
-            {QStringLiteral("dnaPoints"), {EReflectionTarget::DISEASE, true, false, QStringLiteral("DNA points")}},
-            {QStringLiteral("infectiousness"),
-             {EReflectionTarget::DISEASE, true, false, QStringLiteral("infectiousness")}},
-            {QStringLiteral("infectedPercent"),
-             {EReflectionTarget::LOCALDISEASE, true, false, QStringLiteral("infected %")}},
-            {QStringLiteral("diseaseType"), {EReflectionTarget::DISEASE, false, false, QStringLiteral("type")}},
-            {QStringLiteral("wealthy"), {EReflectionTarget::COUNTRY, false, true, QStringLiteral("wealthy")}},
+            {QStringLiteral("dnaPoints"), CatalogueEntry(EReflectionTarget::DISEASE, true, "DNA points")},
+            {QStringLiteral("infectiousness"), CatalogueEntry(EReflectionTarget::DISEASE, true, "infectiousness")},
+            {QStringLiteral("infectedPercent"), CatalogueEntry(EReflectionTarget::LOCALDISEASE, true, "infected %")},
+            {QStringLiteral("diseaseType"), CatalogueEntry(EReflectionTarget::DISEASE, false, "type")},
+            {QStringLiteral("wealthy"), CatalogueEntry(EReflectionTarget::COUNTRY, false, "wealthy", true)},
         };
         const auto found = variables.constFind(name);
         return found == variables.constEnd() ? std::nullopt : std::optional(*found);

@@ -155,26 +155,36 @@ TEST_F(LanguageFile, SanitisingLeavesBackslashesForTheLabFiles) {
 TEST_F(LanguageFile, ACutOffFileKeepsEveryPairItHoldsWhole) {
     // A file cut off anywhere, as by a full disk or a half-finished download, loses only what was cut.
     testenv::ExpectWarning(" Line: ");
-    const QString whole = *CUtils::LoadData("Languages/en");
-    const LanguagePairs all = Read(whole);
-    ASSERT_GT(all.Size(), 50);
-    std::vector<std::pair<qsizetype, QString>> lineEnds; // where each pair line ends, and its tag
-    for (qsizetype start = 0; start < whole.size();) {
-        const qsizetype end = whole.indexOf(u'\n', start);
-        const QString line = whole.mid(start, (end < 0 ? whole.size() : end) - start);
-        if (line.startsWith(u'"'))
-            lineEnds.emplace_back(end < 0 ? whole.size() : end, line.section(u'"', 1, 1).toLower());
-        start = end < 0 ? whole.size() : end + 1;
+    const std::pair<const char*, const char*> lines[] = {
+        {nullptr, "# A comment with \"quotes\" = \"in it\";\r\n"},
+        {"ui_a", "\"UI_A\" = \"Plain\";\r\n"},
+        {"ui_b", "\"UI_B\" = \"Two\\nlines\";\n"},
+        {"ui_c", "\"UI_C\" = \"Say \\\"hi\\\"\";\n\n"},
+        {"ui_d", "\"UI_D\" = \"raw\r\nbreak\";\r\n"},
+        {"ui_e", "\"UI_E\" = \"one*ret*two\";\n## NEW STRINGS ADDED ##\n"},
+        {"ui_f", "\"UI_F\" = \"back\\slash\";\n"},
+        {"ui_g", "\"UI_G  \"   =   \"spaced\"  ;"},
+    };
+    QString whole;
+    std::vector<std::pair<qsizetype, QString>> ends; // where each pair is whole, and its tag
+    for (const auto& [tag, line] : lines) {
+        const QString text = QString::fromUtf8(line);
+        if (tag)
+            ends.emplace_back(whole.size() + text.indexOf(u';') + 1, QString::fromUtf8(tag));
+        whole += text;
     }
-    ASSERT_EQ(qsizetype(lineEnds.size()), all.Size());
-    for (qsizetype cut = 0; cut < whole.size(); cut += 3) {
+    const LanguagePairs all = Read(whole);
+    ASSERT_EQ(all.Size(), qsizetype(ends.size()));
+    for (qsizetype cut = 0; cut <= whole.size(); ++cut) {
         const LanguagePairs pairs = CLocalisationManager::LanguageDataToPairs("cut.txt", QStringView(whole).left(cut));
-        for (const auto& [end, tag] : lineEnds) {
-            if (end < cut) {
+        for (const auto& [end, tag] : ends) {
+            if (end <= cut) {
                 ASSERT_EQ(pairs.Value(tag), all.Value(tag)) << "cut at " << cut << ": " << tag.toStdString();
             }
         }
         for (const auto& [tag, text] : pairs)
             ASSERT_EQ(all.Value(tag), text) << "cut at " << cut << ": " << tag.toStdString();
     }
+    EXPECT_EQ(all.Value("ui_d"), "raw\r\nbreak");
+    EXPECT_EQ(all.Value("ui_g"), "spaced");
 }

@@ -1,0 +1,84 @@
+import QtQuick
+import Quillmere
+
+PublishedScenarioInfoWindow {
+    id: root
+
+    MessageBox {
+        panelWidth: 760
+        headingText: root.title
+        closeOperation: "ClickBack"
+
+        extra: Row {
+            width: parent.width
+            spacing: Theme.margin
+
+            Rectangle {
+                width: Theme.unit * 16
+                height: width
+                radius: Theme.radius
+                color: Theme.sunken
+
+                Image {
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    source: root.icon
+                    fillMode: Image.PreserveAspectFit
+                }
+                Icon {
+                    anchors.centerIn: parent
+                    visible: root.icon === ""
+                    name: "file-earmark-text"
+                    size: 48
+                    color: Theme.inkMuted
+                }
+            }
+            Column {
+                width: parent.width - Theme.unit * 16 - Theme.margin
+                spacing: Theme.unit
+
+                Label {
+                    width: parent.width
+                    height: Theme.unit * 3.5
+                    text: root.dateUpdated
+                    color: Theme.inkMuted
+                }
+                Label {
+                    width: parent.width
+                    height: Theme.unit * 3.5
+                    text: root.downloads
+                    color: Theme.inkMuted
+                }
+                Label {
+                    width: parent.width
+                    height: Theme.unit * 3.5
+                    text: root.rating
+                    color: Theme.inkMuted
+                }
+                Label {
+                    width: parent.width
+                    height: Theme.unit * 10
+                    text: root.description
+                    wrapMode: Text.Wrap
+                    bestFit: false
+                }
+            }
+        }
+
+        TextButton {
+            operation: "ClickUnpublish"
+            text: "Unpublish"
+            destructive: true
+        }
+        TextButton {
+            operation: "ClickManage"
+            text: "Manage"
+        }
+        TextButton {
+            operation: "ClickUpdate"
+            text: "Update"
+            icon: "cloud-arrow-up"
+            primary: true
+        }
+    }
+}

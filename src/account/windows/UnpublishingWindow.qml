@@ -1,0 +1,12 @@
+import QtQuick
+import Quillmere
+
+UnpublishingWindow {
+    MessageBox {
+        headingText: "Unpublishing"
+
+        extra: Spinner {
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
+    }
+}

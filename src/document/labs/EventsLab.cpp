@@ -1,0 +1,219 @@
+#include "document/labs/EventsLab.h"
+#include "document/CustomScenario.h"
+#include "document/labs/ScenarioData.h"
+#include "events/EventsXml.h"
+#include "events/GameEventManager.h"
+#include "platform/Log.h"
+#include "platform/Numbers.h"
+#include "shell/text/CLocalisationManager.h"
+
+#include <QRandomGenerator>
+
+using namespace schema;
+
+CustomEventData::CustomEventData(CustomScenario* owner) {
+    scenario = owner;
+    event.name = FreshName();
+    event.recentEventCounter = 7;
+    event.limit = 1;
+    event.diseaseCondition = DiseaseCondition{};
+    event.diseaseCondition->parameterConditions.emplace();
+    event.localCondition = LocalCondition{};
+    event.localCondition->parameterConditions.emplace();
+    event.typeCondition = TypeCondition{};
+    event.eventOutcomes.emplace();
+    const auto* settings = owner ? owner->scenarioData.get() : nullptr;
+    if (settings && !settings->diseaseType->values.empty()) {
+        for (auto t : settings->diseaseType->values)
+            event.typeCondition->Add(t);
+    } else {
+        for (std::size_t i = 0; i < enums::Count<DiseaseType>(); ++i)
+            event.typeCondition->Add(enums::FromIndex<DiseaseType>(i));
+    }
+    Build({
+        Section("UI_Event_General_Settings",
+                {
+                    Text("title").Title("UI_Event_Name").Limit(30).Default(*event.name),
+                    Toggle("advancedEditing").Title("UI_Event_Toggle_Advanced").Help("Help_Event_Toggle_Advanced"),
+                }),
+        Section("UI_Event_Global_Conditions", {Text("id").Hidden().NoExport()}),
+        Section("UI_Event_Local_Conditions", {Text("id").Hidden().NoExport()}),
+        Section("UI_Event_Outcomes", {Text("id").Hidden().NoExport()}),
+        Section("UI_Event_Advanced_Title",
+                {
+                    Toggle("resetEventCounterWhenFired")
+                        .Title("UI_Event_Reset_Event_Counter")
+                        .Help("Help_Event_Reset_Event_Counter")
+                        .Default(true),
+                    Float("recentEventCounter")
+                        .Title("UI_Event_Recent_Event_Counter")
+                        .Help("Help_Event_Recent_Event_Counter")
+                        .Default(7.0f),
+                    Float("timesEventCanTrigger")
+                        .Title("UI_Event_Times_Event_Triggers")
+                        .Help("Help_Event_Times_Event_Triggers")
+                        .Default(1.0f)
+                        .With([](FloatProperty& p) { p.minimum = -1; }),
+                    Make<DiseaseListProperty>("appliedDiseaseTypes")
+                        .Title("UI_Event_Morbex_Trigger_Title")
+                        .Help("UI_Event_Morbex_Trigger_Instructions_01")
+                        .Default(event.typeCondition->types),
+                }),
+    });
+    title = FindProperty<TextProperty>("title");
+    advancedEditing = FindProperty<ToggleProperty>("advancedEditing");
+    availableDiseases = FindProperty<DiseaseListProperty>("appliedDiseaseTypes");
+    resetEventCounterWhenFired = FindProperty<ToggleProperty>("resetEventCounterWhenFired");
+    recentEventCounter = FindProperty<FloatProperty>("recentEventCounter");
+    timesEventCanTrigger = FindProperty<FloatProperty>("timesEventCanTrigger");
+    for (Property* prop : std::initializer_list<Property*>{title, availableDiseases, resetEventCounterWhenFired,
+                                                           recentEventCounter, timesEventCanTrigger})
+        handlers.push_back(prop->AddOnChanged([this](Property*) { WriteBack(); }));
+    handlers.push_back(advancedEditing->AddOnChanged([this](Property*) {
+        // Once advanced, an event stays advanced in the editor.
+        if (advancedEditing->value)
+            advancedEditing->SetEnabled(false);
+    }));
+    SetEvent(event);
+}
+
+QString CustomEventData::FreshName() {
+    QString name = CLocalisationManager::GetText(QStringLiteral("UI_New_Event"));
+    if (name.isEmpty())
+        name = QStringLiteral("UI_New_Event");
+    return name.replace(QStringLiteral("%s"), QString::number(QRandomGenerator::global()->bounded(999999)));
+}
+
+void CustomEventData::WriteBack() {
+    event.name = title->GetValue();
+    event.typeCondition = TypeCondition{};
+    for (auto t : availableDiseases->values)
+        event.typeCondition->Add(t);
+    event.resetRecentEventCounter = resetEventCounterWhenFired->value;
+    event.recentEventCounter = numbers::RoundToInt(recentEventCounter->value);
+    event.limit = numbers::RoundToInt(timesEventCanTrigger->value);
+}
+
+void CustomEventData::SetEvent(GameEvent read) {
+    event = std::move(read);
+    // A file may leave these out; they count as empty.
+    if (!event.typeCondition)
+        event.typeCondition = TypeCondition{};
+    if (!event.eventOutcomes)
+        event.eventOutcomes.emplace();
+    title->ImportValue(event.name.value_or(QString()));
+    resetEventCounterWhenFired->value = event.resetRecentEventCounter;
+    recentEventCounter->value = float(event.recentEventCounter);
+    timesEventCanTrigger->value = float(event.limit);
+    availableDiseases->values = event.typeCondition->types;
+    std::sort(availableDiseases->values.begin(), availableDiseases->values.end());
+    advancedEditing->value = event.advancedEvent || NeedsAdvancedEditing(event);
+}
+
+bool CustomEventData::NeedsAdvancedEditing(const GameEvent& event) {
+    if (event.eventOutcomes)
+        for (const auto& outcome : *event.eventOutcomes)
+            if (outcome.logicalOp == ELogicalOp::IF)
+                return true;
+    const auto hasTopLevelOr = [](const std::optional<std::vector<ParameterCondition>>& conditions) {
+        if (conditions)
+            for (const auto& node : *conditions)
+                if (node.combinationOperation == ECombinationOp::OR && node.parameterConditions &&
+                    node.parameterConditions->size() >= 2)
+                    return true;
+        return false;
+    };
+    return (event.diseaseCondition && hasTopLevelOr(event.diseaseCondition->parameterConditions)) ||
+           (event.localCondition && hasTopLevelOr(event.localCondition->parameterConditions));
+}
+
+std::unique_ptr<CustomEventData> CustomEventData::Clone() {
+    auto copy = std::make_unique<CustomEventData>(scenario);
+    GameEvent copied = event.Clone();
+    copied.name = copy->event.name.value_or(QString()) + QString::number(QRandomGenerator::global()->bounded(999999));
+    copy->SetEvent(std::move(copied));
+    return copy;
+}
+
+void CustomEventData::Export() {
+    event.resetRecentEventCounter = resetEventCounterWhenFired->value;
+    event.recentEventCounter = numbers::RoundToInt(recentEventCounter->value);
+    event.limit = numbers::RoundToInt(timesEventCanTrigger->value);
+}
+
+void EventsLab::Init(CustomScenario* owner) {
+    Lab::Init(owner);
+    type = Type::EventsLab;
+    defaultEventsData = std::make_unique<DefaultEventsData>();
+    defaultEventsData->Init(owner);
+}
+
+void EventsLab::Import(const QString& content) {
+    GameEventManager manager([] { return std::optional<QString>(QString()); });
+    QString error;
+    if (!manager.LoadEvents(content, EEventDiseaseType::STANDARD, false, std::nullopt, &error))
+        throw labtext::ParseError(QStringLiteral("events.txt cannot be read: ") + error);
+    events.clear();
+    for (const auto& read : manager.events) {
+        auto data = std::make_unique<CustomEventData>(scenario);
+        data->SetEvent(*read);
+        events.push_back(std::move(data));
+    }
+}
+
+QString EventsLab::Export() {
+    std::vector<const GameEvent*> all;
+    SaveSession* session = scenario ? scenario->saving : nullptr;
+    for (const auto& data : events) {
+        const GameEvent& event = data->customEvent();
+        if (session && event.eventOutcomes)
+            for (const auto& outcome : *event.eventOutcomes)
+                if (outcome.popupIcon && ImageStore::IsImageName(*outcome.popupIcon))
+                    if (auto bytes = scenario->images.Bytes(*outcome.popupIcon))
+                        session->images[*outcome.popupIcon] = *bytes;
+        all.push_back(&event);
+    }
+    return QString::fromUtf8(eventsxml::Write(all));
+}
+
+CustomEventData* EventsLab::AddNewEvent() {
+    events.push_back(std::make_unique<CustomEventData>(scenario));
+    if (scenario)
+        scenario->SetDirty();
+    return events.back().get();
+}
+
+CustomEventData* EventsLab::DuplicateEvent(CustomEventData& existing) {
+    events.push_back(existing.Clone());
+    if (scenario)
+        scenario->SetDirty();
+    return events.back().get();
+}
+
+void EventsLab::DeleteEvent(const CustomEventData* doomed) {
+    auto it = std::find_if(events.begin(), events.end(), [doomed](const auto& e) { return e.get() == doomed; });
+    if (it == events.end())
+        return;
+    events.erase(it);
+    if (scenario)
+        scenario->SetDirty();
+}
+
+void EventsLab::DeleteAllEvents() {
+    events.clear();
+    if (scenario)
+        scenario->SetDirty();
+}
+
+CustomEventData* EventsLab::FindEventById(const QString& id) const {
+    for (auto it = events.rbegin(); it != events.rend(); ++it)
+        if ((*it)->customEvent().name == id)
+            return it->get();
+    return nullptr;
+}
+
+void EventsLab::AddNewsTexture(const QImage& texture, const QString& name) {
+    qCDebug(logDocument).noquote() << "---newsTexture:" << texture.size() << ", name:" + name;
+    if (scenario && ImageStore::IsImageName(name))
+        scenario->images.Put(name, texture);
+}

@@ -1,0 +1,65 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "document/labs/DefaultEventsData.h"
+#include "document/labs/Lab.h"
+#include "document/properties/Schema.h"
+#include "events/GameEvent.h"
+
+/// One custom event: its name, counters, disease types and editing mode, wrapped around the event record that
+/// events.txt holds. The record is kept current by the properties' change handlers.
+class CustomEventData : public PropertyRecord {
+public:
+    explicit CustomEventData(CustomScenario* owner);
+    /// Wraps a read event; silent, as reading is.
+    void SetEvent(GameEvent event);
+    const GameEvent& customEvent() const { return event; }
+    GameEvent& customEvent() { return event; }
+    bool isSimpleMode() const { return !advancedEditing->value; }
+    /// A deep copy of the event under a fresh name, for the same scenario.
+    std::unique_ptr<CustomEventData> Clone();
+    /// Whether the event needs the advanced editor: an IF outcome, or a top-level OR of two or more conditions.
+    static bool NeedsAdvancedEditing(const GameEvent& event);
+    void SetAdvancedMode() { advancedEditing->value = true; }
+    void SetSimpleMode() { advancedEditing->value = false; }
+    void RefreshAdvancedToggle() { advancedEditing->SetValue(NeedsAdvancedEditing(event)); }
+    /// Copies the counters into the event.
+    void Export();
+
+    TextProperty* title = nullptr;
+    ToggleProperty* advancedEditing = nullptr;
+    DiseaseListProperty* availableDiseases = nullptr;
+
+private:
+    static QString FreshName();
+    void WriteBack();
+
+    GameEvent event;
+    ToggleProperty* resetEventCounterWhenFired = nullptr;
+    FloatProperty* recentEventCounter = nullptr;
+    FloatProperty* timesEventCanTrigger = nullptr;
+    std::vector<Subscription> handlers;
+};
+
+/// The scenario's custom events (events.txt) and its default-event settings. The pictures of the events' popups
+/// live in the scenario's image store until a save writes them.
+class EventsLab : public Lab {
+public:
+    void Init(CustomScenario* owner) override;
+    /// Reads events.txt; a document that cannot be read is a labtext::ParseError, so that the folder is not
+    /// taken for one without events.
+    void Import(const QString& content) override;
+    QString Export() override;
+
+    CustomEventData* AddNewEvent();
+    CustomEventData* DuplicateEvent(CustomEventData& existing);
+    void DeleteEvent(const CustomEventData* doomed);
+    void DeleteAllEvents();
+    CustomEventData* FindEventById(const QString& id) const;
+    /// Keeps a picked popup picture under its file name until the next save.
+    void AddNewsTexture(const QImage& texture, const QString& name);
+
+    std::vector<std::unique_ptr<CustomEventData>> events;
+    std::unique_ptr<DefaultEventsData> defaultEventsData;
+};

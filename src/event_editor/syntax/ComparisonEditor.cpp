@@ -1,0 +1,165 @@
+#include "event_editor/syntax/ComparisonEditor.h"
+
+#include "event_editor/syntax/ExpressionConverter.h"
+#include "event_editor/syntax/Operators.h"
+
+namespace {
+bool IsPlaceholder(const QString& value) {
+    return value.isEmpty() || value == u"not set" || value == u"unset value" || value == u"unset enumeration value";
+}
+} // namespace
+
+ComparisonEditor::ComparisonEditor(Purpose purpose, const SyntaxContext& context) : purpose(purpose), context(context) {
+    subscriptions.push_back(left.Changed.Add([this] { LeftChanged(); }));
+    subscriptions.push_back(left.Changed.Add([this] {
+        if (!filling)
+            Changed.Raise();
+    }));
+    subscriptions.push_back(right.Changed.Add([this] {
+        if (!filling)
+            Changed.Raise();
+    }));
+}
+
+std::optional<EventVariableInfo> ComparisonEditor::VariableInfo() const {
+    if (!variable.Is(u"variable") || !variable.Data || variable.Data->isEmpty())
+        return std::nullopt;
+    return context.FindVariable(*variable.Data, variable.Label.value_or(QString()));
+}
+
+QStringList ComparisonEditor::Comparators() const {
+    if (purpose == Purpose::Assignment)
+        return mode == Mode::NonNumeric ? QStringList{QStringLiteral("=")}
+                                        : QStringList{QStringLiteral("="), QStringLiteral("+="), QStringLiteral("-="),
+                                                      QStringLiteral("*="), QStringLiteral("/=")};
+    if (mode == Mode::NonNumeric) {
+        QStringList offered{QStringLiteral("="), QStringLiteral("≠")};
+        if (!keptComparator.isEmpty() && !offered.contains(keptComparator))
+            offered << keptComparator;
+        return offered;
+    }
+    return {QStringLiteral("="), QStringLiteral("≠"), QStringLiteral("<"),
+            QStringLiteral(">"), QStringLiteral("≤"), QStringLiteral("≥")};
+}
+
+bool ComparisonEditor::SetComparator(const QString& symbol) {
+    if (!Comparators().contains(symbol))
+        return false;
+    comparator = symbol;
+    Changed.Raise();
+    return true;
+}
+
+void ComparisonEditor::SetSyntaxTree(const EventNode& tree) {
+    filling = true;
+    const bool usable = tree.Is(u"operator") && tree.Children.size() == 2;
+    comparator = usable ? tree.Data.value_or(QStringLiteral("=")) : QStringLiteral("=");
+    keptComparator = operators::IsComparison(comparator) ? comparator : QString();
+    const EventNode first = usable ? tree.Children[0] : EventNode::Null();
+    const EventNode second = usable ? tree.Children[1] : EventNode::Null();
+    const auto info = first.Is(u"variable")
+                          ? context.FindVariable(first.Data.value_or(QString()), first.Label.value_or(QString()))
+                          : std::nullopt;
+    if (info && !info->number) {
+        EnterNonNumeric(first, second.Data.value_or(QString()), true);
+    } else {
+        mode = Mode::Expression;
+        if (purpose == Purpose::Assignment) {
+            variable = first;
+            left.SetSyntaxTree(EventNode::Null());
+        } else {
+            variable = EventNode::Null();
+            left.SetSyntaxTree(first);
+        }
+        right.SetSyntaxTree(second);
+        value.clear();
+    }
+    filling = false;
+    Changed.Raise();
+}
+
+void ComparisonEditor::EnterNonNumeric(const EventNode& chosen, const QString& shownValue, bool stored) {
+    mode = Mode::NonNumeric;
+    variable = chosen;
+    value = IsPlaceholder(shownValue) ? QString() : shownValue;
+    if (!stored)
+        keptComparator.clear();
+    if (!Comparators().contains(comparator))
+        comparator = QStringLiteral("=");
+}
+
+EventNode ComparisonEditor::SyntaxTree() const {
+    if (mode == Mode::NonNumeric)
+        return EventNode(QStringLiteral("operator"), comparator, {variable, ValueNode()});
+    const EventNode first = purpose == Purpose::Assignment ? variable : left.SyntaxTree();
+    return EventNode(QStringLiteral("operator"), comparator, {first, right.SyntaxTree()});
+}
+
+EventNode ComparisonEditor::ValueNode() const {
+    const auto info = VariableInfo();
+    const QString shown = value.isEmpty() ? QStringLiteral("not set") : value;
+    if (info && info->country)
+        return EventNode(QStringLiteral("country"), shown);
+    return ExpressionConverter::LiteralTree(shown);
+}
+
+void ComparisonEditor::SetVariable(const EventNode& chosen) {
+    const auto info = chosen.Is(u"variable")
+                          ? context.FindVariable(chosen.Data.value_or(QString()), chosen.Label.value_or(QString()))
+                          : std::nullopt;
+    filling = true;
+    if (info && !info->number) {
+        EnterNonNumeric(chosen, QString(), false);
+    } else if (purpose == Purpose::Assignment) {
+        mode = Mode::Expression;
+        variable = chosen;
+    } else {
+        // A number variable chosen for names and flags becomes the left expression.
+        mode = Mode::Expression;
+        variable = EventNode::Null();
+        left.SetSyntaxTree(chosen);
+        right.SetSyntaxTree(EventNode::Null());
+    }
+    filling = false;
+    Changed.Raise();
+}
+
+void ComparisonEditor::SetValue(const QString& chosen) {
+    value = chosen;
+    Changed.Raise();
+}
+
+void ComparisonEditor::LeftChanged() {
+    // Only the leftmost operand of the left side switches the mode; the right side never does.
+    if (filling || purpose != Purpose::Condition || mode != Mode::Expression)
+        return;
+    if (const auto chosen = left.NonNumericVariable(context)) {
+        EnterNonNumeric(*chosen, QString(), false);
+    }
+}
+
+QString ComparisonEditor::Incomplete() const {
+    if (!Comparators().contains(comparator))
+        return QStringLiteral("Choose how to compare.");
+    if (mode == Mode::Expression) {
+        if (purpose == Purpose::Assignment && !variable.Is(u"variable"))
+            return QStringLiteral("Choose the variable to set.");
+        if (purpose == Purpose::Condition)
+            if (QString why = ExpressionParser::Incomplete(left.SyntaxTree()); !why.isEmpty())
+                return why;
+        return ExpressionParser::Incomplete(right.SyntaxTree());
+    }
+    const auto info = VariableInfo();
+    if (!info)
+        return QStringLiteral("Choose a variable.");
+    if (info->nullary)
+        return {};
+    if (value.isEmpty())
+        return QStringLiteral("Choose a value.");
+    if (info->flag && value.compare(u"true", Qt::CaseInsensitive) != 0 &&
+        value.compare(u"false", Qt::CaseInsensitive) != 0)
+        return QStringLiteral("Choose True or False.");
+    if (!info->options.isEmpty() && !info->options.contains(value))
+        return QStringLiteral("Choose one of the listed values.");
+    return {};
+}

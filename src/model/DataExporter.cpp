@@ -1,0 +1,100 @@
+#include "model/DataExporter.h"
+#include "events/GameEvent.h"
+#include "model/Gene.h"
+#include "model/GovernmentAction.h"
+#include "model/ScenarioInformation.h"
+#include "model/Technology.h"
+#include "platform/Numbers.h"
+
+namespace {
+QString Text(const QString& v) {
+    return v;
+}
+QString Text(bool v) {
+    return v ? QStringLiteral("True") : QStringLiteral("False");
+}
+QString Text(int v) {
+    return numbers::FormatInt(v);
+}
+QString Text(std::int64_t v) {
+    return numbers::FormatInt(v);
+}
+QString Text(float v) {
+    return numbers::FormatFloat(v);
+}
+QString Text(const QStringList& v) {
+    return v.join(u',');
+}
+QString Text(const std::shared_ptr<const QImage>&) {
+    return QString();
+}
+template <typename E>
+requires std::is_enum_v<E> QString Text(E v) {
+    return enums::Text(v);
+}
+} // namespace
+
+namespace DataExporter {
+QString KeyOf(const QString& memberName) {
+    QString key;
+    for (const QChar c : memberName) {
+        if (c.isUpper()) {
+            key.append(u'_');
+            key.append(c.toLower());
+        } else {
+            key.append(c);
+        }
+    }
+    return key;
+}
+
+QString SerializeData(const Fields& fields, const QString& sectionName, const QString& seperator) {
+    QString text = sectionName + seperator + "\n";
+    for (const auto& [name, value] : fields)
+        text += " " + KeyOf(name) + seperator + value + "\n";
+    return text;
+}
+
+QString SerializeDataHash(const QList<std::pair<QString, Fields>>& entries, const QString& sectionName,
+                          const QString& seperator) {
+    QString text = sectionName + seperator + "\n";
+    for (const auto& [id, fields] : entries) {
+        if (!id.isNull())
+            text += "\n " + id + seperator + "\n";
+        for (const auto& [name, value] : fields)
+            text += "  " + KeyOf(name) + seperator + value + "\n";
+    }
+    return text;
+}
+
+#define QM_EXPORT_FIELD(name, T, init) fields.append({QStringLiteral(#name), Text(record.name)});
+#define QM_EXPORT_SCENARIO_FIELD(name, T, init, compared) QM_EXPORT_FIELD(name, T, init)
+
+template <>
+Fields FieldsOf(const Technology& record) {
+    Fields fields;
+    QM_TECHNOLOGY_FIELDS(QM_EXPORT_FIELD)
+    return fields;
+}
+
+template <>
+Fields FieldsOf(const Gene& record) {
+    Fields fields;
+    QM_GENE_FIELDS(QM_EXPORT_FIELD)
+    return fields;
+}
+
+template <>
+Fields FieldsOf(const GovernmentAction& record) {
+    Fields fields;
+    QM_GOVERNMENT_ACTION_FIELDS(QM_EXPORT_FIELD)
+    return fields;
+}
+
+template <>
+Fields FieldsOf(const ScenarioInformation& record) {
+    Fields fields;
+    QM_SCENARIO_INFORMATION_FIELDS(QM_EXPORT_SCENARIO_FIELD)
+    return fields;
+}
+} // namespace DataExporter

@@ -1,0 +1,186 @@
+#include "WindowsFixture.h"
+#include "account/windows/ScenarioInfoWindow.h"
+#include "account/windows/ScenarioSlotsWindow.h"
+#include "account/windows/SelectScenarioWindow.h"
+#include "account/windows/TransferProgressWindows.h"
+#include "document/labs/ScenarioData.h"
+#include "document/properties/IconProperty.h"
+#include "document/properties/ValueProperties.h"
+#include "platform/Settings.h"
+
+#include <QVariantMap>
+
+namespace {
+using namespace accounttest;
+using Fault = AccountStandIn::Fault;
+
+struct SharingWindows : AccountWindows {
+    void SetUp() override {
+        AccountWindows::SetUp();
+        Settings::SetInt(User::RATING_PROMPT, 1);
+    }
+
+    User::ScenarioPtr MakeLocal(const QString& name) {
+        auto scenario = User::me().CreateNewScenario();
+        if (name != scenario->metaData.filename) {
+            EXPECT_TRUE(scenario->SetFilename(name, true));
+        }
+        scenario->scenarioData->title->ImportValue(name);
+        QImage icon(16, 16, QImage::Format_ARGB32);
+        icon.fill(Qt::darkCyan);
+        scenario->scenarioData->customIcon->SetTexture("icon.png", icon);
+        EXPECT_TRUE(User::me().SaveScenario(scenario).ok);
+        return scenario;
+    }
+    void Open(const char* window) {
+        WindowManager::instance()->OpenWindowByName(window, {}, 0);
+        ASSERT_TRUE(WaitFor([this, window] { return TopName() == window; }));
+    }
+    QStringList SlotTitles() {
+        QStringList titles;
+        for (const QVariant& slot : Top()->property("slots").toList())
+            titles << slot.toMap().value("title").toString();
+        return titles;
+    }
+    /// Every title a list shows, page after page.
+    QStringList AllTitles() {
+        QStringList titles = SlotTitles();
+        while (Top()->property("hasNext").toBool()) {
+            Tap("ClickNext");
+            titles += SlotTitles();
+        }
+        return titles;
+    }
+};
+
+TEST_F(SharingWindows, PublishingGoesFromAnEmptySlotThroughTheChoiceBackToTheList) {
+    SignIn();
+    MakeLocal("Plague");
+    MakeLocal(CustomScenario::AUTOSAVE_FILENAME);
+    Open("PublishScenarioWindow");
+    EXPECT_EQ(SlotTitles(), (QStringList{"Empty slot", "Empty slot", "Empty slot"}));
+    Invoke("ClickSlot", 0);
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "SelectPublishScenarioWindow"; }));
+    auto* select = static_cast<SelectScenarioWindow*>(Top());
+    ASSERT_EQ(select->Offered().size(), 1u);                        // the autosave is never offered
+    ASSERT_TRUE(QMetaObject::invokeMethod(select, "ClickPublish")); // nothing chosen: nothing happens
+    ASSERT_TRUE(WaitFor([] { return true; }));
+    EXPECT_EQ(TopName(), "SelectPublishScenarioWindow");
+    Invoke("ClickRow", 0);
+    EXPECT_EQ(select->SelectedTitle(), "Plague");
+    Tap("ClickPublish");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "PublishScenarioWindow"; }));
+    EXPECT_EQ(SlotTitles(), (QStringList{"Plague", "Empty slot", "Empty slot"}));
+    ASSERT_EQ(service.scenarios.size(), 1);
+    EXPECT_EQ(service.scenarios[0].meta.value("visibility").toInt(), 0);
+}
+
+TEST_F(SharingWindows, AFailedUploadSaysWhyAndReturnsToTheList) {
+    SignIn();
+    MakeLocal("Plague");
+    Open("BackupScenarioWindow");
+    Invoke("ClickSlot", 0);
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "SelectBackupScenarioWindow"; }));
+    Invoke("ClickRow", 0);
+    service.FailNext("morbex/scenarios?type=data", Fault::RefuseSilently);
+    Tap("ClickBackup");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "AccountAlertWindow"; }));
+    EXPECT_EQ(Top()->property("mainLbl").value<QObject*>()->property("shownText").toString(),
+              "The account service refused the request.");
+    Tap("ClickClose");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "BackupScenarioWindow"; }));
+    EXPECT_TRUE(User::me().backupScenarios.empty());
+}
+
+TEST_F(SharingWindows, EveryEntryOfEachListCanBeReached) {
+    for (int i = 0; i < 16; ++i)
+        service.AddScenario("author@x.example", {{"title", QString("P" + QString::number(i))}, {"visibility", 0}},
+                            {{"scenario.txt", "x"}});
+    for (int i = 0; i < 9; ++i)
+        service.AddScenario("author@x.example", {{"title", QString("B" + QString::number(i))}, {"visibility", 2}},
+                            {{"scenario.txt", "x"}});
+    SignIn();
+    Open("PublishScenarioWindow");
+    QStringList published;
+    for (int i = 0; i < 16; ++i)
+        published << "P" + QString::number(i);
+    EXPECT_EQ(AllTitles(), published);
+    EXPECT_EQ(Top()->property("pageText").toString(), "Page 3/3");
+    Invoke("ClickSlot", 1); // the last page's second slot is the last entry
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "PublishedScenarioInfoWindow"; }));
+    EXPECT_EQ(Top()->property("title").toString(), "P15");
+    Tap("ClickBack");
+    Open("BackupScenarioWindow");
+    QStringList backups;
+    for (int i = 0; i < 9; ++i)
+        backups << "B" + QString::number(i);
+    EXPECT_EQ(AllTitles(), backups);
+}
+
+TEST_F(SharingWindows, UpdatingABackupKeepsItPrivateAndItsId) {
+    auto local = MakeLocal("Mine");
+    const qint64 id = service.AddScenario(
+        "author@x.example",
+        {{"title", "Old"}, {"visibility", 2}, {"scenarioFamilyId", qint64(local->metaData.scenarioFamilyId)}},
+        {{"scenario.txt", "x"}});
+    MakeLocal("Stranger"); // another family: not offered for the update
+    SignIn();
+    Open("BackupScenarioWindow");
+    Invoke("ClickSlot", 0);
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "BackupScenarioInfoWindow"; }));
+    Tap("ClickUpdate");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "SelectBackupScenarioWindow"; }));
+    auto* select = static_cast<SelectScenarioWindow*>(Top());
+    ASSERT_EQ(select->Offered().size(), 1u);
+    EXPECT_EQ(select->Offered()[0], local);
+    Invoke("ClickRow", 0);
+    Tap("ClickBackup");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "BackupScenarioWindow"; }));
+    ASSERT_EQ(service.scenarios.size(), 1);
+    EXPECT_EQ(service.scenarios[0].id, id);
+    EXPECT_EQ(service.scenarios[0].meta.value("visibility").toInt(), 2);
+    EXPECT_EQ(service.scenarios[0].meta.value("title").toString(), "Mine");
+    EXPECT_TRUE(User::me().publishedScenarios.empty());
+    EXPECT_EQ(SlotTitles().value(0), "Mine");
+}
+
+TEST_F(SharingWindows, ManageDownloadsAndInfoUnpublishes) {
+    service.AddScenario("author@x.example", {{"title", "Kept"}, {"filename", "Kept"}, {"visibility", 2}},
+                        {{"scenario.txt", "Scenario Information:\n scen_title:Kept\n"}});
+    service.AddScenario("author@x.example", {{"title", "Shown"}, {"visibility", 0}}, {{"scenario.txt", "x"}});
+    SignIn();
+    Open("BackupScenarioWindow");
+    Invoke("ClickSlot", 0);
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "BackupScenarioInfoWindow"; }));
+    Tap("ClickManage");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "UIScenarioEditor_Backup_Manage_Window"; }));
+    Tap("ClickDownload");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "BackupScenarioWindow"; }));
+    EXPECT_TRUE(CustomScenario::DoesScenarioExist("Kept"));
+
+    Open("PublishScenarioWindow");
+    Invoke("ClickSlot", 0);
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "PublishedScenarioInfoWindow"; }));
+    Tap("ClickUnpublish");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "AlertWindow"; }));
+    Tap("ClickYes");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "PublishScenarioWindow"; }));
+    EXPECT_EQ(SlotTitles().value(0), "Empty slot");
+    EXPECT_EQ(service.scenarios.size(), 1);
+
+    // A delete of a scenario that lives only on the device sends nothing.
+    const auto before = service.requests.size();
+    auto params = std::make_shared<DeleteWindowParams>();
+    WindowManager::instance()->OpenWindowOverlay<DeleteWindow>(params);
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "PublishScenarioWindow"; }));
+    EXPECT_EQ(service.requests.size(), before);
+}
+
+TEST(ScenarioInfo, DatesAndScoresReadShortly) {
+    EXPECT_EQ(PublishedScenarioInfoWindow::ShortDate("03/03/2024 10:20:30"), "03-03-24");
+    EXPECT_EQ(PublishedScenarioInfoWindow::ShortDate("yesterday"), "yesterday");
+    EXPECT_EQ(PublishedScenarioInfoWindow::Score(3.5f), "3.5");
+    EXPECT_EQ(PublishedScenarioInfoWindow::Score(4.f), "4");
+    EXPECT_EQ(PublishedScenarioInfoWindow::Score(2.456f), "2.46");
+}
+} // namespace

@@ -1,0 +1,153 @@
+#include "WindowsFixture.h"
+#include "account/windows/DeleteAccountWindow.h"
+#include "account/windows/LogInWindow.h"
+#include "account/windows/RegisterWindow.h"
+#include "account/windows/SignInParams.h"
+
+namespace {
+using namespace accounttest;
+using Fault = AccountStandIn::Fault;
+
+struct SignInWindows : AccountWindows {
+    void OpenLogIn(std::function<void()> closeFunc = {}) {
+        auto params = std::make_shared<LogInWindowParams>();
+        params->closeFunc = std::move(closeFunc);
+        WindowManager::instance()->OpenWindowOverlay<LogInWindow>(params);
+        ASSERT_TRUE(WaitFor([this] { return TopName() == "LogInWindow"; }));
+    }
+};
+
+TEST_F(SignInWindows, LogInChecksWhatWasTypedThenSignsInAndCloses) {
+    OpenLogIn();
+    // The developer keyword, in any case and with blanks, switches the developer features on and sends nothing.
+    Type("emailIpt", "  QorinBlat ");
+    Tap("ClickLogIn");
+    ASSERT_TRUE(WaitFor([this] { return TopName() != "LogInWindow"; }));
+    EXPECT_EQ(app->root.releaseType, Quillmere::ReleaseType::Development);
+    EXPECT_TRUE(service.requests.isEmpty());
+
+    int refreshed = 0;
+    OpenLogIn([&refreshed] { ++refreshed; });
+    for (const auto& [email, password, alert] : std::vector<std::tuple<QString, QString, QString>>{
+             {"  ", "pw", "Enter your email!"}, {"author@x.example", "  ", "Enter your password!"}}) {
+        Type("emailIpt", email);
+        Type("passwordIpt", password);
+        Tap("ClickLogIn");
+        ASSERT_TRUE(WaitFor([this] { return TopName() == "AccountAlertWindow"; }));
+        EXPECT_EQ(AlertText(), alert);
+        DismissAlert();
+    }
+    EXPECT_TRUE(service.requests.isEmpty());
+
+    // A refusal shows the service's words above the form, which stays for another try.
+    Type("emailIpt", " Author@X.example ");
+    Type("passwordIpt", "wrong");
+    Tap("ClickLogIn");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "AccountAlertWindow"; }));
+    EXPECT_EQ(AlertText(), "Wrong e-mail address or password");
+    EXPECT_EQ(service.requests.value(0).form.value("email"), "author@x.example");
+    DismissAlert();
+    EXPECT_EQ(TopName(), "LogInWindow");
+
+    Type("passwordIpt", " s3cret-pw ");
+    Tap("ClickLogIn");
+    ASSERT_TRUE(WaitFor([this] { return !Open().contains("LogInWindow") && !Open().contains("LoggingInWindow"); }));
+    EXPECT_TRUE(User::me().isLoggedIn());
+    EXPECT_EQ(refreshed, 1);
+}
+
+TEST_F(SignInWindows, AFailureAtOnceStillClosesTheProgressBox) {
+    qputenv("QUILLMERE_SERVICE_URL", "");
+    AccountService::Reset();
+    OpenLogIn();
+    Type("emailIpt", "author@x.example");
+    Type("passwordIpt", "s3cret-pw");
+    Tap("ClickLogIn");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "AccountAlertWindow"; }));
+    EXPECT_EQ(AlertText(), AccountService::NotSetUpMessage());
+    EXPECT_FALSE(Open().contains("LoggingInWindow"));
+}
+
+TEST_F(SignInWindows, RegisteringChecksTheFormThenLeadsToTheLogIn) {
+    auto params = std::make_shared<RegisterWindowParams>();
+    params->nextAction = NextAction::BackUp;
+    WindowManager::instance()->OpenWindowOverlay<RegisterWindow>(params);
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "RegisterWindow"; }));
+    struct Case {
+        QString email, username, password1, password2, alert;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"", "", "abc", "abc", "Invalid email"},
+                           {"new@x.example", " ", "abc", "abc", "Invalid username"},
+                           {"new@x.example", "new", "ab", "ab", "Password must be at least 3 characters"},
+                           {"new@x.example", "new", "abc", "abd", "Passwords do not match!"}}) {
+        Type("emailIpt", c.email);
+        Type("usernameIpt", c.username);
+        Type("password1Ipt", c.password1);
+        Type("password2Ipt", c.password2);
+        Tap("ClickRegister");
+        ASSERT_TRUE(WaitFor([this] { return TopName() == "AccountAlertWindow"; }));
+        EXPECT_EQ(AlertText(), c.alert);
+        DismissAlert();
+    }
+    EXPECT_TRUE(service.requests.isEmpty());
+    Type("emailIpt", " New@x.example ");
+    Type("password1Ipt", " abc");
+    Type("password2Ipt", "abc ");
+    Tap("ClickRegister");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "RegisterConfirmEmailWindow"; }));
+    EXPECT_TRUE(service.accounts.contains("New@x.example"));
+    Tap("ClickLogIn");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "LogInWindow"; }));
+}
+
+TEST_F(SignInWindows, AMailRequestHidesTheButtonsUntilItsAnswer) {
+    OpenLogIn();
+    Tap("ClickForgottenPassword");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "ForgotPasswordWindow"; }));
+    auto* buttons = Top()->property("buttonsGrp").value<QQuickItem*>();
+    Type("emailIpt", "nobody@x.example");
+    service.FailNext("account/forgot", Fault::Hold);
+    Tap("ClickSubmit");
+    ASSERT_TRUE(WaitFor([this] { return !service.requests.isEmpty(); }));
+    EXPECT_FALSE(buttons->isVisible());
+    service.ReleaseHeld();
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "AccountAlertWindow"; }));
+    DismissAlert();
+    EXPECT_TRUE(buttons->isVisible());
+
+    Type("emailIpt", " author@x.example ");
+    Tap("ClickSubmit");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "ForgotPasswordSubmissionWindow"; }));
+    EXPECT_EQ(service.requests.constLast().query.value("email"), "author@x.example");
+}
+
+TEST_F(SignInWindows, ErasureSignsOutOnlyOnceTheServiceHasErased) {
+    AccountOutcome outcome;
+    Routine login = User::me().LogIn("author@x.example", "s3cret-pw", &outcome);
+    ASSERT_TRUE(WaitFor([&] { return login.Done(); }));
+    ASSERT_TRUE(outcome.ok);
+    QStringList order;
+    auto open = [&order] {
+        WindowManager::instance()->OpenWindowOverlay<DeleteAccountWindow>(WithCloseFunc(
+            [&order] { order << QString(User::me().isLoggedIn() ? "refresh signed in" : "refresh signed out"); }));
+    };
+    open();
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "DeleteAccountWindow"; }));
+    service.FailNext("account/erasure/erase", Fault::ServerError);
+    Tap("YesClicked");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "AccountAlertWindow"; }));
+    EXPECT_EQ(AlertText(), "The server answered 500 Internal Server Error (127.0.0.1)");
+    DismissAlert();
+    EXPECT_EQ(TopName(), "DeleteAccountWindow");
+    EXPECT_TRUE(User::me().isLoggedIn());
+    EXPECT_TRUE(order.isEmpty());
+
+    Tap("YesClicked");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "DeleteAccConfirmationWindow"; }));
+    EXPECT_EQ(order, QStringList{"refresh signed out"});
+    EXPECT_FALSE(User::me().isLoggedIn());
+    EXPECT_FALSE(service.accounts.contains("author@x.example"));
+    EXPECT_FALSE(Open().contains("DeleteAccountWindow"));
+}
+} // namespace

@@ -1,0 +1,150 @@
+#include "document/labs/EventsLab.h"
+#include "DocumentFixture.h"
+#include "document/labs/ScenarioData.h"
+#include "events/EventsXml.h"
+#include "support/TestEnvironment.h"
+
+using namespace doctest;
+
+namespace {
+class EventsLabTest : public DocumentTest {
+protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        scenario = std::make_shared<CustomScenario>();
+        scenario->OnCreate();
+        scenario->SetFilename("Events", false);
+        scenario->ToggleLab(Lab::Type::EventsLab);
+        lab = scenario->eventsLab.get();
+        scenario->isDirty = false;
+    }
+
+    // An event whose first outcome is an IF with a custom popup and a news line.
+    static GameEvent Sample(const QString& name) {
+        GameEvent event;
+        event.name = name;
+        event.limit = 3;
+        event.recentEventCounter = 4;
+        event.typeCondition = TypeCondition{};
+        event.typeCondition->Add(DiseaseType::VIRUS);
+        EventOutcome outcome;
+        outcome.logicalOp = ELogicalOp::IF;
+        outcome.popupIcon = QStringLiteral("popup.png");
+        outcome.popupTitle = ParameterisedString();
+        outcome.popupTitle->text = QStringLiteral("Alarm: \"now\" & <here>");
+        outcome.newsMessages.emplace();
+        outcome.newsMessages->push_back(ParameterisedString());
+        outcome.newsMessages->back().text = QStringLiteral("Schlagzeile ü");
+        event.eventOutcomes.emplace();
+        event.eventOutcomes->push_back(outcome);
+        return event;
+    }
+
+    std::shared_ptr<CustomScenario> scenario;
+    EventsLab* lab = nullptr;
+};
+} // namespace
+
+TEST_F(EventsLabTest, ANewEventFollowsTheScenarioAndItsHandlersKeepTheRecordCurrent) {
+    scenario->scenarioData->diseaseType->values = {};
+    CustomEventData* fresh = lab->AddNewEvent();
+    EXPECT_TRUE(scenario->isDirty);
+    EXPECT_EQ(fresh->customEvent().typeCondition->types.size(), 12u);
+    EXPECT_EQ(fresh->availableDiseases->values.size(), 12u);
+    EXPECT_TRUE(fresh->isSimpleMode());
+
+    auto* recent = fresh->FindProperty<FloatProperty>("recentEventCounter");
+    recent->SetValue(2.5f);
+    EXPECT_EQ(fresh->customEvent().recentEventCounter, 2);
+    recent->SetValue(3.5f);
+    EXPECT_EQ(fresh->customEvent().recentEventCounter, 4);
+    fresh->FindProperty<FloatProperty>("timesEventCanTrigger")->SetValue(-1.0f);
+    EXPECT_EQ(fresh->customEvent().limit, -1);
+    fresh->title->SetValue(QStringLiteral("Outbreak"));
+    EXPECT_EQ(fresh->customEvent().name, "Outbreak");
+    fresh->availableDiseases->SetValue(std::vector{DiseaseType::PRION});
+    EXPECT_EQ(fresh->customEvent().typeCondition->types, std::vector{DiseaseType::PRION});
+    fresh->advancedEditing->SetValue(true);
+    EXPECT_FALSE(fresh->advancedEditing->IsEnabled());
+
+    scenario->scenarioData->diseaseType->values = {DiseaseType::FUNGUS};
+    EXPECT_EQ(lab->AddNewEvent()->customEvent().typeCondition->types, std::vector{DiseaseType::FUNGUS});
+}
+
+TEST_F(EventsLabTest, EventsSaveLoadAndCopyWhole) {
+    lab->events.push_back(std::make_unique<CustomEventData>(scenario.get()));
+    lab->events.back()->SetEvent(Sample("Twin"));
+    lab->events.push_back(std::make_unique<CustomEventData>(scenario.get()));
+    lab->events.back()->SetEvent(Sample("Twin"));
+    EXPECT_FALSE(scenario->isDirty);
+    EXPECT_FALSE(lab->events.front()->isSimpleMode());
+    EXPECT_EQ(lab->FindEventById("Twin"), lab->events.back().get());
+
+    QImage red(2, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    lab->AddNewsTexture(red, "popup.png");
+    ASSERT_TRUE(scenario->Save());
+    const auto saved = Snapshot(Scenarios() + "Events");
+    EXPECT_TRUE(saved.contains("popup.png"));
+    EXPECT_TRUE(
+        saved.value("scenario.txt")
+            .contains(" scen_default_events:general_narrative,news,tutorial,cure,nature,human,disease,transmission,"
+                      "symptom_combos\n"));
+
+    auto loaded = CustomScenario::Load(Scenarios() + "Events");
+    ASSERT_TRUE(loaded && loaded->LoadFull());
+    EXPECT_FALSE(loaded->isDirty);
+    ASSERT_EQ(loaded->eventsLab->events.size(), 2u);
+    const auto& first = *loaded->eventsLab->events.front();
+    EXPECT_EQ(first.customEvent().limit, 3);
+    EXPECT_EQ(first.FindProperty<FloatProperty>("timesEventCanTrigger")->value, 3.0f);
+    EXPECT_FALSE(first.isSimpleMode());
+    EXPECT_EQ(first.customEvent().eventOutcomes->front().popupTitle->text, "Alarm: \"now\" & <here>");
+    ASSERT_TRUE(loaded->Save());
+    EXPECT_EQ(Snapshot(Scenarios() + "Events"), saved);
+
+    // A copy carries the whole event under a new name.
+    CustomEventData* copy = loaded->eventsLab->DuplicateEvent(*loaded->eventsLab->events.front());
+    EXPECT_TRUE(loaded->isDirty);
+    EXPECT_NE(copy->customEvent().name, "Twin");
+    EXPECT_EQ(copy->title->value, copy->customEvent().name.value_or(""));
+    ASSERT_EQ(copy->customEvent().eventOutcomes->size(), 1u);
+    EXPECT_EQ(copy->customEvent().eventOutcomes->front().newsMessages->front().text, "Schlagzeile ü");
+    copy->customEvent().eventOutcomes->front().popupTitle->text = QStringLiteral("changed");
+    EXPECT_EQ(first.customEvent().eventOutcomes->front().popupTitle->text, "Alarm: \"now\" & <here>");
+}
+
+TEST_F(EventsLabTest, AnUnreadableEventsFileFailsTheLoadAndStaysOnDisk) {
+    ASSERT_TRUE(scenario->Save());
+    Write(Scenarios() + "Events/events.txt", "<Data><GameEvents><GameEvent");
+    testenv::ExpectWarning("Error importing xml");
+    testenv::ExpectWarning("cannot read the scenario");
+    auto loaded = CustomScenario::Load(Scenarios() + "Events");
+    ASSERT_TRUE(loaded);
+    QString error;
+    EXPECT_FALSE(loaded->LoadFull(&error));
+    EXPECT_FALSE(loaded->eventsLab);
+    EXPECT_EQ(Read(Scenarios() + "Events/events.txt"), "<Data><GameEvents><GameEvent");
+}
+
+TEST_F(EventsLabTest, DefaultEventCategories) {
+    auto& defaults = *lab->defaultEventsData;
+    EXPECT_EQ(defaults.currentDefaultEvents.size(), 9);
+    EXPECT_EQ(scenario->GetLab(Lab::Type::DefaultEvents), &defaults);
+    auto* tutorial = defaults.FindProperty<ToggleProperty>("tutorial");
+    tutorial->SetValue(true); // already on: listed once
+    tutorial->SetValue(false);
+    tutorial->SetValue(true);
+    EXPECT_TRUE(scenario->isDirty);
+    EXPECT_EQ(defaults.GetCurrentDefaultEvents(),
+              "general_narrative,news,cure,nature,human,disease,transmission,symptom_combos,tutorial");
+
+    scenario->scenarioData->FindProperty<TextProperty>("scen_default_events")->ImportValue("news,cure,");
+    DefaultEventsData fromFile;
+    fromFile.Init(scenario.get());
+    EXPECT_EQ(fromFile.currentDefaultEvents, QStringList({"news", "cure"}));
+    EXPECT_TRUE(fromFile.FindProperty<ToggleProperty>("cure")->value);
+    EXPECT_FALSE(fromFile.FindProperty<ToggleProperty>("tutorial")->value);
+    fromFile.PopulateDefaultEvents("");
+    EXPECT_EQ(fromFile.GetCurrentDefaultEvents(), "");
+}

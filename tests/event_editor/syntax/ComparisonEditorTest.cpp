@@ -1,0 +1,113 @@
+#include "event_editor/syntax/ComparisonEditor.h"
+#include "event_editor/syntax/AuthoredEvents.h"
+#include "event_editor/syntax/ConditionConverter.h"
+#include "event_editor/syntax/ExpressionConverter.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// The authored catalogue with a list variable and a country variable besides.
+class Catalogue : public AuthoredCatalogue {
+public:
+    std::optional<EventVariableInfo> FindVariable(const QString& name, const QString& target) const override {
+        if (name == u"diseaseType") {
+            EventVariableInfo info = CatalogueEntry(EReflectionTarget::DISEASE, false, "type");
+            info.options = {u"VIRUS"_qs, u"FUNGUS"_qs};
+            return info;
+        }
+        if (name == u"targetCountry") {
+            EventVariableInfo info = CatalogueEntry(EReflectionTarget::DISEASE, false, "target");
+            info.country = true;
+            return info;
+        }
+        return AuthoredCatalogue::FindVariable(name, target);
+    }
+};
+const Catalogue catalogue;
+
+EventNode Variable(const char* name, EReflectionTarget target = EReflectionTarget::DISEASE) {
+    return ExpressionConverter::VariableTree(QString::fromLatin1(name), target);
+}
+
+EventNode Literal(const char* text) {
+    return ExpressionConverter::LiteralTree(QString::fromUtf8(text));
+}
+} // namespace
+
+TEST(ComparisonEditor, ConditionsOpenInTheModeOfTheirLeftSideAndComeBackTheSame) {
+    ComparisonEditor editor(ComparisonEditor::Purpose::Condition, catalogue);
+    const EventNode numeric(u"operator"_qs, u"≥"_qs, {Variable("dnaPoints"), Literal("3")});
+    editor.SetSyntaxTree(numeric);
+    EXPECT_EQ(editor.GetMode(), ComparisonEditor::Mode::Expression);
+    EXPECT_TRUE(editor.SyntaxTree().SameShape(numeric));
+    EXPECT_TRUE(editor.Incomplete().isEmpty());
+
+    const EventNode flag(u"operator"_qs, u"≠"_qs, {Variable("wealthy", EReflectionTarget::COUNTRY), Literal("True")});
+    editor.SetSyntaxTree(flag);
+    EXPECT_EQ(editor.GetMode(), ComparisonEditor::Mode::NonNumeric);
+    EXPECT_EQ(editor.Comparators(), (QStringList{u"="_qs, u"≠"_qs}));
+    EXPECT_TRUE(editor.SyntaxTree().SameShape(flag));
+    EXPECT_FALSE(editor.SetComparator(u"<"_qs));
+
+    // A stored "<" on a name stays on offer for that tree, and reads back as it was.
+    const EventNode less(u"operator"_qs, u"<"_qs, {Variable("diseaseType"), Literal("FUNGUS")});
+    editor.SetSyntaxTree(less);
+    EXPECT_TRUE(editor.SyntaxTree().SameShape(less));
+    EXPECT_TRUE(editor.Incomplete().isEmpty());
+
+    // A country variable's value is a country node.
+    editor.SetVariable(Variable("targetCountry"));
+    editor.SetValue(u"france"_qs);
+    EXPECT_TRUE(editor.SyntaxTree().Children[1].Is(u"country", u"france"));
+}
+
+TEST(ComparisonEditor, OnlyTheLeftmostOperandSwitchesToNamesAndFlags) {
+    ComparisonEditor editor(ComparisonEditor::Purpose::Condition, catalogue);
+    editor.SetSyntaxTree(ConditionConverter::BlankComparison());
+    EXPECT_FALSE(editor.Incomplete().isEmpty());
+    editor.SetComparator(u">"_qs);
+    // A name picked on the right side changes nothing of the comparison's shape.
+    editor.right.SetOperand(0, Variable("diseaseType"));
+    EXPECT_EQ(editor.GetMode(), ComparisonEditor::Mode::Expression);
+
+    editor.left.SetOperand(0, Variable("diseaseType"));
+    EXPECT_EQ(editor.GetMode(), ComparisonEditor::Mode::NonNumeric);
+    EXPECT_EQ(editor.Comparator(), u"=");
+    EXPECT_EQ(editor.Incomplete(), u"Choose a value.");
+    editor.SetValue(u"PRION"_qs);
+    EXPECT_EQ(editor.Incomplete(), u"Choose one of the listed values.");
+    editor.SetValue(u"VIRUS"_qs);
+    EXPECT_TRUE(editor.Incomplete().isEmpty());
+
+    // Picking a number variable there makes it the left expression again.
+    editor.SetVariable(Variable("infectiousness"));
+    EXPECT_EQ(editor.GetMode(), ComparisonEditor::Mode::Expression);
+    EXPECT_TRUE(editor.left.SyntaxTree().SameShape(Variable("infectiousness")));
+    EXPECT_EQ(editor.Incomplete(), u"An operand is not chosen yet.");
+}
+
+TEST(ComparisonEditor, AssignmentsNeedATargetAndSetNamesWithEqualsOnly) {
+    ComparisonEditor editor(ComparisonEditor::Purpose::Assignment, catalogue);
+    editor.SetSyntaxTree(EventNode::Null());
+    EXPECT_EQ(editor.Incomplete(), u"Choose the variable to set.");
+
+    const EventNode plus(u"operator"_qs, u"+="_qs,
+                         {Variable("dnaPoints"), EventNode(u"operator"_qs, u"*"_qs, {Literal("2"), Literal("3")})});
+    editor.SetSyntaxTree(plus);
+    EXPECT_EQ(editor.Comparator(), u"+=");
+    EXPECT_TRUE(editor.SyntaxTree().SameShape(plus));
+    EXPECT_TRUE(editor.Incomplete().isEmpty());
+    editor.right.SetOperand(1, Literal("not set"));
+    EXPECT_EQ(editor.Incomplete(), u"A value is not a number.");
+
+    editor.SetVariable(Variable("wealthy", EReflectionTarget::COUNTRY));
+    EXPECT_EQ(editor.GetMode(), ComparisonEditor::Mode::NonNumeric);
+    EXPECT_EQ(editor.Comparators(), QStringList{u"="_qs});
+    EXPECT_EQ(editor.Comparator(), u"=");
+    editor.SetValue(u"maybe"_qs);
+    EXPECT_EQ(editor.Incomplete(), u"Choose True or False.");
+    editor.SetValue(u"False"_qs);
+    EXPECT_TRUE(editor.Incomplete().isEmpty());
+    EXPECT_EQ(editor.SyntaxTree().Summary(true, catalogue), u"wealthy = False");
+}
