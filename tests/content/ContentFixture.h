@@ -4,13 +4,14 @@
 #include <QStringList>
 
 #include "document/DocumentFixture.h"
+#include "support/TestEnvironment.h"
 
 namespace contenttest {
 
 /// The built-in files as the app reads them, and the names that the data may refer to: the English tags, the icons
 /// of every set and the outlines of the map.
 class ContentTest : public doctest::DocumentTest {
-protected:
+public:
     /// The resource's text, or empty text after a failure when it is missing.
     static QString Resource(const QString& name);
     /// The readers' complaints about the data logged so far in this test, one a line, but for those that contain

@@ -54,9 +54,10 @@ template <typename C>
 std::optional<C> ConditionFromList(const EventNode& list, const SyntaxContext& context) {
     const C* source = SourceOf<C>(list);
     if (source) {
-        if (list.SameShape(ConditionConverter::TreeFromList(
-                               source->parameterConditions.value_or(std::vector<ParameterCondition>{}), context)
-                               .From(*source)))
+        EventNode again = ConditionConverter::TreeFromList(
+            source->parameterConditions.value_or(std::vector<ParameterCondition>{}), context);
+        again.Label = list.Label;
+        if (again.SameShape(list))
             return *source;
     }
     std::vector<ParameterCondition> conditions = ConditionConverter::ListFromTree(list, context);
@@ -70,7 +71,9 @@ std::optional<C> ConditionFromList(const EventNode& list, const SyntaxContext& c
     C condition = *source;
     if (conditions.empty() && !HasHiddenMembers(condition))
         return std::nullopt;
-    condition.parameterConditions = std::move(conditions);
+    // A record read without a condition list keeps that form while it has none.
+    if (!conditions.empty() || condition.parameterConditions)
+        condition.parameterConditions = std::move(conditions);
     return condition;
 }
 

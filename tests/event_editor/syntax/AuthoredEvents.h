@@ -204,6 +204,13 @@ inline constexpr char authoredEventsXml[] =
       </Outcomes>
     </GameEvent>
     <GameEvent Tutorial="false" Debug="false" RecentEventCounter="0" ResetRecentEventCounter="true" Name="Beta wave" Editable="EDITABLE" Scenarios="ALL" Limit="0">
+      <DiseaseCondition>
+        
+        
+        <EventsFired>
+          <Event>Alpha outbreak</Event>
+        </EventsFired>
+      </DiseaseCondition>
       <Outcomes>
         <Outcome LogicalOp="ALWAYS">
           <LocalEffect>

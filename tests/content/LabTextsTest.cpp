@@ -1,0 +1,70 @@
+#include "ContentFixture.h"
+#include "document/labs/ActiveAbilitiesLab.h"
+#include "document/labs/DiseaseLab.h"
+#include "document/labs/GovActionsLab.h"
+#include "document/labs/ScenarioData.h"
+#include "document/labs/WorldLab.h"
+#include "document/properties/ValueProperties.h"
+#include "shell/text/CUtils.h"
+
+using namespace contenttest;
+
+namespace {
+/// The tags of every shown property of a record, and of its subsections, with the key they belong to.
+QStringList MissingTags(const PropertyRecord& record) {
+    QStringList missing;
+    auto need = [&](const QString& tag, const QString& where) {
+        if (!tag.isEmpty() && !ContentTest::HasEnglish(tag))
+            missing << tag + u" (" + where + u')';
+    };
+    for (const auto& section : record.subSections) {
+        // An active ability's one group is never shown as such: the disease lab shows its properties.
+        if (section.id != u"All_Props")
+            need(section.id, QStringLiteral("section"));
+        for (const auto* property : section.properties) {
+            need(property->textId, property->id);
+            need(property->helpId, property->id);
+            if (const auto* text = dynamic_cast<const TextProperty*>(property))
+                need(text->placeholderTextId, property->id);
+        }
+    }
+    return missing;
+}
+
+QMap<QString, QString> English() {
+    QMap<QString, QString> out;
+    const auto text = CUtils::LoadData(QStringLiteral("Languages/en")).value_or(QString());
+    for (const auto& [tag, value] : CLocalisationManager::LanguageDataToPairs(QStringLiteral("en"), text))
+        out[tag.toLower()] = value;
+    return out;
+}
+} // namespace
+
+TEST_F(ContentTest, EveryLabLabelPlaceholderAndHelpTagHasEnglish) {
+    if (ActiveAbilitiesLab::masterGrevikActiveAbilities.empty())
+        ActiveAbilitiesLab::LoadMaster(Resource(QStringLiteral("Game/aa")));
+    auto scenario = std::make_shared<CustomScenario>();
+    scenario->OnCreate();
+    scenario->ToggleLab(Lab::Type::DiseaseLab);
+    EXPECT_EQ(MissingTags(*scenario->scenarioData).join(u", "), QString());
+    EXPECT_EQ(MissingTags(*scenario->diseaseLab).join(u", "), QString());
+    EXPECT_EQ(MissingTags(Tech(scenario.get())).join(u", "), QString());
+    EXPECT_EQ(MissingTags(CountryData(scenario.get())).join(u", "), QString());
+    EXPECT_EQ(MissingTags(GovAction(scenario.get())).join(u", "), QString());
+    EXPECT_EQ(MissingTags(ActiveAbilityData(scenario.get())).join(u", "), QString());
+}
+
+TEST_F(ContentTest, HelpSaysMoreThanItsLabel) {
+    // A help text is there to say what a value does and what is usual; one that only repeats its label says nothing.
+    const auto english = English();
+    QStringList repeats;
+    for (auto it = english.begin(); it != english.end(); ++it) {
+        if (!it.key().startsWith(u"help_"))
+            continue;
+        const QString label = english.value(u"ui_" + it.key().mid(5));
+        if (it.value().trimmed().isEmpty() || it.value().compare(label, Qt::CaseInsensitive) == 0 ||
+            it.value().size() < 25)
+            repeats << it.key();
+    }
+    EXPECT_EQ(repeats.join(u", "), QString());
+}
