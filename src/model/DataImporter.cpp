@@ -55,14 +55,14 @@ std::optional<ModelValue> FromText(const TypeInfo& type, const QString& text, QS
         const int index = enums::FindName(type.enumNames, t, Qt::CaseSensitive);
         if (index >= 0)
             return ModelValue(EnumValue{&type, index});
-        *error = "Requested value '" + t + "' was not found.";
+        *error = "'" + t + "' names no member";
         return std::nullopt;
     }
     default:
         *error = "Cannot convert text to " + QString::fromLatin1(type.name.data(), qsizetype(type.name.size()));
         return std::nullopt;
     }
-    *error = "Input string '" + t + "' was not in a correct format.";
+    *error = "'" + t + "' is not a number";
     return std::nullopt;
 }
 
@@ -114,7 +114,7 @@ std::optional<RouteLine> ParseRoute(const QString& line, const char* kind) {
     const auto rate = numbers::ParseFloat(parts[1].trimmed());
     if (!rate) {
         qCCritical(logModel).noquote() << QStringLiteral("Error parsing %1 route spawn rate: '").arg(kind) + line +
-                                              "' - Input string was not in a correct format.";
+                                              "' - the rate is not a number";
         return std::nullopt;
     }
     const QStringList ids = parts[0].split(u',');
@@ -125,7 +125,7 @@ std::optional<RouteLine> ParseRoute(const QString& line, const char* kind) {
 
 void LogMissingCountry(const QString& line) {
     qCCritical(logModel).noquote() << "Error finding source/destination countries: '" + line +
-                                          "' - The given key was not present in the dictionary.";
+                                          "' - no country has that id";
 }
 
 MemberFinder TechnologyFinder(Technology& record) {

@@ -18,7 +18,7 @@ QString Text(const QString& v) {
     return v;
 }
 QString Text(const std::shared_ptr<const QImage>& v) {
-    return v ? QStringLiteral("UnityEngine.Texture2D") : QString();
+    return v ? QStringLiteral("image") : QString();
 }
 QString Text(bool v) {
     return v ? QStringLiteral("True") : QStringLiteral("False");
@@ -39,7 +39,7 @@ QSet<EDiseaseType> ScenarioInformation::GetDiseaseTypes() const {
         if (const auto type = enums::Parse<EDiseaseType>(part))
             types.insert(*type);
         else
-            qCCritical(logModel).noquote() << "Requested value '" + part + "' was not found.";
+            qCCritical(logModel).noquote() << "'" + part + "' names no disease type";
     }
     return types;
 }

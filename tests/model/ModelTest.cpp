@@ -1,3 +1,4 @@
+#include "model/RecordForwarding.h"
 #include "model/Technology.h"
 #include "model/TestModel.h"
 #include "support/TestEnvironment.h"
@@ -316,4 +317,22 @@ TEST(World, AchievementsWaitForTheTutorialsFreePlay) {
     world.AddAchievement(EAchievement::A_003);
     world.AddAchievement(EAchievement::A_003);
     EXPECT_EQ(world.achievements.size(), 2);
+}
+
+TEST(ModelAccess, PropertiesForwardToARecordWithItsOwnFieldTypes) {
+    struct Record {
+        double globalLethality = 0;
+        int _cureFlag = 0;
+    };
+    struct RecordDisease : TestDisease {
+        Record data;
+        QM_FORWARD_TO_RECORD(data, globalLethality, Float)
+        QM_FORWARD_BOOL_TO_RECORD(data, cureFlag)
+    } d;
+    d.globalLethality(0.1f);
+    EXPECT_EQ(d.data.globalLethality, double(0.1f)); // stored widened
+    d.data._cureFlag = 2;
+    EXPECT_TRUE(d.cureFlag());
+    ASSERT_TRUE(modelaccess::Find(d.Class(), u"cureFlag").Set(d, ModelValue(false)));
+    EXPECT_EQ(d.data._cureFlag, 0);
 }

@@ -878,7 +878,7 @@ std::optional<ModelValue> EventEvaluator::ApplyOperation(const ModelValue& start
             if (*c == 0)
                 return ModelValue(std::int32_t(0));
             if (*s == std::numeric_limits<std::int32_t>::min() && *c == -1)
-                return failWith(QStringLiteral("Arithmetic operation resulted in an overflow"));
+                return failWith(QStringLiteral("the result is out of range"));
             return ModelValue(std::int32_t(*s / *c));
         }
     }
@@ -955,7 +955,7 @@ std::optional<ModelValue> EventEvaluator::ApplyOperation(const ModelValue& start
         }
         const auto result = DoubleToLong(r);
         if (!result)
-            return failWith("Arithmetic operation resulted in an overflow");
+            return failWith("the result is out of range");
         return ModelValue(*result);
     }
     default:
@@ -982,7 +982,7 @@ std::optional<ModelValue> EventEvaluator::ConvertTo(const ModelValue& value, con
             } else if (auto l = numbers::ParseLong(asText->trimmed())) {
                 return ModelValue(std::int64_t(*l));
             }
-            return failWith("Input string '" + *asText + "' was not in a correct format.");
+            return failWith("'" + *asText + "' is not a whole number");
         }
         d = LooseDouble(value);
         if (!d)
@@ -994,13 +994,13 @@ std::optional<ModelValue> EventEvaluator::ConvertTo(const ModelValue& value, con
         } else if (auto l = DoubleToLong(rounded)) {
             return ModelValue(*l);
         }
-        return failWith("Value " + text + " was either too large or too small");
+        return failWith(text + " is out of range");
     }
     case ValueKind::Float:
     case ValueKind::Double: {
         const auto d = asText ? numbers::ParseDouble(asText->trimmed()) : LooseDouble(value);
         if (!d)
-            return failWith("Input string '" + text + "' was not in a correct format.");
+            return failWith("'" + text + "' is not a number");
         if (type.kind == ValueKind::Float)
             return ModelValue(float(*d));
         return ModelValue(*d);
@@ -1012,7 +1012,7 @@ std::optional<ModelValue> EventEvaluator::ConvertTo(const ModelValue& value, con
                 return ModelValue(true);
             if (t.compare("false", Qt::CaseInsensitive) == 0)
                 return ModelValue(false);
-            return failWith("String '" + *asText + "' was not recognized as a valid Boolean.");
+            return failWith("'" + *asText + "' is not a flag");
         }
         if (const auto* b = std::get_if<bool>(&value))
             return ModelValue(*b);
@@ -1029,7 +1029,7 @@ std::optional<ModelValue> EventEvaluator::ConvertTo(const ModelValue& value, con
             return ModelValue(EnumValue{&type, index});
         if (auto number = numbers::ParseInt(name))
             return ModelValue(EnumValue{&type, *number});
-        return failWith("Requested value '" + name + "' was not found.");
+        return failWith("'" + name + "' names no member");
     }
     default:
         return failWith("Unable to convert " + text + " to " + TypeText(type));
