@@ -4,12 +4,34 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include "document/storage/MasterData.h"
 #include "platform/Resources.h"
 #include "shell/text/CLocalisationManager.h"
 #include "shell/text/CUtils.h"
 #include "support/TestEnvironment.h"
 
 namespace contenttest {
+
+namespace {
+ContentTest::MasterLoad& Load() {
+    static ContentTest::MasterLoad load;
+    return load;
+}
+} // namespace
+
+void ContentTest::SetUp() {
+    DocumentTest::SetUp();
+    static bool done = false;
+    if (!done) {
+        done = true;
+        Load().ok = masterdata::LoadAll(nullptr, &Load().error);
+        Load().complaints = ReaderComplaints();
+    }
+}
+
+const ContentTest::MasterLoad& ContentTest::Masters() {
+    return Load();
+}
 
 QString ContentTest::Resource(const QString& name) {
     auto text = CUtils::LoadData(name);

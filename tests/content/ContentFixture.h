@@ -12,6 +12,9 @@ namespace contenttest {
 /// of every set and the outlines of the map.
 class ContentTest : public doctest::DocumentTest {
 public:
+    /// Reads all master data once for the whole program, as the boot does once for the app.
+    void SetUp() override;
+
     /// The resource's text, or empty text after a failure when it is missing.
     static QString Resource(const QString& name);
     /// The readers' complaints about the data logged so far in this test, one a line, but for those that contain
@@ -22,6 +25,14 @@ public:
     static bool HasEnglish(const QString& tag);
     /// The icon set of that name from the icon list, or every icon of all sets for an empty name.
     static const QSet<QString>& Icons(const QString& set = {});
+    /// How the one reading of all master data went: whether it succeeded, its error, and the readers' complaints.
+    struct MasterLoad {
+        bool ok = false;
+        QString error;
+        QString complaints;
+    };
+    static const MasterLoad& Masters();
+
     /// The ids of the map's outlines.
     static const QSet<QString>& MapOutlines();
 };

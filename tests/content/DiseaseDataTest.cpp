@@ -16,15 +16,6 @@ namespace {
 
 class DiseaseDataTest : public ContentTest {
 protected:
-    void SetUp() override {
-        ContentTest::SetUp();
-        // The boot reads the masters once; so does this program.
-        if (DiseaseLab::masterTechs.empty())
-            DiseaseLab::LoadMaster(Resource(QStringLiteral("Disease/master")));
-        if (ActiveAbilitiesLab::masterGrevikActiveAbilities.empty())
-            ActiveAbilitiesLab::LoadMaster(Resource(QStringLiteral("Game/aa")));
-    }
-
     static QStringList Ids(const std::vector<ActiveAbilityData*>& abilities) {
         QStringList ids;
         for (const auto* ability : abilities)

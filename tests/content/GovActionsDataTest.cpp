@@ -9,13 +9,6 @@ using SG = GovAction::SubGroupType;
 namespace {
 class GovActionsDataTest : public ContentTest {
 protected:
-    void SetUp() override {
-        ContentTest::SetUp();
-        if (GovActionsLab::masterGovActionList.empty())
-            GovActionsLab::LoadMaster(CUtils::LoadData);
-        if (DiseaseLab::masterTechs.empty())
-            DiseaseLab::LoadMaster(Resource(QStringLiteral("Disease/master")));
-    }
     static QString Value(GovAction& action, const char* key) {
         return action.FindPropertyById(QString::fromLatin1(key))->GetValue();
     }

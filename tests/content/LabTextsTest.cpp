@@ -41,8 +41,6 @@ QMap<QString, QString> English() {
 } // namespace
 
 TEST_F(ContentTest, EveryLabLabelPlaceholderAndHelpTagHasEnglish) {
-    if (ActiveAbilitiesLab::masterGrevikActiveAbilities.empty())
-        ActiveAbilitiesLab::LoadMaster(Resource(QStringLiteral("Game/aa")));
     auto scenario = std::make_shared<CustomScenario>();
     scenario->OnCreate();
     scenario->ToggleLab(Lab::Type::DiseaseLab);

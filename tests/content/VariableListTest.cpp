@@ -1,97 +1,72 @@
 #include <map>
 
 #include "ContentFixture.h"
-#include "model/vocabulary/DataListReader.h"
+#include "document/labs/EventVariable.h"
+#include "document/properties/DiseaseType.h"
 #include "model/vocabulary/Members.h"
 
 using namespace contenttest;
 
-namespace {
-
-/// The fields of one catalogue entry that a data list sets, under the names the catalogue gives them.
-struct Entry {
-    QString variable, appearance, file, diseaseType, outcomeNoExpression, outcomeOperations, outcomeToggleDescription,
-        outcomeListData, category, complexity, variableString, tooltip;
-    int include = 0, condition = 0, outcome = 0, expression = 0;
-
-    static const DataListMembers<Entry>& DataListFields() {
-        static const auto members =
-            DataListMembers<Entry>(QStringLiteral("EventVariable"), QStringLiteral("EventVariable"))
-                .Field(QStringLiteral("variable"), &Entry::variable)
-                .Field(QStringLiteral("include"), &Entry::include)
-                .Field(QStringLiteral("appearance"), &Entry::appearance)
-                .Field(QStringLiteral("file"), &Entry::file)
-                .Field(QStringLiteral("diseaseType"), &Entry::diseaseType)
-                .Field(QStringLiteral("condition"), &Entry::condition)
-                .Field(QStringLiteral("outcome"), &Entry::outcome)
-                .Field(QStringLiteral("expression"), &Entry::expression)
-                .Field(QStringLiteral("outcomeNoExpression"), &Entry::outcomeNoExpression)
-                .Field(QStringLiteral("outcomeOperations"), &Entry::outcomeOperations)
-                .Field(QStringLiteral("outcomeToggleDescription"), &Entry::outcomeToggleDescription)
-                .Field(QStringLiteral("outcomeListData"), &Entry::outcomeListData)
-                .Field(QStringLiteral("category"), &Entry::category)
-                .Field(QStringLiteral("complexity"), &Entry::complexity)
-                .Field(QStringLiteral("variableString"), &Entry::variableString)
-                .Field(QStringLiteral("tooltip"), &Entry::tooltip);
-        return members;
-    }
-};
-
-/// The member an entry names, looked up as the catalogue does: a world variable on the world, then the disease; a
-/// country variable on the country, then the local disease; a country's "name" is its id.
-FoundMember Resolve(const Entry& entry) {
-    const bool country = entry.file.compare(u"country", Qt::CaseInsensitive) == 0;
-    const QString name = DataImporter::ConvertParameterName(
-        entry.file == u"Country" && entry.variable == u"name" ? QStringLiteral("id") : entry.variable);
-    return country ? members::Find({&members::Country(), &members::LocalDisease()}, QStringView(name))
-                   : members::Find({&members::World(), &members::Disease()}, QStringView(name));
+TEST_F(ContentTest, TheStartUpReadsAllMasterDataWithoutAComplaint) {
+    EXPECT_TRUE(Masters().ok) << Masters().error.toStdString();
+    EXPECT_EQ(Masters().complaints, QString());
 }
 
-} // namespace
-
 TEST_F(ContentTest, EveryEventVariableResolvesOnTheClassItsTargetNames) {
-    std::map<QString, Entry> entries;
-    DataImporter::UnserializeDataHash(entries, Resource(QStringLiteral("Game/variable_list")),
-                                      QStringLiteral("variables"), false);
-    EXPECT_GE(entries.size(), 150u);
+    const auto& variables = EventVariableCatalogue::Sorted();
+    EXPECT_GE(variables.size(), 150u);
+    EXPECT_EQ(qsizetype(variables.size()), Resource(QStringLiteral("Game/variable_list")).count(u"\n  include:1"))
+        << "every entry of the list is kept";
 
     QSet<QString> categories, complexities, kinds;
-    for (const auto& [key, entry] : entries) {
-        SCOPED_TRACE(key.toStdString());
-        EXPECT_EQ(entry.include, 1);
-        EXPECT_TRUE(entry.file == u"World" || entry.file == u"Country") << entry.file.toStdString();
-        const FoundMember found = Resolve(entry);
-        ASSERT_TRUE(found) << entry.variable.toStdString() << " is no member";
-        // The event language targets a disease, a country or a local disease; a world member has no target.
-        const std::string_view owner = found.owner->name;
-        const bool ownerFits =
-            entry.file == u"World" ? owner == "Disease" : owner == "Country" || owner == "LocalDisease";
-        EXPECT_TRUE(ownerFits) << owner;
+    for (const auto& variable : variables) {
+        SCOPED_TRACE(variable->id.toStdString());
+        EXPECT_TRUE(variable->file == u"World" || variable->file == u"Country") << variable->file.toStdString();
+        const ClassInfo* owner = variable->DeclaringClass();
+        ASSERT_TRUE(owner) << variable->variable.toStdString() << " is no member";
+        // The event language targets a disease, a country or a local disease; a world member would get the wrong
+        // target, as would a country variable found on the disease.
+        const EReflectionTarget target = variable->ReflectionTarget();
+        if (variable->file == u"World") {
+            EXPECT_EQ(owner, &members::Disease());
+            EXPECT_EQ(target, EReflectionTarget::DISEASE);
+        } else {
+            EXPECT_TRUE(owner == &members::Country() || owner == &members::LocalDisease()) << owner->name;
+            EXPECT_TRUE(target == EReflectionTarget::COUNTRY || target == EReflectionTarget::LOCALDISEASE);
+        }
+        // No two entries share a member and target, or the editor could only ever find one of them.
+        EXPECT_EQ(EventVariableCatalogue::Get(variable->CamelCaseID(), enums::Text(target)), variable.get());
+
+        const FoundMember found = members::Find({owner}, QStringView(variable->CamelCaseID()));
+        ASSERT_TRUE(found);
         const Member& member = *found.member;
-        EXPECT_TRUE(entry.outcome <= 0 || member.writable) << "an outcome cannot set it";
-        EXPECT_TRUE((entry.condition <= 0 && entry.expression <= 0) || member.readable);
-        const bool number = entry.appearance != u"bool" && member.type.IsNumber();
-        EXPECT_TRUE(entry.expression <= 0 || number) << "only numbers go into expressions";
+        EXPECT_TRUE(variable->outcome <= 0 || member.writable) << "an outcome cannot set it";
+        EXPECT_TRUE((variable->condition <= 0 && variable->expression <= 0) || member.readable);
+        const bool number = variable->appearance != u"bool" && member.type.IsNumber();
+        EXPECT_TRUE(variable->expression <= 0 || number) << "only numbers go into expressions";
         if (member.type.IsEnumeration()) {
-            EXPECT_EQ(entry.outcomeListData.toStdString(), member.type.name);
+            EXPECT_EQ(variable->outcomeListData.toStdString(), member.type.name);
         }
         if (member.type.kind == ValueKind::Object) {
-            EXPECT_EQ(entry.outcomeListData, u"country");
+            EXPECT_EQ(variable->outcomeListData, u"country");
         }
-        EXPECT_TRUE(entry.condition > 0 || entry.outcome > 0 || entry.expression > 0) << "offered nowhere";
-        EXPECT_TRUE(HasEnglish(entry.variableString)) << entry.variableString.toStdString();
-        EXPECT_TRUE(HasEnglish(entry.tooltip)) << entry.tooltip.toStdString();
-        categories << entry.category;
-        complexities << entry.complexity;
+        if (!variable->diseaseType.isEmpty()) {
+            EXPECT_NO_THROW(diseasetype::Parse(variable->diseaseType)) << "the browser parses it as a type name";
+        }
+        EXPECT_TRUE(variable->condition > 0 || variable->outcome > 0 || variable->expression > 0) << "offered nowhere";
+        EXPECT_TRUE(HasEnglish(variable->variableString)) << variable->variableString.toStdString();
+        EXPECT_TRUE(HasEnglish(variable->tooltip)) << variable->tooltip.toStdString();
+        categories << variable->category;
+        complexities << variable->complexity;
         const ValueKind kind = member.type.kind;
-        kinds << (entry.outcomeNoExpression == u"1"                         ? QStringLiteral("no value")
-                  : member.type.IsEnumeration()                             ? QStringLiteral("enumeration")
-                  : kind == ValueKind::Object                               ? QStringLiteral("country")
-                  : entry.appearance == u"bool" && kind != ValueKind::Bool  ? QStringLiteral("integer flag")
-                  : kind == ValueKind::Bool && !entry.diseaseType.isEmpty() ? QStringLiteral("restricted flag")
-                  : kind == ValueKind::Bool                                 ? QStringLiteral("bool")
-                  : kind == ValueKind::Float                                ? QStringLiteral("float")
-                                                                            : QStringLiteral("integer"));
+        kinds << (variable->outcomeNoExpression == u"1"                         ? QStringLiteral("no value")
+                  : member.type.IsEnumeration()                                 ? QStringLiteral("enumeration")
+                  : kind == ValueKind::Object                                   ? QStringLiteral("country")
+                  : variable->appearance == u"bool" && kind != ValueKind::Bool  ? QStringLiteral("integer flag")
+                  : kind == ValueKind::Bool && !variable->diseaseType.isEmpty() ? QStringLiteral("restricted flag")
+                  : kind == ValueKind::Bool                                     ? QStringLiteral("bool")
+                  : kind == ValueKind::Float                                    ? QStringLiteral("float")
+                                                                                : QStringLiteral("integer"));
     }
     for (const auto& category : categories)
         EXPECT_TRUE(HasEnglish(u"UI_Event_Variable_Category_" + QString(category).replace(u' ', u'_')))

@@ -14,13 +14,6 @@ namespace {
 
 class WorldDataTest : public ContentTest {
 protected:
-    void SetUp() override {
-        ContentTest::SetUp();
-        if (WorldLab::masterCountries.empty()) {
-            WorldLab::LoadMasterCountries(Resource(QStringLiteral("World/countries")));
-            WorldLab::LoadMasterRoutes(Resource(QStringLiteral("World/routes")));
-        }
-    }
     static QString Text(const CountryData& country, const char* key) {
         return const_cast<CountryData&>(country).FindPropertyById(QString::fromLatin1(key))->GetValue();
     }
