@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
+#include "platform/System.h"
 #include "platform/ui/Controls.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/boot/InitialLoadingWindow.h"
@@ -22,7 +23,6 @@
 #include <QFileInfo>
 
 #include <QBuffer>
-#include <QDesktopServices>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
@@ -57,39 +57,6 @@ void Quillmere::Start() {
     routines.Start(DoTimedAutoSaveCo());
 }
 
-namespace {
-// The system languages the app speaks; every other one, and Chinese of unknown script, stays English.
-QString SystemLanguage() {
-    const QLocale system = QLocale::system();
-    switch (system.language()) {
-    case QLocale::French:
-        return QStringLiteral("French");
-    case QLocale::German:
-        return QStringLiteral("German");
-    case QLocale::Italian:
-        return QStringLiteral("Italian");
-    case QLocale::Japanese:
-        return QStringLiteral("Japanese");
-    case QLocale::Korean:
-        return QStringLiteral("Korean");
-    case QLocale::Portuguese:
-        return QStringLiteral("Portuguese");
-    case QLocale::Russian:
-        return QStringLiteral("Russian");
-    case QLocale::Spanish:
-        return QStringLiteral("Spanish");
-    case QLocale::Chinese:
-        if (system.script() == QLocale::SimplifiedHanScript)
-            return QStringLiteral("Chinese Simplified");
-        if (system.script() == QLocale::TraditionalHanScript)
-            return QStringLiteral("Chinese Traditional");
-        return {};
-    default:
-        return {};
-    }
-}
-} // namespace
-
 void Quillmere::ChooseLanguage() {
     CLocalisationManager::Initialise();
     ui::LabelTexts::lookup = [](const QString& tag) { return CLocalisationManager::GetText(tag, false, {}); };
@@ -112,7 +79,7 @@ void Quillmere::ChooseLanguage() {
         CLocalisationManager::SetActiveLanguage(stored);
         return;
     }
-    const QString system = SystemLanguage();
+    const QString system = System::LanguageOf(QLocale::system());
     if (!system.isEmpty())
         CLocalisationManager::SetActiveLanguage(system);
     Settings::SetString(PP_KEY_LANGAUGE, CLocalisationManager::ActiveLanguage());

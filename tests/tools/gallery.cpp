@@ -12,6 +12,9 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
+    // Without this, a machine without sound cards fills the terminal with the sound system's complaints.
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
     const QString data = QDir::tempPath() + QStringLiteral("/quillmere-gallery");
     QDir(data).removeRecursively();
     QDir().mkpath(data + QStringLiteral("/runtime"));
