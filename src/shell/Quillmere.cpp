@@ -94,13 +94,9 @@ void Quillmere::OnQuit() {
     AutoSaveScenario(false);
 }
 
-bool Quillmere::IsOnline() const {
-    return true;
-}
+bool Quillmere::IsOnline() const { return System::IsOnline(); }
 
-void Quillmere::RateApp() const {
-    QDesktopServices::openUrl(QUrl(build::storePage));
-}
+void Quillmere::RateApp() const { System::OpenUrl(QUrl(QString::fromUtf8(build::storePage))); }
 
 bool Quillmere::IsCJKLanguage() const {
     static const QStringList cjk = {QStringLiteral("Korean"), QStringLiteral("Chinese Simplified"),
