@@ -263,3 +263,40 @@ TEST(DataExporter, WritesWhatTheReadersTakeBack) {
     EXPECT_TRUE(back[0]->newsFlag);
     EXPECT_EQ(back[0]->type, EActionDiseaseType::VAMPIRE);
 }
+
+TEST(DataImporter, LuckyDipAndShuffleRearrangeTheGrid) {
+    TestWorld world;
+    TestDisease* d = world.Add("Flu");
+    for (int i = 1; i <= 3; ++i) {
+        auto tech = std::make_shared<Technology>();
+        tech->id = QStringLiteral("s_%1").arg(i);
+        tech->gridPosition = i;
+        tech->startPoint = i == 1 ? 1 : 0;
+        d->technologies.append(tech);
+    }
+    {
+        ScriptedDraws draws({2, 0, 0});
+        DataImporter::ApplyLuckyDip(*d);
+    }
+    for (const auto& tech : d->technologies) {
+        EXPECT_TRUE(d->IsTechEvolved(*tech));
+        EXPECT_TRUE(tech->cantDevolve);
+    }
+    DataImporter::ApplyLuckyDip(*d); // nothing left to pick: no change, no draw
+
+    {
+        ScriptedDraws draws({2, 0, 0}); // s_1 takes position 3, s_2 position 1, s_3 position 2
+        DataImporter::ShuffleTech(*d);
+    }
+    EXPECT_EQ(d->GetTechnology("s_1")->gridPosition, 3);
+    EXPECT_EQ(d->GetTechnology("s_2")->gridPosition, 1);
+    EXPECT_EQ(d->GetTechnology("s_2")->startPoint, 1); // the start stays on its position
+    EXPECT_EQ((*d->shuffleMap)["s_3"], 2);
+    d->GetTechnology("s_1")->gridPosition = 9;
+    DataImporter::ApplyShuffle(*d);
+    EXPECT_EQ(d->GetTechnology("s_1")->gridPosition, 3);
+    EXPECT_EQ(d->GetTechnology("s_3")->requiredTechOR, (QStringList{"s_2", "s_1"}));
+    EXPECT_EQ(d->GetTechnology("s_1")->GetNumber(), u"tech_1");
+    d->GetTechnology("s_1")->graphicOverlay = QStringLiteral("skull");
+    EXPECT_EQ(d->GetTechnology("s_1")->GetOverlay(), u"skull");
+}
