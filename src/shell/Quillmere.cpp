@@ -94,9 +94,13 @@ void Quillmere::OnQuit() {
     AutoSaveScenario(false);
 }
 
-bool Quillmere::IsOnline() const { return System::IsOnline(); }
+bool Quillmere::IsOnline() const {
+    return System::IsOnline();
+}
 
-void Quillmere::RateApp() const { System::OpenUrl(QUrl(QString::fromUtf8(build::storePage))); }
+void Quillmere::RateApp() const {
+    System::OpenUrl(QUrl(QString::fromUtf8(build::storePage)));
+}
 
 bool Quillmere::IsCJKLanguage() const {
     static const QStringList cjk = {QStringLiteral("Korean"), QStringLiteral("Chinese Simplified"),

@@ -10,12 +10,12 @@ UIScenarioEditor_Home_Window {
 
         property bool isOn: false
         property string offOperation
-        property string onLineTag
+        property string activeLineTag
 
         Layout.fillWidth: true
         Layout.fillHeight: true
-        lineTag: isOn ? onLineTag : "UI_Editor_Lab_Off_Line"
-        opacity: isOn ? 1 : 0.72
+        lineTag: lab.isOn ? lab.activeLineTag : "UI_Editor_Lab_Off_Line"
+        opacity: lab.isOn ? 1 : 0.72
 
         IconButton {
             anchors.right: parent.right
@@ -53,8 +53,9 @@ UIScenarioEditor_Home_Window {
         menuOperation: "ClickMenu"
 
         RowLayout {
-            anchors.fill: parent
-            anchors.margins: Theme.margin
+            anchors.centerIn: parent
+            width: parent.width - Theme.margin * 2
+            height: Math.min(parent.height - Theme.margin * 2, 560)
             spacing: Theme.unit * 3
 
             HubCard {
@@ -79,7 +80,7 @@ UIScenarioEditor_Home_Window {
                     isOn: home.diseaseLabOn
                     icon: "virus"
                     tag: "UI_Morbex_Editor"
-                    onLineTag: "UI_Editor_Disease_Card_Line"
+                    activeLineTag: "UI_Editor_Disease_Card_Line"
                 }
                 LabCard {
                     operation: "ClickWorldLab"
@@ -87,7 +88,7 @@ UIScenarioEditor_Home_Window {
                     isOn: home.worldLabOn
                     icon: "globe-americas"
                     tag: "UI_World_Editor"
-                    onLineTag: "UI_Editor_World_Card_Line"
+                    activeLineTag: "UI_Editor_World_Card_Line"
                 }
                 LabCard {
                     operation: "ClickGovActionsLab"
@@ -95,7 +96,7 @@ UIScenarioEditor_Home_Window {
                     isOn: home.govActionsLabOn
                     icon: "bank"
                     tag: "UI_Government_Editor"
-                    onLineTag: "UI_Editor_Government_Card_Line"
+                    activeLineTag: "UI_Editor_Government_Card_Line"
                 }
                 LabCard {
                     operation: "ClickEventsLab"
@@ -103,7 +104,7 @@ UIScenarioEditor_Home_Window {
                     isOn: home.eventsLabOn
                     icon: "lightning-charge"
                     tag: "UI_Event_Editor"
-                    onLineTag: "UI_Editor_Events_Card_Line"
+                    activeLineTag: "UI_Editor_Events_Card_Line"
                 }
             }
         }

@@ -31,7 +31,7 @@ AutoTranslateLabel {
         fontSizeMode: label.bestFit ? Text.Fit : Text.FixedSize
         minimumPixelSize: label.minimumSize
         verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+        elide: wrapMode === Text.NoWrap ? Text.ElideRight : Text.ElideNone
         Accessible.role: Accessible.StaticText
         Accessible.name: label.shownText
     }
