@@ -76,6 +76,14 @@ void Stage::Tap(QQuickItem* item) {
     QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
 }
 
+void Stage::Touch(QQuickItem* item) {
+    static QPointingDevice* screen = QTest::createTouchDevice();
+    window.grabWindow();
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::touchEvent(&window, screen).press(0, centre, &window);
+    QTest::touchEvent(&window, screen).release(0, centre, &window);
+}
+
 void Stage::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(&window, key, modifiers);
 }

@@ -86,6 +86,19 @@ TEST_F(WindowStack, AnswersRunAfterTheBoxHasGone) {
     }
 }
 
+TEST_F(WindowStack, AFingerTapWorksAsAClick) {
+    stack.OpenWindow<TestScreen>();
+    ASSERT_TRUE(stage.Settle());
+    auto* screen = static_cast<TestScreen*>(stage.Top());
+    QQuickItem* next = stage.Find(QStringLiteral("ClickNext"));
+    ASSERT_TRUE(next);
+    stage.Touch(next);
+    stage.Touch(next); // the screen is already closing
+    ASSERT_TRUE(stage.Settle());
+    EXPECT_EQ(screen ? screen->nexts : 1, 1);
+    EXPECT_TRUE(Open().empty());
+}
+
 TEST_F(WindowStack, TheBackKeyReachesOnlyTheTopWindow) {
     stack.OpenWindow<TestScreen>();
     ASSERT_TRUE(stage.Settle());
