@@ -234,3 +234,7 @@ void Country::SetActionTaken(const GovernmentAction& action) {
     actionsTaken.insert(action.id);
     governmentActionEvents.append({World::instance ? World::instance->DiseaseTurn() : 0, action.id});
 }
+
+bool Country::IsActionTaken(const GovernmentAction& action) const {
+    return IsActionTaken(action.id);
+}

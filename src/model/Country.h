@@ -56,6 +56,7 @@ public:
     bool HasFort() const { return fortState() == EFortState::FORT_ALIVE; }
     bool HasApeRampage() const;
     bool IsActionTaken(const QString& actionID) const { return actionsTaken.contains(actionID); }
+    bool IsActionTaken(const GovernmentAction& action) const;
     /// Records the action with the current turn; an action without an id is reported and still recorded.
     void SetActionTaken(const GovernmentAction& action);
     bool hasTrait(Trait trait) const;

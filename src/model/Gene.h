@@ -81,6 +81,7 @@
 /// A gene chosen before a game: bonuses added to the disease once, at the start.
 class Gene {
 public:
+    using EGeneCategory = ::EGeneCategory;
     static constexpr const char* ID_EMPTY = "_empty";
     static constexpr const char* ID_INDEV = "_indev";
     static constexpr int MAX_GENE_LEVEL = 5;

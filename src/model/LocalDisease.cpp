@@ -1,4 +1,5 @@
 #include "model/LocalDisease.h"
+#include "model/GovernmentAction.h"
 #include "model/ModelHost.h"
 #include "model/ModelUtils.h"
 #include "model/ModelValueConvert.h"
@@ -396,4 +397,12 @@ void LocalDisease::DrawApesFromNeighbours() {
             prevDistance = step.distance;
         }
     }
+}
+
+bool LocalDisease::IsActionTaken(const GovernmentAction& action) const {
+    return IsActionTaken(action.id);
+}
+
+void LocalDisease::SetActionTaken(const GovernmentAction& action) {
+    SetActionTaken(action.id);
 }

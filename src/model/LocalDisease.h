@@ -34,7 +34,9 @@ public:
     /// Moves infected apes along the shortest migration paths toward this country.
     void DrawApesFromNeighbours();
     bool IsActionTaken(const QString& actionID) const { return actionsTaken.contains(actionID); }
+    bool IsActionTaken(const GovernmentAction& action) const;
     void SetActionTaken(const QString& actionID) { actionsTaken.insert(actionID); }
+    void SetActionTaken(const GovernmentAction& action);
 
 protected:
     LocalDisease();

@@ -50,6 +50,7 @@ struct NewsItem {
 /// A popup queued for the player.
 class PopupMessage {
 public:
+    using PopupType = ::PopupType;
     PopupMessage(QString icon, std::shared_ptr<ParameterisedString> title, QString date,
                  std::shared_ptr<ParameterisedString> message, Disease* disease, Country* country, PopupType type);
     PopupMessage(QString icon, std::shared_ptr<ParameterisedString> title, QString date,
@@ -78,6 +79,7 @@ struct ActiveAbility {
 /// A bubble of one disease in one country. Ids come from a process-wide counter.
 class BonusIcon {
 public:
+    using EBonusIconType = ::EBonusIconType;
     BonusIcon();
     BonusIcon(Disease* disease, Country* country, EBonusIconType type);
 

@@ -141,6 +141,9 @@
 /// One technology of a disease's hex grid: its place, requirements, cost and the statistics it changes.
 class Technology {
 public:
+    using ETechType = ::ETechType;
+    using EHexType = ::EHexType;
+
 #define QM_TECH_FIELD(name, T, init) T name = init;
     QM_TECHNOLOGY_FIELDS(QM_TECH_FIELD)
 #undef QM_TECH_FIELD

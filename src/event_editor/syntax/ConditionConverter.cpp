@@ -201,16 +201,22 @@ ParameterCondition ConditionConverter::ComparisonFromTree(const EventNode& compa
     if (comparison.Children.size() == 2 && comparison.Children.front().Is(u"variable")) {
         const EventNode& left = comparison.Children.front();
         const auto variable = context.FindVariable(left.Data.value_or(QString()), left.Label.value_or(QString()));
-        if (variable && !variable->number) {
+        // A variable the catalogue does not know keeps the form it was read in.
+        const bool leaf = variable ? !variable->number : source && source->fieldName && !HasSubconditions(*source);
+        if (leaf) {
             const auto compared = operators::Comparison(symbol);
             if (!compared)
                 qCWarning(logEvents).noquote() << u"operator '" + symbol + u"' not understood.";
             condition.comparison = compared.value_or(EComparison::EQUALS);
             condition.fieldName = left.Data;
-            condition.target = variable->target;
+            condition.target =
+                variable
+                    ? variable->target
+                    : enums::Parse<EReflectionTarget>(left.Label.value_or(QString())).value_or(EReflectionTarget::SELF);
             const QString value = comparison.Children[1].Data.value_or(QString());
-            condition.val =
-                variable->flagStoredAsInt ? (Flag(value) ? QStringLiteral("1") : QStringLiteral("0")) : value;
+            condition.val = variable && variable->flagStoredAsInt
+                                ? (Flag(value) ? QStringLiteral("1") : QStringLiteral("0"))
+                                : value;
             return condition;
         }
     }

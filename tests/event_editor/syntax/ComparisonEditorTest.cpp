@@ -2,6 +2,7 @@
 #include "event_editor/syntax/AuthoredEvents.h"
 #include "event_editor/syntax/ConditionConverter.h"
 #include "event_editor/syntax/ExpressionConverter.h"
+#include "event_editor/syntax/TriggerList.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -110,4 +111,30 @@ TEST(ComparisonEditor, AssignmentsNeedATargetAndSetNamesWithEqualsOnly) {
     editor.SetValue(u"False"_qs);
     EXPECT_TRUE(editor.Incomplete().isEmpty());
     EXPECT_EQ(editor.SyntaxTree().Summary(true, catalogue), u"wealthy = False");
+}
+
+TEST(TriggerList, IdsThatNameNothingStayListedAndCanBeDeselected) {
+    EventNode tree = ConditionConverter::BlankTriggers(u"event"_qs);
+    tree.Children[0].Children = {EventNode(u"event"_qs, u"Beta wave"_qs), EventNode(u"event"_qs, u"Renamed"_qs)};
+    tree.Children[1].Children = {EventNode(u"event"_qs, u"Gamma"_qs)};
+    TriggerList list(tree);
+    const QStringList known{u"Alpha outbreak"_qs, u"Beta wave"_qs, u"Gamma"_qs};
+    EXPECT_EQ(list.PickerIds(known, true), known + QStringList{u"Renamed"_qs});
+    EXPECT_EQ(list.Titles(true, [](const QString& id) { return id == u"Beta wave" ? u"The wave"_qs : QString(); }),
+              u"The wave, Renamed");
+
+    list.Toggle(u"Renamed"_qs, true);
+    // An id moves between the lists rather than standing in both.
+    list.Toggle(u"Gamma"_qs, true);
+    EXPECT_EQ(list.Ids(true), (QStringList{u"Beta wave"_qs, u"Gamma"_qs}));
+    EXPECT_TRUE(list.Ids(false).isEmpty());
+    list.Toggle(u"Alpha outbreak"_qs, false);
+    list.Toggle(u"Alpha outbreak"_qs, false);
+    EXPECT_TRUE(list.Ids(false).isEmpty());
+
+    const ParameterCondition written = ConditionConverter::TriggersFromTree(list.SyntaxTree());
+    ASSERT_EQ(written.parameterConditions->size(), 2u);
+    EXPECT_EQ(written.parameterConditions->back().eventTrigger()->eventID, u"Gamma");
+    EXPECT_TRUE(written.parameterConditions->back().eventTrigger()->triggered);
+    EXPECT_EQ(TriggerList(list.SyntaxTree()).Ids(true), list.Ids(true));
 }

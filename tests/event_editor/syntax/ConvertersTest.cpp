@@ -148,6 +148,9 @@ TEST(EventConverter, ChangingOneValueChangesOnlyItsLine) {
         {"less than on a name", [](EventNode& t) { FindLiteral(t, u"FUNGUS"_qs)->Data = u"PRION"_qs; },
          u"<Cond Target=\"DISEASE\" Field=\"diseaseType\" Comp=\"LESS_THAN\" MapOp=\"SELF\" SumOp=\"SELF\" "
          u"Val=\"PRION\" />"_qs},
+        {"unknown variable compared",
+         [](EventNode& t) { t.Find(u"global")->Children[5].Children[0].Children[1].Data = u"5"_qs; },
+         u"<Cond Field=\"mysteryValue\" Comp=\"LESS_THAN\" MapOp=\"SELF\" SumOp=\"SELF\" Val=\"5\" />"_qs},
         {"unknown variable", [](EventNode& t) { FindLiteral(*t.Find(u"outcomes"), u"3"_qs)->Data = u"7"_qs; },
          u"<Effect MapOp=\"SELF\" Target=\"DISEASE\" Field=\"mysteryValue\" Op=\"TIMES\" Val=\"7\" />"_qs},
         {"flag", [](EventNode& t) { FindLiteral(*t.Find(u"outcomes"), u"False"_qs)->Data = u"true"_qs; },
