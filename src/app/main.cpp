@@ -1,6 +1,7 @@
 // Starts the editor: the scene, the root object on the desktop host, pause when minimised, quit on close or SIGTERM.
 #include "DesktopHost.h"
 #include "shell/Quillmere.h"
+#include "shell/boot/InitialLoadingWindow.h"
 #include "shell/windows/Scene.h"
 
 #include <QApplication>
@@ -27,6 +28,11 @@ void QuitOnTerminate(QApplication& app) {
     action.sa_handler = OnTerminate;
     sigaction(SIGTERM, &action, nullptr);
 }
+Routine ImportAtBoot(QString archive) {
+    if (Quillmere::instance)
+        Quillmere::instance->OpenArchive(archive);
+    co_return;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -47,6 +53,12 @@ int main(int argc, char** argv) {
                      });
     QObject::connect(&app, &QApplication::aboutToQuit, &root, [&root] { root.OnQuit(); });
     scene.Window().show();
+    // An archive named on the command line is imported once the boot has read the library.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) {
+        const QString archive = arguments.at(1);
+        InitialLoadingWindow::Steps().push_back([archive] { return ImportAtBoot(archive); });
+    }
     root.Start();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include "BuildConstants.h"
 #include "account/User.h"
 #include "document/CustomScenario.h"
+#include "platform/Archive.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -245,6 +246,37 @@ void Quillmere::OnScenarioImported(const QString& tempPath) {
         return;
     }
     User::me().ImportScenario(destination);
+}
+
+void Quillmere::OpenArchive(const QString& archivePath) {
+    // Unpacked beside the library, so that the import is a rename on the same file system.
+    const QString staging = QDir(files::DataDir()).filePath(QStringLiteral(".import"));
+    files::RemoveTree(staging);
+    QDir().mkpath(staging);
+    const QString unpacked = QDir(staging).filePath(QStringLiteral("unpacked"));
+    QString error;
+    if (!archive::Unpack(archivePath, unpacked, &error)) {
+        qCWarning(logApp).noquote() << "Not imported:" << error;
+        files::RemoveTree(staging);
+        ShowMessage(CLocalisationManager::GetText(QStringLiteral("UI_Import_Not_A_Scenario")));
+        return;
+    }
+    // A downloaded archive holds its files in one folder named "scenario".
+    QString folder = unpacked;
+    const QStringList entries = QDir(unpacked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    if (entries == QStringList{QStringLiteral("scenario")} && QFileInfo(unpacked + QStringLiteral("/scenario")).isDir())
+        folder = unpacked + QStringLiteral("/scenario");
+    QString name = QFileInfo(archivePath).fileName();
+    if (name.endsWith(CustomScenario::SCENARIO_EXTENSION))
+        name.chop(CustomScenario::SCENARIO_EXTENSION.size());
+    const QString named = QDir(staging).filePath(files::IsPlainFileName(name) ? name : QStringLiteral("scenario"));
+    if (!QDir().rename(folder, named)) {
+        files::RemoveTree(staging);
+        ShowMessage(CLocalisationManager::GetText(QStringLiteral("UI_Import_Failed")));
+        return;
+    }
+    OnScenarioImported(named);
+    files::RemoveTree(staging);
 }
 
 void Quillmere::OnPrivateRootDir(const QString& path) {

@@ -61,6 +61,9 @@ public:
 
     // Messages of the host.
     Q_INVOKABLE void OnScenarioImported(const QString& tempPath);
+    /// Unpacks a scenario archive opened from outside the app and imports it as the host would; a file that is no
+    /// scenario archive gets a message and changes nothing.
+    void OpenArchive(const QString& archivePath);
     Q_INVOKABLE void OnPrivateRootDir(const QString& path);
     void GoToPublishScenarioScreen();
     void GoToBackupScenarioScreen();

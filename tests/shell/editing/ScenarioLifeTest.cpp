@@ -2,6 +2,7 @@
 #include "document/CustomScenario.h"
 #include "document/labs/ScenarioData.h"
 #include "document/properties/ValueProperties.h"
+#include "platform/Archive.h"
 #include "platform/Files.h"
 #include "shell/editing/RecoverAutoSaveWindow.h"
 #include "support/Driver.h"
@@ -173,6 +174,36 @@ TEST_F(ScenarioLife, RenamingRefusesReservedNamesAndDuplicatesCountUp) {
     EXPECT_TRUE(QDir(library + QStringLiteral("Alpha_Copy1")).exists());
     EXPECT_FALSE(QDir(library + QStringLiteral("Alpha_Copy1_Copy1")).exists()) << "the selected copy was deleted";
     EXPECT_FALSE(QDir(library + QStringLiteral("__autosave__")).exists());
+}
+
+TEST_F(ScenarioLife, AnArchiveOpenedFromOutsideJoinsTheLibraryOrChangesNothing) {
+    testenv::ExpectWarning(QStringLiteral("Not imported"));
+    testenv::ExpectWarning(QStringLiteral("not a readable archive"));
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    const QString outside = testenv::FreshFolder(QStringLiteral("outside"));
+    const QString folder = outside + QStringLiteral("/files");
+    QDir().mkpath(folder);
+    ASSERT_TRUE(files::WriteDurably(folder + QStringLiteral("/scenario.txt"), "scen_title:Tide\n"));
+    ASSERT_TRUE(archive::PackFolder(folder, outside + QStringLiteral("/Tide.morbexinc")));
+    ASSERT_TRUE(files::WriteDurably(outside + QStringLiteral("/Junk.morbexinc"), "not a zip at all"));
+
+    Quillmere::instance->OpenArchive(outside + QStringLiteral("/Junk.morbexinc"));
+    ASSERT_TRUE(driver.stage.Settle());
+    EXPECT_EQ(driver.stage.Top()->ClassName(), QStringLiteral("AccountAlertWindow"));
+    driver.stage.Manager().CloseWindow();
+    ASSERT_TRUE(driver.stage.Settle());
+    EXPECT_FALSE(QDir(CustomScenario::GetScenarioLocalStoragePath() + QStringLiteral("Junk")).exists());
+
+    Quillmere::instance->OpenArchive(outside + QStringLiteral("/Tide.morbexinc"));
+    const QString imported = CustomScenario::GetScenarioLocalStoragePath() + QStringLiteral("Tide/scenario.txt");
+    EXPECT_TRUE(QFileInfo::exists(imported));
+    const auto& library = User::me().scenarios;
+    EXPECT_TRUE(std::any_of(library.begin(), library.end(),
+                            [](const auto& s) { return s->metaData.filename == QStringLiteral("Tide"); }));
+    Quillmere::instance->OpenArchive(outside + QStringLiteral("/Tide.morbexinc"));
+    ASSERT_TRUE(driver.stage.Settle());
+    EXPECT_EQ(driver.stage.Top()->ClassName(), QStringLiteral("AccountAlertWindow")) << "a taken name is refused";
 }
 
 TEST_F(ScenarioLife, AnImportWithABadNameOrNoScenarioChangesNothing) {
