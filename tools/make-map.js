@@ -228,8 +228,8 @@ for (const [id, names] of Object.entries(GROUPS)) {
                 if (simplified.length < 4 || (a < 6 && index === 0 && rings.length > 0))
                     continue;
                 rings.push(simplified);
-                const onMap = simplified.every(([x]) => x >= 0 && x <= WIDTH);
-                if (index === 0 && onMap && (!largest || a > Math.abs(area(largest))))
+                // The anchor lies in the largest outer ring as drawn in place, not in a copy beyond an edge.
+                if (index === 0 && shift === 0 && (!largest || a > Math.abs(area(largest))))
                     largest = simplified;
             }
         });

@@ -3,6 +3,9 @@
 #include "shell/windows/WindowParams.h"
 
 #include <QString>
+#include <functional>
+
+class Tech;
 
 // The records with which the editor's screens open one another. They name what to show by type, index or id,
 // never by pointer, since a Save As swaps the scenario underneath them.
@@ -18,6 +21,12 @@ struct UIScenarioEditor_TechGrid_WindowParams : WindowParams {
     QString preselectedTech;
 };
 
+struct UIScenarioEditor_TechCore_WindowParams : WindowParams {
+    int techType = 0;
+    int techIndex = 0;
+    bool isGrid = false; // the page's back leads to the grid, with the technology preselected
+};
+
 struct UIScenarioEditor_WorldMap_WindowParams : WindowParams {
     int worldLabSubType = 0; // countries 0, air routes 1, sea routes 2
     int currentCountryIndex = 0;
@@ -31,4 +40,9 @@ struct UIScenarioEditor_GovActionsList_WindowParams : WindowParams {
 
 struct UIScenarioEditor_EventsList_WindowParams : WindowParams {
     QString preselectedEvent;
+};
+
+/// The choice of one built-in technology to import; `onSelect` receives the master technology.
+struct UIScenarioEditor_TechSelection_WindowParams : WindowParams {
+    std::function<void(Tech*)> onSelect;
 };

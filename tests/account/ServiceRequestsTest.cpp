@@ -171,13 +171,9 @@ TEST_F(AccountTest, ASilentServerIsATransportErrorAfterAMinute) {
         Routine routine = std::string(path) == "account/login"
                               ? Me().LogIn("author@x.example", "s3cret-pw", &outcome)
                               : Me().StoreScenarioOnServerCo(scenario, nullptr, &outcome);
-        const qsizetype before = service->requests.size();
-        ASSERT_TRUE(RunUntil([&] { return service->requests.size() > before && !routine.Done(); }));
-        // Wait for the held request itself (an upload's archive step follows its metadata).
-        ASSERT_TRUE(RunUntil([&] {
-            return service->requests.constLast().path == "morbex/scenarios" ||
-                   service->requests.constLast().path == "account/login";
-        }));
+        // The routines' clock moves only once the held request itself has arrived (an upload's archive step
+        // follows its metadata).
+        ASSERT_TRUE(RunUntil([&] { return service->HeldCount() == 1; }));
         QTest::qWait(50);
         time.Pass(59, 1);
         EXPECT_FALSE(routine.Done());
@@ -185,6 +181,7 @@ TEST_F(AccountTest, ASilentServerIsATransportErrorAfterAMinute) {
         ASSERT_TRUE(Finish(routine));
         EXPECT_FALSE(outcome.ok);
         EXPECT_EQ(outcome.message, "The server did not answer in time (127.0.0.1)");
+        service->ReleaseHeld();
     }
 }
 

@@ -84,6 +84,8 @@ public:
     void ClearFaults() { faults.clear(); }
     /// Answers nothing more to held requests; closes them.
     void ReleaseHeld();
+    /// Requests being held now.
+    int HeldCount() const { return int(held.size()); }
     /// Sessions of an account that are still valid.
     QStringList SessionsOf(const QString& email) const;
 

@@ -6,7 +6,10 @@
 #include "document/labs/ScenarioData.h"
 #include "document/properties/IconProperty.h"
 #include "document/properties/ValueProperties.h"
+#include "platform/Files.h"
 #include "platform/Settings.h"
+
+#include <QDir>
 
 #include <QVariantMap>
 
@@ -174,6 +177,41 @@ TEST_F(SharingWindows, ManageDownloadsAndInfoUnpublishes) {
     WindowManager::instance()->OpenWindowOverlay<DeleteWindow>(params);
     ASSERT_TRUE(WaitFor([this] { return TopName() == "PublishScenarioWindow"; }));
     EXPECT_EQ(service.requests.size(), before);
+}
+
+TEST_F(SharingWindows, ABackupDeletedOnTheDeviceComesBackWhole) {
+    SignIn();
+    auto local = MakeLocal("Alpha");
+    const QString folder = CustomScenario::GetScenarioLocalStoragePath() + "Alpha";
+    QMap<QString, QByteArray> before;
+    for (const QString& name : QDir(folder).entryList(QDir::Files))
+        before[name] = files::Read(folder + u'/' + name).value_or("");
+    Open("BackupScenarioWindow");
+    Invoke("ClickSlot", 0);
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "SelectBackupScenarioWindow"; }));
+    Invoke("ClickRow", 0);
+    Tap("ClickBackup");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "BackupScenarioWindow"; }));
+    ASSERT_EQ(service.scenarios.size(), 1);
+    EXPECT_EQ(AccountStandIn::ReadZip(service.scenarios[0].archive).keys(), before.keys());
+
+    ASSERT_TRUE(User::me().DeleteLocally(local));
+    ASSERT_FALSE(CustomScenario::DoesScenarioExist("Alpha"));
+    Invoke("ClickSlot", 0);
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "BackupScenarioInfoWindow"; }));
+    Tap("ClickManage");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "UIScenarioEditor_Backup_Manage_Window"; }));
+    Tap("ClickDownload");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "BackupScenarioWindow"; }));
+    QMap<QString, QByteArray> after;
+    for (const QString& name : QDir(folder).entryList(QDir::Files))
+        after[name] = files::Read(folder + u'/' + name).value_or("");
+    EXPECT_EQ(after, before);
+    const auto& library = User::me().scenarios;
+    const auto back =
+        std::find_if(library.begin(), library.end(), [](const auto& s) { return s->metaData.filename == "Alpha"; });
+    ASSERT_NE(back, library.end());
+    EXPECT_TRUE((*back)->LoadFull());
 }
 
 TEST(ScenarioInfo, DatesAndScoresReadShortly) {

@@ -101,6 +101,28 @@ TEST_F(SignInWindows, RegisteringChecksTheFormThenLeadsToTheLogIn) {
     ASSERT_TRUE(WaitFor([this] { return TopName() == "LogInWindow"; }));
 }
 
+TEST_F(SignInWindows, ARegistrationForPublishingEndsSignedInWithNoFormLeft) {
+    auto params = std::make_shared<RegisterWindowParams>();
+    params->nextAction = NextAction::Publish;
+    WindowManager::instance()->OpenWindowOverlay<RegisterWindow>(params);
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "RegisterWindow"; }));
+    Type("emailIpt", "a+b&c@x.example");
+    Type("usernameIpt", "abc");
+    Type("password1Ipt", "secret");
+    Type("password2Ipt", "secret");
+    Tap("ClickRegister");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "RegisterConfirmEmailWindow"; }));
+    Tap("ClickLogIn");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "LogInWindow"; }));
+    Type("emailIpt", "a+b&c@x.example");
+    Type("passwordIpt", "secret");
+    Tap("ClickLogIn");
+    ASSERT_TRUE(WaitFor([this] { return User::me().isLoggedIn() && !Open().contains("LoggingInWindow"); }));
+    EXPECT_EQ(User::me().email(), "a+b&c@x.example");
+    for (const char* gone : {"RegisterWindow", "RegisterConfirmEmailWindow", "LogInWindow"})
+        EXPECT_FALSE(Open().contains(gone)) << gone;
+}
+
 TEST_F(SignInWindows, AMailRequestHidesTheButtonsUntilItsAnswer) {
     OpenLogIn();
     Tap("ClickForgottenPassword");

@@ -1,0 +1,100 @@
+#pragma once
+#include "platform/Multicast.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QQuickPaintedItem>
+
+class Tech;
+
+/// One hexagonal tile of the technology grid: the technology's hex colour, icon, numeral and overlay over a base
+/// that shows the selection. It takes touches only inside its hexagon, reports a press and a drop, and follows the
+/// finger while a technology is dragged; the window decides what a drop does.
+class TechHex : public QQuickPaintedItem {
+    Q_OBJECT
+    Q_PROPERTY(int id READ Id NOTIFY changed)
+    Q_PROPERTY(bool isSelected READ IsSelected NOTIFY changed)
+    Q_PROPERTY(bool landing READ Landing WRITE SetLanding NOTIFY changed)
+    Q_PROPERTY(QColor baseColor MEMBER baseColor)
+    Q_PROPERTY(QColor selectedColor MEMBER selectedColor)
+    Q_PROPERTY(QColor labelColor MEMBER labelColor)
+    Q_PROPERTY(QString fontFamily MEMBER fontFamily)
+
+public:
+    explicit TechHex(QQuickItem* parent = nullptr);
+
+    /// The image names that the tile draws, in layer order; empty where a layer is hidden.
+    struct Layers {
+        QString background;
+        QString icon;
+        bool customIcon = false;
+        QString numeral;
+        QString overlay;
+        bool customOverlay = false;
+        bool selectedFrame = false;
+        double baseTint = 0.5;
+    };
+
+    void Init(Tech* tech, bool isSelected, int id);
+    void UpdateTech(Tech* tech);
+    void UpdateSelected(bool isSelected);
+    void Refresh();
+    /// Drops the tile's listeners, as the pool does when it takes the tile back.
+    void Reset();
+
+    Tech* GetTech() const { return tech; }
+    int Id() const { return id; }
+    bool IsSelected() const { return isSelected; }
+    bool IsDragging() const { return isDragging; }
+    bool Landing() const { return landing; }
+    void SetLanding(bool value);
+    const Layers& Shown() const { return shown; }
+    /// The tile's centre in its parent's coordinates, and where it was when a drag began.
+    QPointF Centre() const;
+    QPointF OrigPosition() const { return origPosition; }
+    void PlaceCentre(QPointF centre);
+
+    bool contains(const QPointF& point) const override;
+    void paint(QPainter* painter) override;
+
+    /// The background image of a hex type, by exact comparison.
+    static QString BackgroundFor(const QString& hexType);
+
+    Multicast<TechHex*> onSelect;
+    /// Raised with the centre the tile would land on, while it is dragged.
+    Multicast<TechHex*, QPointF> onDrag;
+    Multicast<TechHex*, QPointF> onEndDrag;
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+    void touchEvent(QTouchEvent* event) override;
+
+private:
+    void Press(QPointF scenePoint);
+    void Move(QPointF scenePoint);
+    void Release();
+    QPointF InParent(QPointF scenePoint) const;
+
+    Tech* tech = nullptr;
+    int id = 0;
+    bool isSelected = false;
+    bool landing = false;
+    bool pressed = false;
+    bool isDragging = false;
+    QPointF pressPoint;
+    QPointF dragOffset;
+    QPointF origPosition;
+    Layers shown;
+    QImage iconPicture;
+    QImage overlayPicture;
+    QColor baseColor{0x21, 0x30, 0x4f};
+    QColor selectedColor{0xf4, 0xa2, 0x3c};
+    QColor labelColor{0xa8, 0xb5, 0xcc};
+    QString fontFamily = QStringLiteral("Inter");
+};
