@@ -30,7 +30,7 @@ TEST_F(GovActionsDataTest, EverySubGroupEscalatesThroughActionsThatExist) {
             EXPECT_TRUE(HasEnglish(action->title->value)) << id;
             if (!action->newsContent->value.isEmpty()) {
                 EXPECT_TRUE(HasEnglish(action->newsContent->value)) << id;
-                EXPECT_TRUE(action->newsContent->value.contains(u"{0}")) << id << " names no country in its news";
+                EXPECT_TRUE(action->newsContent->value.contains(u"%s")) << id << " names no country in its news";
             }
             for (const char* key : {"condition_action_taken", "condition_action_not_taken"}) {
                 const QString other = Value(*action, key);
