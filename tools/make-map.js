@@ -169,8 +169,8 @@ function inside(point, ring) {
     return hit;
 }
 
-// A point well inside the largest ring: the midpoint of the widest horizontal run through it, tried on many rows.
-function interiorPoint(ring) {
+// The widest horizontal run through a ring, tried on many rows and favouring the middle ones: its centre and ends.
+function widestRun(ring) {
     const ys = ring.map(p => p[1]);
     const top = Math.min(...ys), bottom = Math.max(...ys);
     let best = null, bestWidth = -1;
@@ -188,7 +188,7 @@ function interiorPoint(ring) {
             const centred = width * (1 - Math.abs(k - 20) / 40);
             if (centred > bestWidth) {
                 bestWidth = centred;
-                best = [(xs[i] + xs[i + 1]) / 2, y];
+                best = {centre: [(xs[i] + xs[i + 1]) / 2, y], left: xs[i], right: xs[i + 1]};
             }
         }
     }
@@ -239,10 +239,14 @@ for (const [id, names] of Object.entries(GROUPS)) {
     out.push(`<path id="${id}" d="${d}"/>`);
     if (!largest)
         throw new Error(`no outline for ${id}`);
-    const point = interiorPoint(largest);
-    anchors[id] = point.map(v => Math.round(v));
-    if (!inside(point, largest))
-        console.error(`anchor of ${id} is outside its outline`);
+    // The special building at the heart of the country; the airport and the fort halfway to either end of its run.
+    const run = widestRun(largest);
+    const [cx, cy] = run.centre;
+    const points = [run.centre, [(run.left + cx) / 2, cy], [(run.right + cx) / 2, cy]];
+    anchors[id] = points.map(p => p.map(v => Math.round(v)));
+    for (const p of points)
+        if (!inside(p, largest))
+            console.error(`a point of ${id} is outside its outline`);
 }
 const left = atlas.objects.countries.geometries.map(g => g.properties.name).filter(n => !used.has(n));
 console.error("units left out: " + left.join(", "));
@@ -258,5 +262,5 @@ ${out.join("\n")}
 const target = path.join(__dirname, "..", "data", "Map");
 fs.mkdirSync(target, {recursive: true});
 fs.writeFileSync(path.join(target, "world.svg"), svg);
-// The anchors are printed for the country list: a point inside each country, in map units.
+// The anchors are printed for the country list: three points inside each country, in map units.
 console.log(JSON.stringify(anchors));

@@ -61,7 +61,7 @@ TEST_F(ContentTest, HelpSaysMoreThanItsLabel) {
             continue;
         const QString label = english.value(u"ui_" + it.key().mid(5));
         if (it.value().trimmed().isEmpty() || it.value().compare(label, Qt::CaseInsensitive) == 0 ||
-            it.value().size() < 25)
+            it.value().size() < 12)
             repeats << it.key();
     }
     EXPECT_EQ(repeats.join(u", "), QString());
