@@ -1,6 +1,7 @@
 #include "shell/library/LoadScenarioWindow.h"
 
 #include "account/User.h"
+#include "account/windows/TransferProgressWindows.h"
 #include "document/CustomScenario.h"
 #include "document/storage/HandOffs.h"
 #include "shell/Quillmere.h"
@@ -149,6 +150,10 @@ void LoadScenario_MoreActions_Window::ClickDelete() {
         auto params = std::make_shared<AlertWindowParams>();
         params->message = CLocalisationManager::GetText(QStringLiteral("UI_Events_Delete_Warning"));
         params->yesFunc = [scenario] {
+            auto progress = std::make_shared<DeleteWindowParams>();
+            progress->scenario = scenario;
+            progress->deleteOnline = false;
+            WindowManager::instance()->OpenWindowOverlay<DeleteWindow>(progress);
             if (scenario && !User::me().DeleteLocally(scenario))
                 Message(CLocalisationManager::GetText(QStringLiteral("UI_Delete_Failed")));
         };
