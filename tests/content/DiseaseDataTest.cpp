@@ -97,6 +97,7 @@ QStringList GlobalKeys(const QString& text) {
 
 TEST_F(DiseaseDataTest, EveryDiseaseTypeLoadsAWholeGameFromItsDefaults) {
     QSet<QString> seen;
+    QMap<QString, QSet<QString>> unlocked;
     const auto& names = EnumInfo<DiseaseType>::names;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const QString name = QString::fromLatin1(names[i].data(), qsizetype(names[i].size())).toLower();
@@ -128,14 +129,19 @@ TEST_F(DiseaseDataTest, EveryDiseaseTypeLoadsAWholeGameFromItsDefaults) {
                 }
                 EXPECT_TRUE(HasEnglish(tech->title->value)) << tech->title->value.toStdString();
                 EXPECT_TRUE(HasEnglish(tech->description->value)) << id.toStdString();
-                for (const auto& unlock :
-                     tech->FindProperty<ActiveAbilityListProperty>(QStringLiteral("unlock_aa"))->values)
+                const auto unlocks = tech->FindProperty<ActiveAbilityListProperty>(QStringLiteral("unlock_aa"))->values;
+                unlocked[name].unite(QSet<QString>(unlocks.begin(), unlocks.end()));
+                for (const auto& unlock : unlocks)
                     EXPECT_TRUE(ActiveAbilitiesLab::GetActiveAbilityById(nullptr, unlock) ||
                                 Ids(ActiveAbilitiesLab::GetMasterAllActiveAbilities()).contains(unlock))
                         << id.toStdString() << " unlocks " << unlock.toStdString();
             }
         }
     }
+    // A family's active abilities are no use unless some technology of its disease unlocks them.
+    EXPECT_EQ(unlocked.value(QStringLiteral("grevik")), (QSet<QString>{"reanimate", "zombie_horde"}));
+    EXPECT_EQ(unlocked.value(QStringLiteral("fendor_flu")), (QSet<QString>{"create_colony", "move", "rampage"}));
+    EXPECT_EQ(unlocked.value(QStringLiteral("vampire")), (QSet<QString>{"bloodrage", "vampiretravel", "castle"}));
     // Every master technology serves some disease, and the model's own ids are among them.
     for (const auto* tech : DiseaseLab::GetAllTechs(nullptr))
         EXPECT_TRUE(seen.contains(tech->id->value)) << tech->id->value.toStdString() << " is in no disease";
