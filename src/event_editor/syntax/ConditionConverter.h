@@ -2,9 +2,10 @@
 #include "event_editor/syntax/EventNode.h"
 
 /// Converts condition lists between trees and the event model. A list is an "and" of groups, a group an "or" of
-/// alternatives, an alternative a comparison, a trigger list or "null". What a tree cannot express is kept as a
-/// preserved node that writes its record back unchanged, and whatever a list or comparison node does not show
-/// (random gates, technology and event lists, map operations) is taken from the record it was read from.
+/// alternatives, an alternative a comparison, a trigger list or "null". What a tree cannot express (a map or sum
+/// over diseases, NOT, an AND of comparisons...) is kept as a preserved node that writes its record back unchanged,
+/// and what a list does not show (random gates, technology and event lists) is taken from the record it was read
+/// from.
 class ConditionConverter {
 public:
     static std::optional<DiseaseCondition> GlobalFromTree(const EventNode& list, const SyntaxContext& context);
@@ -23,7 +24,7 @@ public:
     static ParameterCondition ComparisonFromTree(const EventNode& comparison, const SyntaxContext& context);
     static std::optional<EventNode> TreeFromComparison(const ParameterCondition& condition,
                                                        const SyntaxContext& context);
-    /// An AND of one event (or technology) trigger a listed id, the triggered ones first.
+    /// An AND with one event (or technology) trigger for each listed id, the triggered ones first.
     static ParameterCondition TriggersFromTree(const EventNode& triggers);
     static std::optional<EventNode> TreeFromTriggers(const ParameterCondition& condition);
 
