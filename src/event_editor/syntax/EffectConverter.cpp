@@ -109,14 +109,9 @@ EventNode EffectConverter::TreeFromAssignment(const ParameterEffect& effect, con
 }
 
 void EffectConverter::NewsIntoOutcome(const EventNode& news, EventOutcome& outcome) {
-    if (const auto* source = SourceOf<EventOutcome>(news); source && TreeFromNews(*source).SameShape(news)) {
-        outcome.popupTitle = source->popupTitle;
-        outcome.popupMessage = source->popupMessage;
-        outcome.popupIcon = source->popupIcon;
-        outcome.newsMessages = source->newsMessages;
-        outcome.newsPriorities = source->newsPriorities;
+    // News that reads as the outcome's own is left as the outcome holds it, later messages and all.
+    if (outcome.popupTitle && TreeFromNews(outcome).SameShape(news))
         return;
-    }
     outcome.popupTitle = ParamStringFromTree(news.Find(u"popup.title", true), outcome.popupTitle);
     outcome.popupMessage = ParamStringFromTree(news.Find(u"popup.message", true), outcome.popupMessage);
     if (const EventNode* icon = news.Find(u"popup.icon", true))

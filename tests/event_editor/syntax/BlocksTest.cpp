@@ -1,5 +1,6 @@
 #include "event_editor/syntax/AuthoredEvents.h"
 #include "event_editor/syntax/ConditionConverter.h"
+#include "event_editor/syntax/EffectConverter.h"
 #include "event_editor/syntax/EventBlocks.h"
 #include "event_editor/syntax/ExpressionConverter.h"
 #include "event_editor/syntax/OutcomeConverter.h"
@@ -233,4 +234,68 @@ TEST(EventBlocks, OnlyRealChangesAreTold) {
     EXPECT_TRUE(blocks.WriteBack(event));
     EXPECT_EQ(eventsxml::WriteEvent(event), eventsxml::WriteEvent(Authored().gameEvents->front()));
     EXPECT_EQ(changes, 2);
+}
+
+TEST(EventBlocks, AnEventBuiltBlockByBlockSavesAndReloadsTheSame) {
+    EventBlocks blocks(catalogue);
+    GameEvent event;
+    event.name = u"Built"_qs;
+    blocks.Load(event);
+
+    // Conditions: an OR group, and a local flag.
+    Block* group = blocks.global.AddAnd();
+    group->Containers()[0]->First()->Handle()->Apply(Comparison("4"));
+    EventNode triggers = ConditionConverter::BlankTriggers(u"tech"_qs);
+    triggers.Children[1].Children.emplace_back(u"tech"_qs, u"cough"_qs);
+    blocks.global.AddOr(group)->Handle()->Apply(triggers);
+    blocks.local.AddAnd()->Containers()[0]->First()->Handle()->Apply(
+        EventNode(u"operator"_qs, u"="_qs,
+                  {ExpressionConverter::VariableTree(u"wealthy"_qs, EReflectionTarget::COUNTRY),
+                   ExpressionConverter::LiteralTree(u"True"_qs)}));
+
+    // Outcomes: if, else-if, else, always, with assignments, a name and a popup.
+    auto* ifBlock = static_cast<IfBlock*>(blocks.outcomes.AddIf());
+    EventNode pair = ConditionConverter::BlankPair();
+    pair.Children[0] =
+        EventNode(u"operator"_qs, u"and"_qs, {EventNode(u"operator"_qs, u"or"_qs, {Comparison("10")})}, u"global"_qs);
+    pair.Children[1] = EventNode(u"operator"_qs, u"and"_qs, {}, u"local"_qs);
+    ifBlock->Handle()->Apply(pair);
+    ifBlock->Effects().First()->Handle()->Apply(EventNode(
+        u"operator"_qs, u"+="_qs,
+        {ExpressionConverter::VariableTree(u"dnaPoints"_qs, EReflectionTarget::DISEASE),
+         EventNode(u"operator"_qs, u"*"_qs,
+                   {ExpressionConverter::RandomTree(u"1"_qs, u"5"_qs), ExpressionConverter::LiteralTree(u"2"_qs)})}));
+    Block* elseIf = blocks.outcomes.AddElseIf(ifBlock);
+    elseIf->Handle()->Apply(pair);
+    static_cast<OutcomeBlock*>(elseIf)->Effects().First()->Handle()->Apply(
+        EventNode(u"operator"_qs, u"="_qs,
+                  {ExpressionConverter::VariableTree(u"diseaseType"_qs, EReflectionTarget::DISEASE),
+                   ExpressionConverter::LiteralTree(u"FUNGUS"_qs)}));
+    auto* elseBlock = static_cast<OutcomeBlock*>(blocks.outcomes.AddElse(ifBlock));
+    EventOutcome popup;
+    popup.popupTitle = ParameterisedString(u"Spreading"_qs);
+    popup.popupMessage = ParameterisedString(u"Everywhere"_qs);
+    popup.popupIcon = u"virus"_qs;
+    elseBlock->Effects().First()->Handle()->Apply(EffectConverter::TreeFromNews(popup));
+    static_cast<OutcomeBlock*>(blocks.outcomes.AddAlways())
+        ->Effects()
+        .First()
+        ->Handle()
+        ->Apply(EventNode(u"operator"_qs, u"="_qs,
+                          {ExpressionConverter::VariableTree(u"wealthy"_qs, EReflectionTarget::COUNTRY),
+                           ExpressionConverter::LiteralTree(u"False"_qs)}));
+
+    ASSERT_TRUE(blocks.WriteBack(event));
+    const GameEvent reread = eventsxml::ReadEvent(QString::fromUtf8(eventsxml::WriteEvent(event)));
+    ASSERT_EQ(reread.eventOutcomes->size(), 4u);
+    EXPECT_EQ((*reread.eventOutcomes)[2].popupTitle->text, u"Spreading");
+    EXPECT_EQ((*reread.eventOutcomes)[2].newsPriorities, std::vector<std::int32_t>{1});
+    EXPECT_EQ((*reread.eventOutcomes)[3].localEffect->parameterEffects->front().val, u"0");
+    EXPECT_EQ(reread.localCondition->parameterConditions->front().val, u"1");
+
+    EventBlocks again(catalogue);
+    again.Load(reread);
+    EXPECT_TRUE(again.SyntaxTree().SameShape(blocks.SyntaxTree())) << again.SyntaxTree().ToString().toStdString();
+    GameEvent copy = reread;
+    EXPECT_FALSE(again.WriteBack(copy));
 }
