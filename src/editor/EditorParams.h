@@ -4,7 +4,9 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
+class GovAction;
 class Tech;
 
 // The records with which the editor's screens open one another. They name what to show by type, index or id,
@@ -45,4 +47,24 @@ struct UIScenarioEditor_EventsList_WindowParams : WindowParams {
 /// The choice of one built-in technology to import; `onSelect` receives the master technology.
 struct UIScenarioEditor_TechSelection_WindowParams : WindowParams {
     std::function<void(Tech*)> onSelect;
+};
+
+/// The choice of one built-in government action to import from `govActions`.
+struct UIScenarioEditor_GovActionSelection_WindowParams : WindowParams {
+    std::vector<GovAction*> govActions;
+    std::function<void(GovAction*)> onSelect;
+};
+
+struct UIScenarioEditor_TechList_WindowParams : WindowParams {
+    int techType = 0;
+};
+
+struct UIScenarioEditor_GovActionCore_WindowParams : WindowParams {
+    int subGroupType = 0;
+    int govActionIndex = 0; // in the sub-group's list as sorted by title
+};
+
+struct UIScenarioEditor_EventCore_WindowParams : WindowParams {
+    int eventIndex = 0; // in the events lab's list as sorted by title
+    int startLabSubSectionIndex = 0;
 };

@@ -1,0 +1,97 @@
+#include "editor/lists/UIScenarioEditor_EventsList_Window.h"
+
+#include "document/CustomScenario.h"
+#include "document/labs/EventsLab.h"
+#include "document/properties/ValueProperties.h"
+#include "platform/Log.h"
+#include "platform/QmlType.h"
+#include "shell/Quillmere.h"
+#include "shell/text/CLocalisationManager.h"
+
+#include <QCollator>
+
+QML_TYPE(UIScenarioEditor_EventsList_Window)
+
+namespace {
+EventsLab* EventsOfScenario() {
+    auto* quillmere = Quillmere::instance;
+    const auto& scenario = quillmere ? quillmere->CurrentScenario() : nullptr;
+    return scenario ? scenario->eventsLab.get() : nullptr;
+}
+
+QString IdOf(const CustomEventData& event) {
+    return event.customEvent().name.value_or(QString());
+}
+} // namespace
+
+CustomEventData* UIScenarioEditor_EventsList_Window::Selected() const {
+    EventsLab* lab = EventsOfScenario();
+    const int index = SelectedRow();
+    return lab && index >= 0 && index < int(lab->events.size()) ? lab->events[std::size_t(index)].get() : nullptr;
+}
+
+void UIScenarioEditor_EventsList_Window::FillFromParams() {
+    title = CLocalisationManager::GetText(CustomScenario::GetLabName(Lab::Type::EventsLab));
+    DrawAndShow(Params().preselectedEvent);
+}
+
+std::vector<UIScenarioEditor_ItemList_Window::Row> UIScenarioEditor_EventsList_Window::Items() {
+    std::vector<Row> rows;
+    EventsLab* lab = EventsOfScenario();
+    if (!lab)
+        return rows;
+    const QCollator collator{QLocale(QLocale::English, QLocale::UnitedStates)};
+    std::stable_sort(lab->events.begin(), lab->events.end(), [&collator](const auto& a, const auto& b) {
+        return collator.compare(a->title->value, b->title->value) < 0;
+    });
+    // Custom event titles are shown as stored.
+    for (const auto& event : lab->events)
+        rows.push_back({IdOf(*event), event->title->value});
+    return rows;
+}
+
+void UIScenarioEditor_EventsList_Window::ClickAddNewEvent() {
+    if (EventsLab* lab = EventsOfScenario())
+        DrawAndShow(IdOf(*lab->AddNewEvent()));
+}
+
+void UIScenarioEditor_EventsList_Window::ClickDuplicateEvent() {
+    if (CustomEventData* event = Selected())
+        DrawAndShow(IdOf(*EventsOfScenario()->DuplicateEvent(*event)));
+}
+
+void UIScenarioEditor_EventsList_Window::ClickDeleteEvent() {
+    CustomEventData* event = Selected();
+    if (!event)
+        return;
+    Ask(CLocalisationManager::GetText(QStringLiteral("UI_Delete_Event_Trigger_Warning_Text")),
+        [doomed = event](UIScenarioEditor_ItemList_Window* self) {
+            if (EventsLab* lab = EventsOfScenario())
+                lab->DeleteEvent(doomed);
+            self->ClearChoice();
+        });
+}
+
+void UIScenarioEditor_EventsList_Window::ClickDeleteAllEvents() {
+    if (Empty())
+        return;
+    Ask(CLocalisationManager::GetText(QStringLiteral("UI_Delete_Event_Trigger_Warning_Text")),
+        [](UIScenarioEditor_ItemList_Window* self) {
+            if (EventsLab* lab = EventsOfScenario())
+                lab->DeleteAllEvents();
+            self->ClearChoice();
+        });
+}
+
+void UIScenarioEditor_EventsList_Window::ClickEdit() {
+    if (!Selected())
+        return;
+    qCDebug(logWindows).noquote() << "----selectedItemIndex:" << SelectedRow();
+    auto params = std::make_shared<UIScenarioEditor_EventCore_WindowParams>();
+    params->eventIndex = SelectedRow();
+    OpenScreen("UIScenarioEditor_EventCore_Window", params, 1);
+}
+
+void UIScenarioEditor_EventsList_Window::ClickBack() {
+    OpenScreen("UIScenarioEditor_EventsLab_Window", {}, -1);
+}

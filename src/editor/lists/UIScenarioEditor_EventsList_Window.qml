@@ -1,0 +1,17 @@
+import QtQuick
+import Quillmere
+
+UIScenarioEditor_EventsList_Window {
+    id: window
+
+    ItemListBody {
+        list: window
+        addOperation: "ClickAddNewEvent"
+        addTag: "UI_TechGrid_Add_New"
+        duplicateOperation: "ClickDuplicateEvent"
+        deleteOperation: "ClickDeleteEvent"
+        deleteAllOperation: "ClickDeleteAllEvents"
+        editOperation: "ClickEdit"
+        emptyTag: "UI_Events_List_Empty"
+    }
+}

@@ -1,0 +1,73 @@
+#include "editor/lists/UIScenarioEditor_TechList_Window.h"
+
+#include "document/CustomScenario.h"
+#include "document/labs/DiseaseLab.h"
+#include "document/properties/ValueProperties.h"
+#include "platform/QmlType.h"
+#include "shell/Quillmere.h"
+#include "shell/text/CLocalisationManager.h"
+
+#include <QPointer>
+
+QML_TYPE(UIScenarioEditor_TechList_Window)
+
+namespace {
+DiseaseLab* DiseaseOfScenario() {
+    auto* quillmere = Quillmere::instance;
+    const auto& scenario = quillmere ? quillmere->CurrentScenario() : nullptr;
+    return scenario ? scenario->diseaseLab.get() : nullptr;
+}
+} // namespace
+
+void UIScenarioEditor_TechList_Window::FillFromParams() {
+    static const char* const kinds[] = {"Transmission", "Symptom", "Ability"};
+    title = QString::fromLatin1(kinds[std::clamp(Params().techType, 0, 2)]);
+    Draw();
+}
+
+bool UIScenarioEditor_TechList_Window::CanAdd() const {
+    const DiseaseLab* lab = DiseaseOfScenario();
+    const auto* list = lab ? lab->GetTechs(DiseaseLab::TechType(Params().techType)) : nullptr;
+    return list && int(list->size()) < Tech::gridSize;
+}
+
+std::vector<UIScenarioEditor_ItemList_Window::Row> UIScenarioEditor_TechList_Window::Items() {
+    std::vector<Row> rows;
+    DiseaseLab* lab = DiseaseOfScenario();
+    if (auto* list = lab ? lab->GetTechs(DiseaseLab::TechType(Params().techType)) : nullptr)
+        for (const auto& tech : *list)
+            rows.push_back({tech->id->value, CLocalisationManager::GetText(tech->title->value, true)});
+    return rows;
+}
+
+void UIScenarioEditor_TechList_Window::Place(Tech* tech) {
+    // As on the grid: a free hex and the list's own kind, so the technology reloads into this list.
+    const auto kind = DiseaseLab::TechType(Params().techType);
+    tech->gridPosition->SetValue(DiseaseOfScenario()->GetNextAvailableGridPosition(kind));
+    tech->gridType->SetValue(DiseaseLab::GridTypeWord(kind));
+    DrawAndShow(tech->id->value);
+}
+
+void UIScenarioEditor_TechList_Window::AddNewTech() {
+    if (CanAdd())
+        Place(DiseaseOfScenario()->CreateNewTech(DiseaseLab::TechType(Params().techType)));
+}
+
+void UIScenarioEditor_TechList_Window::AddExistingTech() {
+    if (!CanAdd())
+        return;
+    auto params = std::make_shared<UIScenarioEditor_TechSelection_WindowParams>();
+    params->onSelect = [self = QPointer(this)](Tech* chosen) {
+        if (self && chosen && self->CanAdd())
+            self->Place(DiseaseOfScenario()->CloneExistingTech(DiseaseLab::TechType(self->Params().techType), *chosen));
+    };
+    params->closeFunc = [self = QPointer(this)] {
+        if (self)
+            self->Draw();
+    };
+    Stack("UIScenarioEditor_TechSelection_Window", params);
+}
+
+void UIScenarioEditor_TechList_Window::ClickBack() {
+    OpenScreen("UIScenarioEditor_DiseaseLab_Window", {}, 0);
+}
