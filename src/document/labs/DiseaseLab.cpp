@@ -19,7 +19,7 @@ Builder<FloatProperty> Value(const char* key, const char* title, const char* hel
 }
 Builder<FloatProperty> Resistance(const char* key) {
     const QString word = CExtraUtils::ToUppercaseFirst(QString::fromLatin1(key));
-    return std::move(Float(key).Title("UI_Disease_" + word).Help("Help_Disease_" + word));
+    return std::move(Float(key).Title(QString("UI_Disease_" + word)).Help(QString("Help_Disease_" + word)));
 }
 
 void CloneList(const DiseaseLab::List& from, DiseaseLab::List& to) {

@@ -3,6 +3,7 @@
 #include "document/labs/DiseaseLab.h"
 #include "platform/Log.h"
 
+#include <QSet>
 #include <QUuid>
 
 using namespace schema;
@@ -329,6 +330,15 @@ std::unique_ptr<Tech> Tech::Clone(CustomScenario* owner) {
 }
 
 bool Tech::ImportLine(const QString& key, const QString& value) {
+    static const QSet<QString> sharedKeys = {QStringLiteral("change_to_horde_water_speed"),
+                                             QStringLiteral("change_to_z_combat_strength"),
+                                             QStringLiteral("horde_speed_multiplier")};
+    if (!sharedKeys.contains(key)) {
+        Property* prop = FindPropertyById(key);
+        if (prop)
+            prop->ImportValue(value);
+        return prop != nullptr;
+    }
     std::vector<Property*> all;
     for (auto* prop : AllProperties())
         if (prop->id == key)

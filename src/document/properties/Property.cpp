@@ -7,7 +7,8 @@ QString Property::ToString() {
 
 void Property::SetEnabled(bool enabled) {
     isEnabled = enabled;
-    onEnableChanged.Raise(this);
+    if (onEnableChanged)
+        onEnableChanged->Raise(this);
 }
 
 QString Property::GetExportValue(bool isSave) {
@@ -17,7 +18,8 @@ QString Property::GetExportValue(bool isSave) {
 void Property::OnUpdated() {
     if (scenario)
         scenario->SetDirty();
-    onChanged.Raise(this);
+    if (onChanged)
+        onChanged->Raise(this);
 }
 
 void Property::PopulateClone(Property& clone) const {

@@ -74,10 +74,10 @@ public:
     void OnUpdated();
 
     [[nodiscard]] Subscription AddOnChanged(std::function<void(Property*)> handler) {
-        return onChanged.Add(std::move(handler));
+        return Lazy(onChanged).Add(std::move(handler));
     }
     [[nodiscard]] Subscription AddOnEnableChanged(std::function<void(Property*)> handler) {
-        return onEnableChanged.Add(std::move(handler));
+        return Lazy(onEnableChanged).Add(std::move(handler));
     }
     bool IsEnabled() const { return isEnabled; }
 
@@ -98,7 +98,13 @@ protected:
     void PopulateClone(Property& clone) const;
 
 private:
-    Multicast<Property*> onChanged;
-    Multicast<Property*> onEnableChanged;
+    // Made on first subscription: most of the many thousand properties of a scenario never get one.
+    static Multicast<Property*>& Lazy(std::unique_ptr<Multicast<Property*>>& event) {
+        if (!event)
+            event = std::make_unique<Multicast<Property*>>();
+        return *event;
+    }
+    std::unique_ptr<Multicast<Property*>> onChanged;
+    std::unique_ptr<Multicast<Property*>> onEnableChanged;
     bool isEnabled = false;
 };

@@ -2,6 +2,8 @@
 #include "document/CustomScenario.h"
 #include "document/properties/Schema.h"
 
+#include <unordered_map>
+
 void PropertyRecord::InitProperty(Property* prop) {
     // The owner is known before Init, so that an icon joins its own scenario's icons.
     prop->scenario = scenario;
@@ -61,7 +63,16 @@ QString PropertyRecord::ExportEntries(const QString& indent, bool isSave, bool h
 }
 
 void PropertyRecord::CopyValuesFrom(PropertyRecord& source, bool isSave) {
-    // Properties that share an id are matched by position: the n-th takes the n-th.
+    const auto mine = AllProperties();
+    const auto theirs = source.AllProperties();
+    // Records of one schema line up property for property.
+    if (mine.size() == theirs.size() &&
+        std::equal(mine.begin(), mine.end(), theirs.begin(), [](auto* a, auto* b) { return a->id == b->id; })) {
+        for (std::size_t i = 0; i < mine.size(); ++i)
+            mine[i]->ImportValue(theirs[i]->GetExportValue(isSave));
+        return;
+    }
+    // Otherwise properties that share an id are matched by position: the n-th takes the n-th.
     QHash<QString, std::vector<Property*>> byId;
     for (auto* from : source.AllProperties())
         byId[from->id].push_back(from);
@@ -72,4 +83,12 @@ void PropertyRecord::CopyValuesFrom(PropertyRecord& source, bool isSave) {
         if (it != byId.constEnd() && n < it->size())
             prop->ImportValue((*it)[n]->GetExportValue(isSave));
     }
+}
+
+schema::Name::Name(const char* literal) {
+    static std::unordered_map<const char*, QString> interned;
+    auto [it, added] = interned.try_emplace(literal);
+    if (added)
+        it->second = QString::fromUtf8(literal);
+    text = it->second;
 }

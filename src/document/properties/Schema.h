@@ -19,6 +19,13 @@
 ///     }),
 namespace schema {
 
+/// A schema's texts are literals: each is made into a QString once and shared by every record built from it.
+struct Name {
+    Name(const char* literal);
+    Name(QString text) : text(std::move(text)) {}
+    QString text;
+};
+
 /// One line of a section. Lines are moved out of the brace list, so that a table can be written as one.
 struct Line {
     mutable std::unique_ptr<Property> property;
@@ -27,9 +34,9 @@ struct Line {
 template <typename P>
 class Builder {
 public:
-    explicit Builder(QString id) : p(std::make_unique<P>(std::move(id))) {}
-    Builder&& Title(QString tag) && { return p->textId = std::move(tag), std::move(*this); }
-    Builder&& Help(QString tag) && { return p->helpId = std::move(tag), std::move(*this); }
+    explicit Builder(Name id) : p(std::make_unique<P>(std::move(id.text))) {}
+    Builder&& Title(Name tag) && { return p->textId = std::move(tag.text), std::move(*this); }
+    Builder&& Help(Name tag) && { return p->helpId = std::move(tag.text), std::move(*this); }
     Builder&& Hidden() && { return p->isShow = false, std::move(*this); }
     Builder&& NoExport() && { return p->isExport = false, std::move(*this); }
     Builder&& ShowWhen(std::initializer_list<Requirement> reqs) && {
@@ -52,8 +59,8 @@ public:
         p->limit = limit;
         return std::move(*this);
     }
-    Builder&& Placeholder(QString tag) && {
-        p->placeholderTextId = std::move(tag);
+    Builder&& Placeholder(Name tag) && {
+        p->placeholderTextId = std::move(tag.text);
         return std::move(*this);
     }
     template <typename V>
@@ -76,7 +83,7 @@ private:
 
 /// A section of a table; the record that builds it takes its properties.
 struct Section {
-    Section(QString id, std::initializer_list<Line> lines) : id(std::move(id)) {
+    Section(Name id, std::initializer_list<Line> lines) : id(std::move(id.text)) {
         for (const auto& line : lines)
             properties.push_back(std::move(line.property));
     }
@@ -92,34 +99,34 @@ struct Section {
     mutable std::vector<std::unique_ptr<Property>> properties;
 };
 
-inline Builder<TextProperty> Text(QString id) {
+inline Builder<TextProperty> Text(Name id) {
     return Builder<TextProperty>(std::move(id));
 }
-inline Builder<LongTextProperty> LongText(QString id) {
+inline Builder<LongTextProperty> LongText(Name id) {
     return Builder<LongTextProperty>(std::move(id));
 }
-inline Builder<LabelProperty> Label(QString id) {
+inline Builder<LabelProperty> Label(Name id) {
     return Builder<LabelProperty>(std::move(id));
 }
-inline Builder<IntegerProperty> Integer(QString id) {
+inline Builder<IntegerProperty> Integer(Name id) {
     return Builder<IntegerProperty>(std::move(id));
 }
-inline Builder<LongProperty> Long(QString id) {
+inline Builder<LongProperty> Long(Name id) {
     return Builder<LongProperty>(std::move(id));
 }
-inline Builder<FloatProperty> Float(QString id) {
+inline Builder<FloatProperty> Float(Name id) {
     return Builder<FloatProperty>(std::move(id));
 }
-inline Builder<ToggleProperty> Toggle(QString id) {
+inline Builder<ToggleProperty> Toggle(Name id) {
     return Builder<ToggleProperty>(std::move(id));
 }
-inline Builder<SelectionProperty> Selection(QString id, SelectionProperty::SelectionType kind) {
+inline Builder<SelectionProperty> Selection(Name id, SelectionProperty::SelectionType kind) {
     return std::move(Builder<SelectionProperty>(std::move(id)).With([kind](auto& p) { p.selectionType = kind; }));
 }
-inline Builder<DateProperty> Date(QString id) {
+inline Builder<DateProperty> Date(Name id) {
     return Builder<DateProperty>(std::move(id));
 }
-inline Builder<IconProperty> Icon(QString id, Game::IconType kind, int width = 0, int height = 0) {
+inline Builder<IconProperty> Icon(Name id, Game::IconType kind, int width = 0, int height = 0) {
     return std::move(Builder<IconProperty>(std::move(id)).With([=](auto& p) {
         p.iconType = kind;
         p.width = width;
@@ -127,7 +134,7 @@ inline Builder<IconProperty> Icon(QString id, Game::IconType kind, int width = 0
     }));
 }
 template <typename P>
-Builder<P> Make(QString id) {
+Builder<P> Make(Name id) {
     return Builder<P>(std::move(id));
 }
 
