@@ -3,6 +3,7 @@
 #include "account/windows/LogInWindow.h"
 #include "account/windows/RegisterWindow.h"
 #include "account/windows/SignInParams.h"
+#include "account/windows/UIAccountInfo.h"
 
 namespace {
 using namespace accounttest;
@@ -121,6 +122,28 @@ TEST_F(SignInWindows, ARegistrationForPublishingEndsSignedInWithNoFormLeft) {
     EXPECT_EQ(User::me().email(), "a+b&c@x.example");
     for (const char* gone : {"RegisterWindow", "RegisterConfirmEmailWindow", "LogInWindow"})
         EXPECT_FALSE(Open().contains(gone)) << gone;
+}
+
+TEST_F(SignInWindows, TheAccountPanelFollowsTheSignIn) {
+    UIAccountInfo panel;
+    int refreshes = 0;
+    QObject::connect(&panel, &UIAccountInfo::refreshed, [&refreshes] { ++refreshes; });
+    EXPECT_FALSE(panel.LoggedIn());
+    EXPECT_TRUE(panel.Username().isEmpty());
+    int logIns = 0;
+    Subscription clicked = panel.onClickLogIn.Add([&logIns] { ++logIns; });
+    panel.ClickLogIn();
+    EXPECT_EQ(logIns, 1);
+
+    AccountOutcome outcome;
+    Routine login = User::me().LogIn("author@x.example", "s3cret-pw", &outcome);
+    ASSERT_TRUE(WaitFor([&] { return login.Done(); }));
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_TRUE(panel.LoggedIn());
+    EXPECT_EQ(panel.Username(), "author");
+    panel.ClickLogOut();
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_FALSE(panel.LoggedIn());
 }
 
 TEST_F(SignInWindows, AMailRequestHidesTheButtonsUntilItsAnswer) {
