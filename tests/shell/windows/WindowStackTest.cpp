@@ -94,8 +94,8 @@ TEST_F(WindowStack, AFingerTapWorksAsAClick) {
     ASSERT_TRUE(next);
     stage.Touch(next);
     stage.Touch(next); // the screen is already closing
+    EXPECT_EQ(screen->nexts, 1);
     ASSERT_TRUE(stage.Settle());
-    EXPECT_EQ(screen ? screen->nexts : 1, 1);
     EXPECT_TRUE(Open().empty());
 }
 
