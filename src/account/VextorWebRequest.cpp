@@ -6,10 +6,10 @@
 #include <array>
 
 namespace {
-using Method = ServiceCallSpec::Method;
+using Method = ServiceCallRow::Method;
 
-const std::array<ServiceCallSpec, 14>& Table() {
-    static const std::array<ServiceCallSpec, 14> table{{
+const std::array<ServiceCallRow, 14>& Table() {
+    static const std::array<ServiceCallRow, 14> table{{
         {Method::PostForm, "account/login", {}},
         {Method::PostForm, "account/login", {}},
         {Method::PostForm, "account/register", {}},
@@ -60,15 +60,15 @@ Routine Failed(QString message, ServiceReply* out) {
 }
 } // namespace
 
-const ServiceCallSpec& VextorWebRequest::Spec(ServiceCall call) {
+const ServiceCallRow& VextorWebRequest::Row(ServiceCall call) {
     return Table()[std::size_t(call)];
 }
 
 QUrl VextorWebRequest::Address(ServiceCall call, const QStringList& queryValues) {
-    const ServiceCallSpec& spec = Spec(call);
+    const ServiceCallRow& row = Row(call);
     QString query;
     qsizetype next = 0;
-    for (const QString& name : spec.query) {
+    for (const QString& name : row.query) {
         query += query.isEmpty() ? u'?' : u'&';
         if (name.contains(u'=')) {
             query += name;
@@ -78,7 +78,7 @@ QUrl VextorWebRequest::Address(ServiceCall call, const QStringList& queryValues)
         ++next;
         query += name + u'=' + QString::fromLatin1(QUrl::toPercentEncoding(value));
     }
-    return AccountService::Address(spec.path + query);
+    return AccountService::Address(row.path + query);
 }
 
 HttpHeaders VextorWebRequest::GetHeaders(HttpHeaders headers) {
@@ -99,22 +99,22 @@ HttpRequest VextorWebRequest::PostRequest(const QUrl& url, const HttpFields& for
 }
 
 Routine VextorWebRequest::Exchange(ServiceCall call, ServiceCallArgs args, ServiceReply* out) {
-    const ServiceCallSpec& spec = Spec(call);
+    const ServiceCallRow& row = Row(call);
     const QUrl url = Address(call, args.query);
     if (!url.isValid())
         return Failed(AccountService::NotSetUpMessage(), out);
     AccountService::TrustExtraAuthority();
     HttpRequest::SetStallTimeout(AccountService::STALL_SECONDS);
-    const HttpHeaders headers = spec.commonHeaders ? GetHeaders() : HttpHeaders{};
-    switch (spec.method) {
+    const HttpHeaders headers = row.commonHeaders ? GetHeaders() : HttpHeaders{};
+    switch (row.method) {
     case Method::Get:
-        return Await(HttpRequest::Get(url, headers), url.host(), spec.okOptional, out);
+        return Await(HttpRequest::Get(url, headers), url.host(), row.okOptional, out);
     case Method::PostForm:
-        return Await(HttpRequest::PostForm(url, args.form, headers), url.host(), spec.okOptional, out);
+        return Await(HttpRequest::PostForm(url, args.form, headers), url.host(), row.okOptional, out);
     case Method::PostMultipart:
-        return Await(HttpRequest::PostMultipart(url, args.form, args.parts, headers), url.host(), spec.okOptional, out);
+        return Await(HttpRequest::PostMultipart(url, args.form, args.parts, headers), url.host(), row.okOptional, out);
     case Method::PostEmpty:
-        return Await(HttpRequest::PostEmpty(url, headers), url.host(), spec.okOptional, out);
+        return Await(HttpRequest::PostEmpty(url, headers), url.host(), row.okOptional, out);
     }
     return Failed(AccountService::NotSetUpMessage(), out);
 }

@@ -28,7 +28,7 @@ enum class ServiceCall {
 
 /// How one request is made: its method, its path after the base address, the names of its query values (an entry
 /// with "=" is sent as it stands), whether it carries the common headers, and whether its replies may leave out "ok".
-struct ServiceCallSpec {
+struct ServiceCallRow {
     enum class Method { Get, PostForm, PostMultipart, PostEmpty };
     Method method;
     QString path;
@@ -50,7 +50,7 @@ class VextorWebRequest {
 public:
     VextorWebRequest() = delete;
 
-    static const ServiceCallSpec& Spec(ServiceCall call);
+    static const ServiceCallRow& Row(ServiceCall call);
     /// The address of a request, every query value percent-encoded; invalid while no service is set up.
     static QUrl Address(ServiceCall call, const QStringList& queryValues);
     /// The common headers added to `headers`.

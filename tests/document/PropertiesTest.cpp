@@ -1,3 +1,4 @@
+#include "document/CustomScenario.h"
 #include "document/properties/LabText.h"
 #include "document/properties/PropertyRecord.h"
 #include "document/properties/Schema.h"
@@ -215,4 +216,12 @@ TEST(Game, DisplayTextsOutsideTheTablesAreEmpty) {
     EXPECT_EQ(Game::GetDiseaseName(DiseaseType::VAMPIRE), "Shadow Morbex");
     EXPECT_EQ(Game::GetDifficultyText(Game::Difficulty(4)), "");
     EXPECT_EQ(Game::GetTechTypePlural(2), "Abilities");
+}
+
+TEST(Requirement, ARequirementOnAnAbsentLabFails) {
+    CustomScenario listed; // no labs at all
+    for (const auto& req : {Requirement::GovActionTypes({0}), Requirement::LanguageLocked(),
+                            Requirement::NotMainLanguage("German"), Requirement::Disease(0)})
+        EXPECT_FALSE(req.Holds(&listed, nullptr)) << int(req.type);
+    EXPECT_TRUE(Requirement::HasDiseaseLab(false).Holds(&listed, nullptr));
 }

@@ -33,7 +33,7 @@ bool Requirement::Holds(const CustomScenario* scenario, const std::vector<Proper
     case Type::LanguageLocked:
         return scenario && scenario->translationsData && scenario->translationsData->IsLocked();
     case Type::NotMainLanguage:
-        return !scenario || !scenario->scenarioData || scenario->scenarioData->masterLanguage->value != id;
+        return scenario && scenario->scenarioData && scenario->scenarioData->masterLanguage->value != id;
     }
     return true;
 }

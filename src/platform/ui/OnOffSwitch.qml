@@ -52,6 +52,8 @@ Item {
     property alias tag: caption.tag
     property string onOperation: "DoClickOn"
     property string offOperation: "DoClickOff"
+    property string onTag: "UI_On"
+    property string offTag: "UI_Off"
 
     implicitWidth: 560
     implicitHeight: Theme.touch
@@ -73,12 +75,12 @@ Item {
 
         Part {
             operation: control.offOperation
-            tag: "UI_Off"
+            tag: control.offTag
             chosen: !control.on
         }
         Part {
             operation: control.onOperation
-            tag: "UI_On"
+            tag: control.onTag
             chosen: control.on
         }
     }
