@@ -8,7 +8,7 @@ mapfile -t qml < <(git ls-files --cached --others --exclude-standard '*.qml')
 qmlformat=$(command -v qmlformat || echo /usr/lib/qt6/bin/qmlformat)
 if [ "${1:-}" = "--fix" ]; then
     [ ${#cpp[@]} -eq 0 ] || clang-format -i "${cpp[@]}"
-    for file in "${qml[@]}"; do "$qmlformat" -i "$file"; done
+    for file in "${qml[@]}"; do "$qmlformat" -i "$file" && rm -f "$file~"; done
     exit 0
 fi
 bad=0

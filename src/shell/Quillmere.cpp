@@ -15,8 +15,10 @@
 #include "shell/boxes/NoticeBoxes.h"
 #include "shell/editing/RecoverAutoSaveWindow.h"
 #include "shell/menus/MainMenuWindow.h"
+#include "shell/settings/SettingsWindow.h"
 #include "shell/settings/TermsWindow.h"
 #include "shell/text/CLocalisationManager.h"
+#include "shell/windows/AlertWindow.h"
 #include "shell/windows/SimpleBoxes.h"
 #include "shell/windows/WindowManager.h"
 
@@ -50,6 +52,29 @@ Quillmere::~Quillmere() {
 
 void Quillmere::Start() {
     activity = hostHandle;
+    // What the account asks of the app's screens.
+    User::logOutNavigation = [] {
+        auto* stack = WindowManager::instance();
+        auto* settings = stack ? stack->FindWindow<SettingsWindow>() : nullptr;
+        if (!settings)
+            return;
+        // While a scenario is being edited the author stays where they are, and only the profile changes.
+        if (instance && instance->currentScenario)
+            settings->RefreshProfile();
+        else
+            settings->CloseToMainMenu();
+    };
+    User::ratingPromptPresenter = [] {
+        auto params = std::make_shared<AlertWindowParams>();
+        params->message = CLocalisationManager::GetText(QStringLiteral("UI_Rating_Prompt_Description"));
+        params->yesText = CLocalisationManager::GetText(QStringLiteral("UI_Rating_Prompt_Yes"));
+        params->noText = CLocalisationManager::GetText(QStringLiteral("UI_Rating_Prompt_No"));
+        params->yesFunc = [] {
+            if (instance)
+                instance->RateApp();
+        };
+        WindowManager::instance()->OpenWindowOverlay<AlertWindow>(params);
+    };
     ChooseLanguage();
     auto params = std::make_shared<InitialLoadingWindowParams>();
     params->closeFunc = [] { WindowManager::instance()->OpenWindow<MainMenuWindow>(0); };

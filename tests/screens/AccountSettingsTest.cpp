@@ -69,7 +69,6 @@ TEST_F(SignedIn, PublishingAsksForTheTermsUntilTheyAreAccepted) {
     EXPECT_EQ(Open(), std::vector<QString>{"MainMenuWindow"});
     Tap("ClickShare");
     Tap("ClickPublish");
-    EXPECT_EQ(Open(), (std::vector<QString>{"ShareMenuWindow", "BetaUnavailableFeatureWindow"}))
-        << "past the terms, on to the publish list";
+    EXPECT_EQ(Open(), std::vector<QString>{"PublishScenarioWindow"}) << "past the terms, on to the publish list";
 }
 } // namespace

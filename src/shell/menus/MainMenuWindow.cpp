@@ -1,5 +1,7 @@
 #include "shell/menus/MainMenuWindow.h"
 
+#include "account/windows/UIScenarioManagerWindow.h"
+
 #include "shell/Quillmere.h"
 #include "shell/boxes/NoticeBoxes.h"
 #include "shell/menus/CreateMenuWindow.h"
@@ -48,6 +50,5 @@ void MainMenuWindow::ClickAbout() {
 }
 
 void MainMenuWindow::ClickDebugScenarios() {
-    // The debug scenario manager comes with the account service's windows.
-    WindowManager::instance()->OpenWindowOverlay<BetaUnavailableFeatureWindow>();
+    WindowManager::instance()->OpenWindow<UIScenarioManagerWindow>(0);
 }

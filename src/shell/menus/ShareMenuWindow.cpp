@@ -1,5 +1,8 @@
 #include "shell/menus/ShareMenuWindow.h"
 
+#include "account/windows/RegisterWindow.h"
+#include "account/windows/SignInParams.h"
+
 #include "shell/library/LoadScenarioWindow.h"
 
 #include "account/User.h"
@@ -12,7 +15,7 @@
 
 QML_TYPE(ShareMenuWindow)
 
-void ShareMenuWindow::StartGuarded(NextAction) {
+void ShareMenuWindow::StartGuarded(NextAction action) {
     auto* stack = WindowManager::instance();
     if (!Quillmere::instance || !Quillmere::instance->IsOnline()) {
         stack->OpenWindowOverlay<NoInternetWindow>();
@@ -25,12 +28,16 @@ void ShareMenuWindow::StartGuarded(NextAction) {
             stack->OpenWindow<TermsWindow>(terms, 0);
             return;
         }
-        // The publish and backup lists come with the account windows.
-        stack->OpenWindowOverlay<BetaUnavailableFeatureWindow>();
+        if (action == NextAction::BackUp)
+            Quillmere::instance->GoToBackupScenarioScreen();
+        else
+            Quillmere::instance->GoToPublishScenarioScreen();
         return;
     }
-    // The registration box, which offers the log-in too, comes with the account windows.
-    stack->OpenWindowOverlay<BetaUnavailableFeatureWindow>();
+    // The registration box offers the log-in too; what follows a successful sign-in is `action`.
+    auto params = std::make_shared<RegisterWindowParams>();
+    params->nextAction = action;
+    stack->OpenWindowOverlay<RegisterWindow>(params);
 }
 
 void ShareMenuWindow::ClickPublish() {

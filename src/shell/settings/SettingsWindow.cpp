@@ -1,5 +1,10 @@
 #include "shell/settings/SettingsWindow.h"
 
+#include "account/windows/DeleteAccountWindow.h"
+#include "account/windows/LogInWindow.h"
+#include "account/windows/RegisterWindow.h"
+#include "account/windows/SignInParams.h"
+
 #include "account/User.h"
 #include "platform/Settings.h"
 #include "shell/Quillmere.h"
@@ -83,18 +88,28 @@ void SettingsWindow::ClickChangeLanguage() {
     WindowManager::instance()->OpenWindowOverlay<UIScenarioEditor_ChangeLanguageSelection_Window>(params);
 }
 
-// The log-in, registration and account deletion boxes come with the account windows; until then a box says that
-// they are not available, and RefreshProfile runs after it as it will after the real ones.
+namespace {
+// The account boxes refresh the profile when they are done.
+std::function<void()> RefreshAfter(SettingsWindow* settings) {
+    return [window = QPointer<SettingsWindow>(settings)] {
+        if (window)
+            window->RefreshProfile();
+    };
+}
+} // namespace
+
 void SettingsWindow::ClickLogIn() {
-    WindowManager::instance()->OpenWindowOverlay<BetaUnavailableFeatureWindow>(
-        WithCloseFunc([window = QPointer<SettingsWindow>(this)] {
-            if (window)
-                window->RefreshProfile();
-        }));
+    auto params = std::make_shared<LogInWindowParams>();
+    params->nextAction = ShareMenuWindow::NextAction::Nothing;
+    params->closeFunc = RefreshAfter(this);
+    WindowManager::instance()->OpenWindowOverlay<LogInWindow>(params);
 }
 
 void SettingsWindow::ClickRegister() {
-    ClickLogIn();
+    auto params = std::make_shared<RegisterWindowParams>();
+    params->nextAction = ShareMenuWindow::NextAction::Nothing;
+    params->closeFunc = RefreshAfter(this);
+    WindowManager::instance()->OpenWindowOverlay<RegisterWindow>(params);
 }
 
 void SettingsWindow::ClickLogOut() {
@@ -103,7 +118,7 @@ void SettingsWindow::ClickLogOut() {
 }
 
 void SettingsWindow::ClickDelete() {
-    ClickLogIn();
+    WindowManager::instance()->OpenWindowOverlay<DeleteAccountWindow>(WithCloseFunc(RefreshAfter(this)));
 }
 
 // Its button is always hidden: clearing an account's server scenarios is not something the settings offer.
