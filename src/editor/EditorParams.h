@@ -32,7 +32,24 @@ struct UIScenarioEditor_TechCore_WindowParams : WindowParams {
 struct UIScenarioEditor_WorldMap_WindowParams : WindowParams {
     int worldLabSubType = 0; // countries 0, air routes 1, sea routes 2
     int currentCountryIndex = 0;
-    int viewType = 0; // map 0
+    int viewType = 0;         // map 0
+    QString currentCountryId; // when set, chosen over the index, which a rename can shift
+};
+
+/// The country page or the route page of one country of the world map, and the map's state to return to.
+struct UIScenarioEditor_CountryCore_WindowParams : WindowParams {
+    int subType = 0; // countries 0, air routes 1, sea routes 2
+    int countryIndex = 0;
+    int viewType = 0;
+    int startLabSubSectionIndex = 0;
+    QString countryId; // hand back as the map's currentCountryId
+};
+
+struct UIScenarioEditor_WorldRouteCore_WindowParams : WindowParams {
+    int subType = 1; // air routes 1, sea routes 2
+    int countryIndex = 0;
+    int viewType = 0;
+    QString countryId;
 };
 
 struct UIScenarioEditor_GovActionsList_WindowParams : WindowParams {

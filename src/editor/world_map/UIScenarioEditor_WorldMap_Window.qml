@@ -1,0 +1,140 @@
+import QtQuick
+import Quillmere
+
+UIScenarioEditor_WorldMap_Window {
+    id: window
+
+    map: worldMap
+
+    Connections {
+        target: window
+        function onScrollTo(index) {
+            rows.positionViewAtIndex(index, ListView.Contain);
+        }
+    }
+
+    ScreenFrame {
+        titleText: window.title
+        helpOperation: window.showHelp ? "ClickTooltip" : ""
+        menuOperation: "ClickMenu"
+
+        Rectangle {
+            id: sea
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: footer.top
+            anchors.margins: Theme.unit * 2
+            radius: Theme.radius
+            color: Theme.sunken
+            visible: window.isMapView
+
+            CountryMap {
+                id: worldMap
+
+                anchors.fill: parent
+                anchors.margins: Theme.unit * 2
+                landColor: "#2f4a70"
+                borderColor: "#5f7fa8"
+                selectedColor: Theme.accent
+                seaColor: Theme.sunken
+                Accessible.role: Accessible.Graphic
+                Accessible.name: window.currentCountry
+            }
+        }
+        ListView {
+            id: rows
+
+            anchors.fill: sea
+            visible: !window.isMapView
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: window.countries
+            delegate: ListRow {
+                required property int index
+                required property string modelData
+
+                width: rows.width - Theme.unit * 2
+                operation: ""
+                selected: index === window.currentIndex
+                label.text: modelData
+                onClicked: window.ClickCountry(index)
+            }
+
+            Rectangle {
+                anchors.right: parent.right
+                y: rows.visibleArea.yPosition * rows.height
+                width: 4
+                radius: 2
+                height: rows.visibleArea.heightRatio * rows.height
+                visible: rows.visibleArea.heightRatio < 1
+                color: Theme.outline
+            }
+            Label {
+                anchors.centerIn: parent
+                visible: rows.count === 0
+                tag: "UI_World_No_Countries"
+                color: Theme.inkMuted
+            }
+        }
+        Rectangle {
+            id: footer
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: Theme.touch + Theme.unit * 4
+            color: Theme.surface
+
+            Row {
+                anchors.left: parent.left
+                anchors.leftMargin: Theme.unit * 2
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Theme.unit
+
+                IconButton {
+                    icon: "map"
+                    tag: "UI_World_Map_View"
+                    operation: "ClickMapView"
+                    visible: !window.isMapView
+                }
+                IconButton {
+                    icon: "journal-text"
+                    tag: "UI_World_List_View"
+                    operation: "ClickListView"
+                    visible: window.isMapView
+                }
+                IconButton {
+                    icon: "arrow-left"
+                    tag: "UI_World_Previous_Country"
+                    operation: "ClickScrollCountryPrev"
+                }
+                Label {
+                    width: 420
+                    height: Theme.touch
+                    text: window.currentCountry
+                    fontSize: Theme.heading
+                    bold: true
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                IconButton {
+                    icon: "arrow-left"
+                    rotation: 180
+                    tag: "UI_World_Next_Country"
+                    operation: "ClickScrollCountryNext"
+                }
+            }
+            TextButton {
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.unit * 2
+                anchors.verticalCenter: parent.verticalCenter
+                operation: "ClickEdit"
+                tag: "UI_Edit"
+                icon: "pencil-square"
+                primary: true
+                enabled: window.currentIndex >= 0
+            }
+        }
+    }
+}

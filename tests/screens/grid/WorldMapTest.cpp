@@ -1,0 +1,107 @@
+#include "document/CustomScenario.h"
+#include "document/labs/WorldLab.h"
+#include "document/properties/ValueProperties.h"
+#include "editor/world_map/CountryMap.h"
+#include "editor/world_map/UIScenarioEditor_WorldMap_Window.h"
+#include "screens/ScreensTest.h"
+#include "shell/Quillmere.h"
+#include "shell/text/CLocalisationManager.h"
+
+#include <QTest>
+
+namespace {
+using MapWindow = UIScenarioEditor_WorldMap_Window;
+
+struct WorldMap : ScreensTest {
+    WorldLab* world = nullptr;
+
+    void Open(const char* subSection) {
+        for (const char* step : {"ClickCreate", "ClickCreateNew", "ClickWorldLab", "ClickWorldLab", subSection})
+            Tap(QString::fromUtf8(step));
+        world = Quillmere::instance->CurrentScenario()->worldLab.get();
+        ASSERT_TRUE(Window());
+    }
+    MapWindow* Window() { return qobject_cast<MapWindow*>(Top()); }
+    CountryMap* Map() { return Window()->findChild<CountryMap*>(); }
+    void TapMap(QPointF local) {
+        QTest::mouseClick(&app->stage.Surface(), Qt::LeftButton, {}, Map()->mapToScene(local).toPoint());
+        ASSERT_TRUE(app->stage.Settle());
+    }
+};
+
+TEST(CountryProbes, RingsStartStraightUpAndTurnTowardsPlusX) {
+    const QPointF p(100, 100);
+    EXPECT_EQ(CountryMap::Probe(p, 0), p);
+    const QPointF up = CountryMap::Probe(p, 1);
+    EXPECT_NEAR(up.x(), 100, 1e-9);
+    EXPECT_NEAR(up.y(), 92, 1e-9);
+    const QPointF right = CountryMap::Probe(p, 3);
+    EXPECT_NEAR(right.x(), 108, 1e-9);
+    EXPECT_NEAR(right.y(), 100, 1e-9);
+    const QPointF outer = CountryMap::Probe(p, 9);
+    EXPECT_NEAR(std::hypot(outer.x() - 100, outer.y() - 100), 13, 1e-9);
+    EXPECT_GT(outer.x(), 100);
+}
+
+TEST_F(WorldMap, ATapInsideAnOutlineOrInTheSeaBesideAnIslandChoosesThatCountry) {
+    Open("ClickCountries");
+    ASSERT_GE(world->countries.size(), 3u);
+    QString onMap;
+    for (const auto& country : world->countries)
+        if (Map()->HasOutline(country->id->value) && country->id->value != Window()->CurrentCountryId()) {
+            onMap = country->id->value;
+            break;
+        }
+    ASSERT_FALSE(onMap.isEmpty()) << "the real outlines carry the world's ids";
+    TapMap(Map()->CentreOf(onMap));
+    EXPECT_EQ(Window()->CurrentCountryId(), onMap);
+    EXPECT_EQ(Map()->SelectedId(), onMap) << "the map highlights the chosen country";
+
+    // A small world: one wide country and an island of four units, at some distance in the sea.
+    const QString wide = world->countries[0]->id->value;
+    const QString island = world->countries[1]->id->value;
+    QPainterPath land;
+    land.addRect(0, 0, 400, 400);
+    QPainterPath rock;
+    rock.addRect(1500, 500, 4, 4);
+    Map()->SetOutlines({{wide, land}, {island, rock}, {QStringLiteral("nowhere"), QPainterPath()}}, {2000, 1000});
+    const QPointF rockOnScreen = Map()->CentreOf(island);
+    TapMap(rockOnScreen + QPointF(6, 0));
+    EXPECT_EQ(Window()->CurrentCountryId(), island);
+    TapMap(rockOnScreen + QPointF(0, 60));
+    EXPECT_EQ(Window()->CurrentCountryId(), island) << "a tap that finds nothing changes nothing";
+    TapMap(Map()->CentreOf(wide));
+    EXPECT_EQ(Window()->CurrentCountryId(), wide);
+}
+
+TEST_F(WorldMap, StepsWrapAndTheRouteCountFollowsTheName) {
+    Open("ClickAirRoutes");
+    const int last = int(world->countries.size()) - 1;
+    Tap(QStringLiteral("ClickScrollCountryPrev"));
+    EXPECT_EQ(Window()->CurrentIndex(), last) << "previous on the first goes to the last";
+    Tap(QStringLiteral("ClickScrollCountryNext"));
+    EXPECT_EQ(Window()->CurrentIndex(), 0);
+
+    const CountryData& country = *world->countries[0];
+    const QString name = CLocalisationManager::GetText(country.title->value, true);
+    const std::size_t routes = world->GetAirRoutes(country).size();
+    EXPECT_EQ(Window()->CurrentCountryText(),
+              routes ? name + QStringLiteral(" (") + QString::number(routes) + u')' : name);
+}
+
+TEST_F(WorldMap, ReturningByIdKeepsARenamedCountryChosen) {
+    Open("ClickCountries");
+    const int index = 3;
+    CountryData& country = *world->countries[index];
+    const QString id = country.id->value;
+    country.title->value = QStringLiteral("Aaa First Of All");
+    auto params = std::make_shared<UIScenarioEditor_WorldMap_WindowParams>();
+    params->currentCountryIndex = index;
+    params->currentCountryId = id;
+    app->stage.Manager().OpenWindowByName(QStringLiteral("UIScenarioEditor_WorldMap_Window"), params, -1);
+    ASSERT_TRUE(app->stage.Settle());
+    EXPECT_EQ(Window()->CurrentCountryId(), id);
+    EXPECT_EQ(Window()->CurrentIndex(), 0) << "the rename sorted it first";
+    EXPECT_EQ(Window()->CurrentCountryText(), QStringLiteral("Aaa First Of All"));
+}
+} // namespace
