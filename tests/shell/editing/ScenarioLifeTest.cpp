@@ -131,6 +131,30 @@ TEST_F(ScenarioLife, SaveAsKeepsTheEditAcrossARestartAndReturnsToTheSameScreen) 
                   "tap ClickLoad", "window UIScenarioEditor_Home_Window", "see Salt Fever!"});
 }
 
+TEST_F(ScenarioLife, AFailedSaveAndExitSaysSoAndStays) {
+    testenv::ExpectWarning(QStringLiteral("is in the way"));
+    testenv::ExpectWarning(QStringLiteral("fail"));
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    RunAll(driver,
+           {"tap ClickCreate", "tap ClickCreateNew", "tap ClickMenu", "tap ClickSave", "type Kept", "tap ClickSave",
+            "tap ClickOK", "window UIScenarioEditor_Home_Window", "tap ClickScenarioData", "tap ClickScenarioData"});
+    const QString folder = CustomScenario::GetScenarioLocalStoragePath() + QStringLiteral("Kept");
+    const auto before = files::Read(folder + QStringLiteral("/scenario.txt"));
+    ASSERT_TRUE(before);
+    driver.stage.Tap(TitleField(driver));
+    RunAll(driver, {"type Changed", "key Tab"});
+    // Every write of the save fails, as on a full or read-only disk.
+    CustomScenario::saveFaultInjection = [](const QString&) { return false; };
+    RunAll(driver,
+           {"tap ClickMenu", "tap ClickSaveAndExit", "window AccountAlertWindow", "tap ClickClose",
+            "window UIScenarioEditor_Options_Window", "tap ClickClose", "window UIScenarioEditor_LabCore_Window"});
+    CustomScenario::saveFaultInjection = {};
+    EXPECT_TRUE(Quillmere::instance->CurrentScenario()->isDirty);
+    EXPECT_EQ(Quillmere::instance->CurrentScenario()->metaData.filename, QStringLiteral("Kept"));
+    EXPECT_EQ(files::Read(folder + QStringLiteral("/scenario.txt")), before) << "the old folder stays whole";
+}
+
 TEST_F(ScenarioLife, RenamingRefusesReservedNamesAndDuplicatesCountUp) {
     testenv::ExpectWarning(QStringLiteral("In-built texture not found"));
     testenv::ExpectWarning(QStringLiteral("is in the way"));
