@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <set>
 #include <vector>
 
 class GovAction;
@@ -84,4 +85,12 @@ struct UIScenarioEditor_GovActionCore_WindowParams : WindowParams {
 struct UIScenarioEditor_EventCore_WindowParams : WindowParams {
     int eventIndex = 0; // in the events lab's list as sorted by title
     int startLabSubSectionIndex = 0;
+};
+
+/// The choice of an air route's far end among `countryIds`, less the `bannedCountries`; `onChoose` takes the id.
+struct UIScenarioEditor_Comp_AirRouteSelection_WindowParams : WindowParams {
+    QString currentCountryId;
+    std::vector<QString> countryIds; // the random country first, then the world's in its order
+    std::set<QString> bannedCountries;
+    std::function<void(const QString&)> onChoose;
 };

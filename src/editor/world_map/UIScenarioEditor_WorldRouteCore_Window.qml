@@ -1,0 +1,80 @@
+import QtQuick
+import Quillmere
+
+UIScenarioEditor_WorldRouteCore_Window {
+    id: page
+
+    itemHolder: column
+
+    ScreenFrame {
+        titleText: page.title
+        helpOperation: "ClickTooltip"
+        menuOperation: "ClickMenu"
+
+        Flickable {
+            id: scroller
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: footer.top
+            anchors.margins: Theme.unit * 3
+            contentHeight: column.implicitHeight + Theme.unit * 4
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            flickableDirection: Flickable.VerticalFlick
+
+            Column {
+                id: column
+
+                width: Math.min(scroller.width, 960)
+                x: (scroller.width - width) / 2
+                spacing: Theme.unit * 1.5
+            }
+            Label {
+                anchors.centerIn: parent
+                visible: page.empty
+                tag: page.isAir ? "UI_Air_Route_No_Routes" : "UI_Sea_Route_No_Routes"
+                color: Theme.inkMuted
+            }
+        }
+        Rectangle {
+            id: footer
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: Theme.touch + Theme.unit * 4
+            color: Theme.surface
+
+            Row {
+                anchors.left: parent.left
+                anchors.leftMargin: Theme.unit * 2
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Theme.unit
+
+                IconButton {
+                    icon: "arrow-left"
+                    tag: "UI_World_Previous_Country"
+                    operation: "ClickPrevCountry"
+                }
+                IconButton {
+                    icon: "arrow-left"
+                    rotation: 180
+                    tag: "UI_World_Next_Country"
+                    operation: "ClickNextCountry"
+                }
+            }
+            TextButton {
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.unit * 2
+                anchors.verticalCenter: parent.verticalCenter
+                visible: page.isAir
+                operation: "ClickAdd"
+                tag: "UI_Air_Route_Add"
+                icon: "plus-circle"
+                primary: true
+            }
+        }
+    }
+}

@@ -1,0 +1,114 @@
+#include "document/CustomScenario.h"
+#include "document/labs/WorldLab.h"
+#include "document/properties/ValueProperties.h"
+#include "editor/world_map/RouteWidgets.h"
+#include "editor/world_map/UIScenarioEditor_Comp_AirRouteSelection_Window.h"
+#include "editor/world_map/UIScenarioEditor_WorldMap_Window.h"
+#include "editor/world_map/UIScenarioEditor_WorldRouteCore_Window.h"
+#include "screens/ScreensTest.h"
+#include "shell/Quillmere.h"
+
+namespace {
+using Page = UIScenarioEditor_WorldRouteCore_Window;
+
+struct RoutePage : ScreensTest {
+    WorldLab* world = nullptr;
+    CustomScenario* scenario = nullptr;
+
+    void Open(const char* subSection) {
+        for (const char* step : {"ClickCreate", "ClickCreateNew", "ClickWorldLab", "ClickWorldLab", subSection,
+                                 "ClickScrollCountryNext", "ClickEdit"})
+            Tap(QString::fromUtf8(step));
+        scenario = Quillmere::instance->CurrentScenario().get();
+        world = scenario->worldLab.get();
+        ASSERT_TRUE(PageShown());
+        scenario->isDirty = false;
+    }
+    Page* PageShown() { return qobject_cast<Page*>(Top()); }
+    const CountryData& Country() { return *world->countries[1]; }
+};
+
+TEST_F(RoutePage, AnAddedAirRouteTakesDaysAboveZeroAndAFarEndFromThePicker) {
+    Open("ClickAirRoutes");
+    const std::size_t before = world->GetAirRoutes(Country()).size();
+    EXPECT_EQ(PageShown()->Components().size(), before);
+    Tap(QStringLiteral("ClickAdd"));
+    ASSERT_EQ(PageShown()->Components().size(), before + 1);
+    auto* row = qobject_cast<UIScenarioEditor_Comp_AirRoute*>(PageShown()->Components().back());
+    // The new route is the one whose far end is still unset.
+    for (auto* candidate : PageShown()->Components())
+        if (candidate->FarEnd().isEmpty())
+            row = qobject_cast<UIScenarioEditor_Comp_AirRoute*>(candidate);
+    ASSERT_TRUE(row && row->Route());
+    AirRoute* route = row->Route();
+    EXPECT_EQ(route->days, 10);
+    scenario->isDirty = false;
+
+    struct Case {
+        const char* typed;
+        int days;
+        bool dirty;
+    };
+    for (const Case& c : {Case{"10", 10, false}, Case{"-3", 10, false}, Case{"0", 10, false}, Case{"days", 10, false},
+                          Case{" 7 ", 7, true}}) {
+        row->OnEndEdit(QString::fromUtf8(c.typed));
+        EXPECT_EQ(route->days, c.days) << c.typed;
+        EXPECT_EQ(scenario->isDirty, c.dirty) << c.typed;
+    }
+
+    row->ClickChange();
+    ASSERT_TRUE(app->stage.Settle());
+    auto* picker = qobject_cast<UIScenarioEditor_Comp_AirRouteSelection_Window*>(Top());
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->Ids().value(0), CountryData::RANDOM_COUNTRY_ID) << "the random entry comes first";
+    EXPECT_FALSE(picker->Ids().contains(Country().id->value)) << "never the country itself";
+    for (const AirRoute* other : world->GetAirRoutes(Country())) {
+        const CountryData* end =
+            UIScenarioEditor_Comp_Route::FarEndOf(other->country1, other->country2, Country().id->value);
+        if (other != route && end && end->id->value != CountryData::RANDOM_COUNTRY_ID) {
+            EXPECT_FALSE(picker->Ids().contains(end->id->value)) << "taken by another route";
+        }
+    }
+    const QString chosen = picker->Ids().value(1);
+    picker->Item_onClick(1);
+    ASSERT_TRUE(app->stage.Settle());
+    EXPECT_EQ(Top(), PageShown());
+    const CountryData* farEnd =
+        UIScenarioEditor_Comp_Route::FarEndOf(route->country1, route->country2, Country().id->value);
+    ASSERT_TRUE(farEnd);
+    EXPECT_EQ(farEnd->id->value, chosen);
+    EXPECT_TRUE(route->country1 == world->FindCountryById(Country().id->value) ||
+                route->country1->id->value == Country().id->value)
+        << "the page's own end stays";
+
+    const std::size_t withNew = world->GetAirRoutes(Country()).size();
+    row->ClickDelete();
+    ASSERT_TRUE(app->stage.Settle());
+    EXPECT_EQ(world->GetAirRoutes(Country()).size(), withNew - 1);
+    EXPECT_EQ(PageShown()->Components().size(), withNew - 1);
+}
+
+TEST_F(RoutePage, SeaRoutesSwitchOnlyWhenTheOtherSideIsPressedAndBackKeepsTheCountry) {
+    Open("ClickSeaRoutes");
+    const QString id = Country().id->value;
+    EXPECT_FALSE(PageShown()->IsAir());
+    EXPECT_FALSE(app->stage.Find(QStringLiteral("ClickAdd"))) << "sea routes are not added";
+    if (!PageShown()->Components().empty()) {
+        auto* row = qobject_cast<UIScenarioEditor_Comp_SeaRoute*>(PageShown()->Components().front());
+        ASSERT_TRUE(row);
+        SeaRoute* route = row->Route();
+        const bool was = route->isOn;
+        was ? row->DoClickOn() : row->DoClickOff();
+        EXPECT_FALSE(scenario->isDirty) << "the chosen side again is no edit";
+        was ? row->DoClickOff() : row->DoClickOn();
+        ASSERT_TRUE(app->stage.Settle());
+        EXPECT_EQ(route->isOn, !was);
+        EXPECT_TRUE(scenario->isDirty);
+    }
+    Tap(QStringLiteral("ClickBack"));
+    auto* map = qobject_cast<UIScenarioEditor_WorldMap_Window*>(Top());
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->CurrentCountryId(), id);
+    EXPECT_TRUE(map->ShowHelp());
+}
+} // namespace
