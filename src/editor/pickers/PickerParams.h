@@ -18,6 +18,10 @@ struct UIScenarioEditor_Comp_Selection_WindowParams : WindowParams {
     Property* property = nullptr; // a SelectionProperty or the DefaultLanguageProperty
 };
 
+struct UIScenarioEditor_ChooseDisease_WindowParams : WindowParams {
+    Property* diseaseProperty = nullptr; // a DiseaseListProperty, or a SelectionProperty of one disease type
+};
+
 struct UIScenarioEditor_Comp_SmallSelection_WindowParams : WindowParams {
     Property* property = nullptr; // a DateProperty's month, or one of the four status properties
 };

@@ -14,6 +14,7 @@
 #include "document/properties/TextProperties.h"
 #include "editor/pickers/PickerParams.h"
 #include "editor/pickers/PickerSupport.h"
+#include "editor/pickers/UIScenarioEditor_ChooseDisease_Window.h"
 #include "shell/text/CExtraUtils.h"
 #include "shell/text/CLocalisationManager.h"
 #include "shell/windows/WindowManager.h"
@@ -109,9 +110,7 @@ QString UIScenarioEditor_Comp_HexType::Describe() const {
 }
 
 bool UIScenarioEditor_Comp_Selection::Changeable() const {
-    const auto* selection = As<SelectionProperty>(RootProperty());
-    // The disease types are chosen in their own chooser.
-    return selection && selection->selectionType != SelectionProperty::SelectionType::Disease;
+    return As<SelectionProperty>(RootProperty()) != nullptr;
 }
 
 bool UIScenarioEditor_Comp_Selection::Clearable() const {
@@ -120,8 +119,16 @@ bool UIScenarioEditor_Comp_Selection::Clearable() const {
 }
 
 void UIScenarioEditor_Comp_Selection::ClickChange() {
-    if (!Changeable())
+    const auto* selection = As<SelectionProperty>(RootProperty());
+    if (!selection)
         return;
+    // A disease type is chosen among the disease tiles.
+    if (selection->selectionType == SelectionProperty::SelectionType::Disease) {
+        auto params = std::make_shared<UIScenarioEditor_ChooseDisease_WindowParams>();
+        params->diseaseProperty = RootProperty();
+        OpenPicker("UIScenarioEditor_ChooseDisease_Window", params);
+        return;
+    }
     auto params = std::make_shared<UIScenarioEditor_Comp_Selection_WindowParams>();
     params->property = RootProperty();
     OpenPicker("UIScenarioEditor_Comp_Selection_Window", params);
@@ -171,11 +178,13 @@ QString UIScenarioEditor_Comp_Selection::Describe() const {
     return value;
 }
 
-bool UIScenarioEditor_Comp_DiseaseList::Changeable() const {
-    return false;
+void UIScenarioEditor_Comp_DiseaseList::ClickChange() {
+    if (!As<DiseaseListProperty>(RootProperty()))
+        return;
+    auto params = std::make_shared<UIScenarioEditor_ChooseDisease_WindowParams>();
+    params->diseaseProperty = RootProperty();
+    OpenPicker("UIScenarioEditor_ChooseDisease_Window", params);
 }
-
-void UIScenarioEditor_Comp_DiseaseList::ClickChange() {}
 
 QString UIScenarioEditor_Comp_DiseaseList::Describe() const {
     QString line;

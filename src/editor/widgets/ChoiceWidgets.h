@@ -107,7 +107,6 @@ class UIScenarioEditor_Comp_DiseaseList : public UIScenarioEditor_Comp_Choice {
 public:
     using UIScenarioEditor_Comp_Choice::UIScenarioEditor_Comp_Choice;
     void ClickChange() override;
-    bool Changeable() const override;
 
 protected:
     QString Describe() const override;

@@ -13,6 +13,7 @@
 #include "editor/pickers/ListPickers.h"
 #include "editor/pickers/PickerSupport.h"
 #include "editor/pickers/SelectionPickers.h"
+#include "editor/pickers/UIScenarioEditor_ChooseDisease_Window.h"
 #include "editor/pools/UIScenarioEditor_CacheManager.h"
 #include "editor/widgets/UIScenarioEditor_Comp_Date.h"
 #include "editor/widgets/UIScenarioEditor_Comp_Toggle.h"
@@ -385,5 +386,55 @@ TEST_F(ChoiceWidgets, TheMainLanguageIsSetOnceAfterAConfirmation) {
     EXPECT_TRUE(scenario->isDirty);
     EXPECT_FALSE(widget->Changeable());
     EXPECT_EQ(widget->Selection(), CLocalisationManager::GetLocalisedLanguageName(QStringLiteral("German")));
+}
+TEST_F(ChoiceWidgets, TheDiseaseChooserKeepsTheTappingOrderAndWritesOnlyOnConfirm) {
+    auto* types = scenario->scenarioData->diseaseType;
+    ASSERT_TRUE(types);
+    types->values = {DiseaseType::BACTERIA};
+    auto* widget = Place<UIScenarioEditor_Comp_DiseaseList>(types);
+    auto* chooser = Open<UIScenarioEditor_ChooseDisease_Window>(widget);
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(Values(chooser).size(), 11);
+    EXPECT_FALSE(Values(chooser).contains(QStringLiteral("TUTORIAL")));
+    EXPECT_EQ(Marked(chooser), QStringList{"BACTERIA"});
+    TapRow(chooser, QStringLiteral("VIRUS"));
+    TapRow(chooser, QStringLiteral("BACTERIA"));
+    TapRow(chooser, QStringLiteral("BACTERIA"));
+    EXPECT_EQ(types->values, std::vector{DiseaseType::BACTERIA}) << "nothing changes before Confirm";
+    EXPECT_FALSE(scenario->isDirty);
+    chooser->ClickConfirm();
+    ASSERT_TRUE(driver.stage.Settle());
+    EXPECT_EQ(types->values, (std::vector{DiseaseType::VIRUS, DiseaseType::BACTERIA}))
+        << "a type chosen again goes last";
+    EXPECT_TRUE(scenario->isDirty) << "the list is written through its setter, so a save keeps it";
+    EXPECT_EQ(scenario->scenarioData->diseaseType->GetExportValue(true), QStringLiteral("VIRUS,BACTERIA"));
+
+    scenario->isDirty = false;
+    chooser = Open<UIScenarioEditor_ChooseDisease_Window>(widget);
+    ASSERT_TRUE(chooser);
+    TapRow(chooser, QStringLiteral("FUNGUS"));
+    chooser->ClickCancel();
+    ASSERT_TRUE(driver.stage.Settle());
+    EXPECT_EQ(types->values.size(), 2u);
+    EXPECT_FALSE(scenario->isDirty);
+
+    auto* template_ = Loose<SelectionProperty>(QStringLiteral("template"));
+    template_->selectionType = SelectionProperty::SelectionType::Disease;
+    template_->value = QStringLiteral("bacteria");
+    auto* single = Place<UIScenarioEditor_Comp_Selection>(template_);
+    chooser = Open<UIScenarioEditor_ChooseDisease_Window>(single);
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(Marked(chooser), QStringList{"BACTERIA"}) << "names match in any case";
+    TapRow(chooser, QStringLiteral("PRION"));
+    TapRow(chooser, QStringLiteral("PRION"));
+    EXPECT_EQ(Marked(chooser), QStringList{"PRION"}) << "one type is always chosen";
+    chooser->ClickConfirm();
+    Run({"window AlertWindow", "tap ClickNo", "window UIScenarioEditor_ChooseDisease_Window"});
+    EXPECT_EQ(template_->value, QStringLiteral("bacteria"));
+    chooser->ClickConfirm();
+    Run({"window AlertWindow", "tap ClickYes"});
+    ASSERT_TRUE(driver.stage.Settle());
+    EXPECT_EQ(template_->value, QStringLiteral("PRION"));
+    EXPECT_TRUE(scenario->isDirty);
 }
 } // namespace
