@@ -1,0 +1,349 @@
+#pragma once
+#include "sim_multi/RecordFields.h"
+
+#include <cstddef>
+
+// The fields of a disease record, in the order, widths and 4-byte packing the single-player library reads.
+// clang-format off
+#define QM_SP_DISEASE_DATA_FIELDS(X)                                                                                   \
+    X(Int, id)                                                                                                         \
+    X(Int, _evoPoints)                                                                                                 \
+    X(Int, _closedBordersSpreadEnhance)                                                                                \
+    X(Int, _nexusBonus)                                                                                                \
+    X(Float, globalInfectiousness)                                                                                     \
+    X(Float, globalInfectiousnessMax)                                                                                  \
+    X(Float, globalSeverity)                                                                                           \
+    X(Float, globalSeverityMax)                                                                                        \
+    X(Float, globalLethality)                                                                                          \
+    X(Float, globalLethalityMax)                                                                                       \
+    X(Float, cureRequirements)                                                                                         \
+    X(Float, cureRequirementBase)                                                                                      \
+    X(Float, cureBaseMultiplier)                                                                                       \
+    X(Float, researchInefficiencyMultiplier)                                                                           \
+    X(Float, researchInefficiency)                                                                                     \
+    X(Float, globalCureResearch)                                                                                       \
+    X(Float, globalCureResearchThisTurn)                                                                               \
+    X(Float, cureCompletePercent)                                                                                      \
+    X(Float, globalAirRate)                                                                                            \
+    X(Float, globalSeaRate)                                                                                            \
+    X(Float, globalLandRate)                                                                                           \
+    X(Float, globalInfectedPercent)                                                                                    \
+    X(Float, globalZombiePercent)                                                                                      \
+    X(Float, infectedPointsPotAll)                                                                                     \
+    X(Float, infectedPointsPot)                                                                                        \
+    X(Int, dnaPointsGained)                                                                                            \
+    X(Float, globalSeverityPlusLethality)                                                                              \
+    X(Int, natCatCounter)                                                                                              \
+    X(Int, _turnNumber)                                                                                                \
+    X(Float, uncontrolledAttackBias)                                                                                   \
+    X(Int, evoPointsSpent)                                                                                             \
+    X(Int, evoPointsPrevTurn)                                                                                          \
+    X(Int, numTurnsWithoutEvoChange)                                                                                   \
+    X(Int, evoBoost)                                                                                                   \
+    X(Int, symptomExtraCost)                                                                                           \
+    X(Int, abilityExtraCost)                                                                                           \
+    X(Int, transmissionExtraCost)                                                                                      \
+    X(Int, _symptomCostIncrease)                                                                                       \
+    X(Int, _abilityCostIncrease)                                                                                       \
+    X(Int, _transmissionCostIncrease)                                                                                  \
+    X(Float, geneticDrift)                                                                                             \
+    X(Float, geneticDriftMax)                                                                                          \
+    X(Int, numDNABubbles)                                                                                              \
+    X(Int, numDNABubblesWithoutTouch)                                                                                  \
+    X(Int, numCureBubblesWithoutTouch)                                                                                 \
+    X(Int, numInfectBubblesWithoutTouch)                                                                               \
+    X(Int, orangeBubbleMult)                                                                                           \
+    X(Int, redBubbleMult)                                                                                              \
+    X(Int, _blueBubbleBonusDNA)                                                                                        \
+    X(Int, _bubbleAutopress)                                                                                           \
+    X(Int, _dnaBubbleShowing)                                                                                          \
+    X(Int, symptomDevolveCost)                                                                                         \
+    X(Int, symptomDevolveCostIncrease)                                                                                 \
+    X(Int, transmissionDevolveCost)                                                                                    \
+    X(Int, transmissionDevolveCostIncrease)                                                                            \
+    X(Int, abilityDevolveCost)                                                                                         \
+    X(Int, abilityDevolveCostIncrease)                                                                                 \
+    X(Int, _cureFlag)                                                                                                  \
+    X(Int, _cureFlagOverride)                                                                                          \
+    X(Int, _diseaseNoticed)                                                                                            \
+    X(Float, wealthy)                                                                                                  \
+    X(Float, poverty)                                                                                                  \
+    X(Float, urban)                                                                                                    \
+    X(Float, rural)                                                                                                    \
+    X(Float, hot)                                                                                                      \
+    X(Float, cold)                                                                                                     \
+    X(Float, humid)                                                                                                    \
+    X(Float, arid)                                                                                                     \
+    X(Float, landTransmission)                                                                                         \
+    X(Float, seaTransmission)                                                                                          \
+    X(Float, airTransmission)                                                                                          \
+    X(Float, corpseTransmission)                                                                                       \
+    X(Float, mutation)                                                                                                 \
+    X(Float, mutationCounter)                                                                                          \
+    X(Float, mutationTrigger)                                                                                          \
+    X(Int, _transmissionRandomMutations)                                                                               \
+    X(Int, _abilityRandomMutations)                                                                                    \
+    X(Int, _mutatedThisTurn)                                                                                           \
+    X(Float, nexusMinInfect)                                                                                           \
+    X(Float, nexusBonusGene)                                                                                           \
+    X(Float, globalInfectiousnessTopMultipler)                                                                         \
+    X(Float, globalInfectiousnessBottomValue)                                                                          \
+    X(Float, globalSeverityTopMultipler)                                                                               \
+    X(Float, globalSeverityBottomValue)                                                                                \
+    X(Float, globalLethalityTopMultipler)                                                                              \
+    X(Float, globalLethalityBottomValue)                                                                               \
+    X(Float, cureRequirementBaseMultipler)                                                                             \
+    X(Float, infectedPointsPotChange)                                                                                  \
+    X(Int, difficulty)                                                                                                 \
+    X(Float, difficultyVariable)                                                                                       \
+    X(Int, _zday)                                                                                                      \
+    X(Int, _zdayDone)                                                                                                  \
+    X(Int, _firstFortSelected)                                                                                         \
+    X(Int, zdayCounter)                                                                                                \
+    X(Int, zombieDecreaseTurnCount)                                                                                    \
+    X(Int, zdayLength)                                                                                                 \
+    X(Int, daysUntilMinifortPlaneSpawn)                                                                                \
+    X(Int, fortSelectionDay)                                                                                           \
+    X(Int, numAliveForts)                                                                                              \
+    X(Float, zdayDead)                                                                                                 \
+    X(Float, zdayInfected)                                                                                             \
+    X(Float, zombieConversionMod)                                                                                      \
+    X(Float, zombieCombatStrength)                                                                                     \
+    X(Float, humanCombatStrength)                                                                                      \
+    X(Float, zombieDecay)                                                                                              \
+    X(Float, zombieInfect)                                                                                             \
+    X(Float, zombieDecayTechMultiplier)                                                                                \
+    X(Float, globalZombieDecayMultiplier)                                                                              \
+    X(Float, hiZombifiedPopulation)                                                                                    \
+    X(Float, fortDifficultyModifier)                                                                                   \
+    X(Float, globalDecayChance)                                                                                        \
+    X(Float, globalBattleVictoryCount)                                                                                 \
+    X(Int, _hotDecayFlag)                                                                                              \
+    X(Int, _ep2)                                                                                                       \
+    X(Float, hordeSpeed)                                                                                               \
+    X(Float, hordeSize)                                                                                                \
+    X(Float, reanimateSize)                                                                                            \
+    X(Float, hordeWaterSpeed)                                                                                          \
+    X(Float, reanimateZombieCombatStrengthMod)                                                                         \
+    X(Float, wimpFlag)                                                                                                 \
+    X(Int, aaCostModifier)                                                                                             \
+    X(Int, _zombieWin)                                                                                                 \
+    X(Int, _zombieLoss)                                                                                                \
+    X(Int, _isSpeedRun)                                                                                                \
+    X(Int, _showExtraPopups)                                                                                           \
+    X(Float, wormPlaneChance)                                                                                          \
+    X(Int, wormBubbleLastDay)                                                                                          \
+    X(Int, numWormBubblesWithoutTouch)                                                                                 \
+    X(Int, daysToGameWin)                                                                                              \
+    X(Int, wormBubbleHiddenStatus)                                                                                     \
+    X(Long, totalInfected)                                                                                             \
+    X(Long, totalControlledInfected)                                                                                   \
+    X(Long, totalDead)                                                                                                 \
+    X(Long, totalKilled)                                                                                               \
+    X(Long, totalZombie)                                                                                               \
+    X(Long, totalHealthy)                                                                                              \
+    X(Long, totalUninfected)                                                                                           \
+    X(Long, infectedThisTurn)                                                                                          \
+    X(Long, deadThisTurn)                                                                                              \
+    X(Long, zombiesThisTurn)                                                                                           \
+    X(Long, infectedApesThisTurn)                                                                                      \
+    X(Double, averageInfected)                                                                                         \
+    X(Double, averageDead)                                                                                             \
+    X(Float, globalPriority)                                                                                           \
+    X(Float, globalAwareness)                                                                                          \
+    X(Float, cureResearchAllocationAverage)                                                                            \
+    X(Float, publicOrderAverage)                                                                                       \
+    X(Float, bonusPriority)                                                                                            \
+    X(Int, priorityCounter)                                                                                            \
+    X(Int, recentEventCounter)                                                                                         \
+    X(Float, globalDeadPercent)                                                                                        \
+    X(Float, globalHealthyPercent)                                                                                     \
+    X(Float, globalUninfectedPercent)                                                                                  \
+    X(Float, globalKilledPercent)                                                                                      \
+    X(Int, infectedCountryCount)                                                                                       \
+    X(Int, uninfectedCountryCount)                                                                                     \
+    X(Int, lethalityDelayTurns)                                                                                        \
+    X(Int, turnsUntilGameEnd)                                                                                          \
+    X(Int, totalFlaskBroken)                                                                                           \
+    X(Int, totalFlaskResearched)                                                                                       \
+    X(Int, totalFlaskEmpty)                                                                                            \
+    X(EDiseaseType, diseaseType)                                                                                       \
+    X(Float, zombieTechMummy)                                                                                          \
+    X(Int, _t2)                                                                                                        \
+    X(Int, _isScenario)                                                                                                \
+    X(Int, numCheats)                                                                                                  \
+    X(Int, cheatFlags)                                                                                                 \
+    X(Int, countryOrigin)                                                                                              \
+    X(Float, populationImmunity)                                                                                       \
+    X(Float, apeTotalHealthy)                                                                                          \
+    X(Float, apeTotalInfected)                                                                                         \
+    X(Float, apeTotalDead)                                                                                             \
+    X(Float, apeTotalAliveGlobal)                                                                                      \
+    X(Float, apeTotalHealthyPercent)                                                                                   \
+    X(Float, apeTotalInfectedPercent)                                                                                  \
+    X(Float, apeTotalDeadPercent)                                                                                      \
+    X(Float, apeXSpeciesInfectiousness)                                                                                \
+    X(Float, apeInfectiousness)                                                                                        \
+    X(Float, apeRescueAbility)                                                                                         \
+    X(Float, apeStrength)                                                                                              \
+    X(Float, apeLethality)                                                                                             \
+    X(Float, apeIntelligence)                                                                                          \
+    X(Float, apeSurvival)                                                                                              \
+    X(Float, apeSpeed)                                                                                                 \
+    X(Float, changeToHumanImmunity)                                                                                    \
+    X(Long, apeHordeStash)                                                                                             \
+    X(Float, apeHordeSpeed)                                                                                            \
+    X(Int, daysSinceGlobalDrone)                                                                                       \
+    X(Float, apePriorityLevelGlobal)                                                                                   \
+    X(Float, migrationCountryDistanceMax)                                                                              \
+    X(Float, migrationDistanceWaterMod)                                                                                \
+    X(Float, migrationDistanceLandMod)                                                                                 \
+    X(Int, apeNoticed)                                                                                                 \
+    X(Int, intelligentApeNoticed)                                                                                      \
+    X(Int, apeTotalLabs)                                                                                               \
+    X(Int, apeMaxLabs)                                                                                                 \
+    X(Int, apeTotalColonies)                                                                                           \
+    X(Int, apeMaxColonies)                                                                                             \
+    X(Int, apeDaysSinceLastColonyBubble)                                                                               \
+    X(Int, apeColonyChance)                                                                                            \
+    X(Int, apeNumCreateColonyAAUsed)                                                                                   \
+    X(Float, labBaseResearch)                                                                                          \
+    X(Int, labCounter)                                                                                                 \
+    X(Int, labSpawnThreshold)                                                                                          \
+    X(Float, apeBonusPriorityGlobal)                                                                                   \
+    X(Int, labDayCounter)                                                                                              \
+    X(Int, apeTotalDestroyedLabs)                                                                                      \
+    X(Int, apeEscapeFlag)                                                                                              \
+    X(Int, tessikWorking)                                                                                              \
+    X(Int, fendorNarrativePath)                                                                                        \
+    X(Float, colonyDNABoost)                                                                                           \
+    X(Float, colonyInfectionBoost)                                                                                     \
+    X(Int, droneAttackFlag)                                                                                            \
+    X(Int, apeHumanResponse)                                                                                           \
+    X(Int, apeColonyBonusPoints)                                                                                       \
+    X(Int, apeSlowDeathFlag)                                                                                           \
+    X(Int, apeInfectiousnessBonusFlag)                                                                                 \
+    X(Int, labDestroyDnaFlag)                                                                                          \
+    X(Int, reducedLabResearchFlag)                                                                                     \
+    X(Int, droneThreshold)                                                                                             \
+    X(Long, apeTotalPopulation)                                                                                        \
+    X(Int, noIdeaFlag)                                                                                                 \
+    X(Float, sporeCounter)                                                                                             \
+    X(Float, decayPercentReduction)                                                                                    \
+    X(Float, geneCompressionCounter)                                                                                   \
+    X(Float, nucleicAcidFlag)                                                                                          \
+    X(Float, replicationOverloadFlag)                                                                                  \
+    X(Float, interceptorOverloadFlag)                                                                                  \
+    X(Float, apeIntelligenceFlag)                                                                                      \
+    X(Float, recomputePathsFlag)                                                                                       \
+    X(Int, transcendenceFlag)                                                                                          \
+    X(Int, nexusCountryNumber)                                                                                         \
+    X(Int, superCureCountryNumber)                                                                                     \
+    X(Int, trojanInfectiousness)                                                                                       \
+    X(Int, trojanLethality)                                                                                            \
+    X(Int, trojanPublicOrder)                                                                                          \
+    X(Int, trojanDna)                                                                                                  \
+    X(Int, trojanInfected)                                                                                             \
+    X(Int, migrationCounter)                                                                                           \
+    X(Int, _isVampire)                                                                                                 \
+    X(Int, _vday)                                                                                                      \
+    X(Int, _vdayDone)                                                                                                  \
+    X(Int, _shadowDay)                                                                                                 \
+    X(Int, vampireBonus)                                                                                               \
+    X(Int, _shadowDayDone)                                                                                             \
+    X(Int, shadowDayCounter)                                                                                           \
+    X(Int, vdayCounter)                                                                                                \
+    X(Int, shadowDayLength)                                                                                            \
+    X(Int, vdayLength)                                                                                                 \
+    X(Int, vampireInfectionBoost)                                                                                      \
+    X(Float, castleHealingMod)                                                                                         \
+    X(Float, castleColdClimateResearchMod)                                                                             \
+    X(Int, vampireStealthMod)                                                                                          \
+    X(Float, vampireConversionMod)                                                                                     \
+    X(Int, _shadowMorbexActive)                                                                                        \
+    X(Float, castleWealthyResearchMod)                                                                                 \
+    X(Float, massHypnosisCost)                                                                                         \
+    X(Float, vampireHypnosisImpact)                                                                                    \
+    X(Int, numCastleBubblesWithoutTouch)                                                                               \
+    X(Int, castleDnaCounter)                                                                                           \
+    X(Float, castleReturnSpeed)                                                                                        \
+    X(Float, castleColdResearch)                                                                                       \
+    X(Float, castleHotResearch)                                                                                        \
+    X(Float, castleWealthyResearch)                                                                                    \
+    X(Float, castleHeatClimateResearchMod)                                                                             \
+    X(Float, dorvAlert)                                                                                                \
+    X(Int, pulseCastles)                                                                                               \
+    X(Float, vampireActivity)                                                                                          \
+    X(Int, vampireLabLastspawn)                                                                                        \
+    X(Long, vampireConversionPot)                                                                                      \
+    X(Long, vampireConversionPotTrigger)                                                                               \
+    X(Int, purityEnabledFlag)                                                                                          \
+    X(Int, vampLabWorking)                                                                                             \
+    X(Int, vampLabsDestroyed)                                                                                          \
+    X(Int, vampLabsCurrent)                                                                                            \
+    X(Float, globalVampireActivityBonus)                                                                               \
+    X(Int, vampireNarrativeStory)                                                                                      \
+    X(Int, vampHealthIncrease)                                                                                         \
+    X(Int, vampLabFortDnaBonus)                                                                                        \
+    X(Int, vampRageCostZero)                                                                                           \
+    X(Int, vampBloodRageCasulatiesIncreased)                                                                           \
+    X(Int, vampBloodRageBonusDna)                                                                                      \
+    X(Int, vampBatRangeBonus)                                                                                          \
+    X(Int, vampFlightCostsZero)                                                                                        \
+    X(Int, vampMoreHealthFasterFlight)                                                                                 \
+    X(Int, vampFlyFasterLoseHealth)                                                                                    \
+    X(Int, vampAutomaticBloodRage)                                                                                     \
+    X(Int, vampHealingBonus)                                                                                           \
+    X(Int, vampLairDefenseBonus)                                                                                       \
+    X(Int, vampActivityLairCountryBonus)                                                                               \
+    X(Int, vampLairDnaQuicker)                                                                                         \
+    X(Int, castleNumber)                                                                                               \
+    X(Int, fortDestroyedNumber)                                                                                        \
+    X(Int, numberOfFortsCreated)                                                                                       \
+    X(Float, fortDamageBonus)                                                                                          \
+    X(Float, fortCureBonus)                                                                                            \
+    X(Float, numberOfFortsToSpawn)                                                                                     \
+    X(Int, maxVampLabs)                                                                                                \
+    X(Float, vampHealSacrificeMod)                                                                                     \
+    X(Int, lairDroneAttackTimer)                                                                                       \
+    X(Float, lairDroneAttackDuration)                                                                                  \
+    X(Int, korrithDestroyed)                                                                                           \
+    X(Long, vampireHordeStash)                                                                                         \
+    X(Int, _vampireWin)                                                                                                \
+    X(Int, _vampireLoss)                                                                                               \
+    X(Int, brexitExecute)
+
+#define QM_SP_DISEASE_DATA_FLAGS(X)                                                                                    \
+    X(closedBordersSpreadEnhance) X(nexusBonus) X(symptomCostIncrease) X(abilityCostIncrease)                          \
+    X(transmissionCostIncrease) X(blueBubbleBonusDNA) X(bubbleAutopress) X(dnaBubbleShowing) X(cureFlag)               \
+    X(cureFlagOverride) X(diseaseNoticed) X(transmissionRandomMutations) X(abilityRandomMutations)                     \
+    X(mutatedThisTurn) X(zday) X(zdayDone) X(firstFortSelected) X(hotDecayFlag) X(zombieWin) X(zombieLoss)             \
+    X(isSpeedRun) X(showExtraPopups) X(isScenario) X(isVampire) X(vday) X(vdayDone) X(shadowDay) X(shadowDayDone)      \
+    X(shadowMorbexActive) X(vampireWin) X(vampireLoss)
+// clang-format on
+
+#pragma pack(push, 4)
+/// The numbers of one single-player disease, read and written in place by the simulation library. Fields are
+/// packed, so they are read and written by value only.
+struct SPDiseaseData {
+    QM_SP_DISEASE_DATA_FIELDS(QM_RECORD_FIELD)
+
+    SPDiseaseData() {
+        nexusCountryNumber = -1;
+        superCureCountryNumber = -1;
+    }
+
+    QM_SP_DISEASE_DATA_FLAGS(QM_RECORD_FLAG)
+    int evoPoints() const { return _evoPoints; }
+    /// Stored by the library, the only writer of `_evoPoints`.
+    void evoPoints(int value);
+    int turnNumber() const { return _turnNumber; }
+    /// Stored by the library, the only writer of `_turnNumber`.
+    void turnNumber(int value);
+    bool zdayOrDone() const { return _zday != 0 || _zdayDone != 0; }
+};
+#pragma pack(pop)
+
+static_assert(sizeof(SPDiseaseData) == 1296);
+static_assert(offsetof(SPDiseaseData, _dnaBubbleShowing) == 200);
+static_assert(offsetof(SPDiseaseData, vampireHordeStash) == 1276);
