@@ -6,69 +6,64 @@
 // The fields of a country record, naturally aligned, in the order the single-player library reads.
 // clang-format off
 #define QM_SP_COUNTRY_DATA_FIELDS(X)                                                                                   \
-    X(Int, countryNumber)                                                                                              \
-    X(Float, closedBorderOpacity)                                                                                      \
-    X(Int, _airport)                                                                                                   \
-    X(Int, startCountryEvoBonus)                                                                                       \
-    X(Long, currentPopulation)                                                                                         \
-    X(Long, originalPopulation)                                                                                        \
-    X(Long, healthyPopulation)                                                                                         \
-    X(Long, deadPopulation)                                                                                            \
-    X(Float, publicOrder)                                                                                              \
-    X(Float, importance)                                                                                               \
-    X(Float, medicalBudget)                                                                                            \
-    X(Float, basePopulationDensity)                                                                                    \
-    X(Int, _isDestroyed)                                                                                               \
-    X(Int, _wealthy)                                                                                                   \
-    X(Int, _poverty)                                                                                                   \
-    X(Int, _urban)                                                                                                     \
-    X(Int, _rural)                                                                                                     \
-    X(Int, _hot)                                                                                                       \
-    X(Int, _cold)                                                                                                      \
-    X(Int, _humid)                                                                                                     \
-    X(Int, _arid)                                                                                                      \
-    X(Float, localHumanCombatStrength)                                                                                 \
-    X(Float, localHumanCombatStrengthMax)                                                                              \
-    X(Float, battleVictoryCount)                                                                                       \
-    X(Int, _fortWasDestroyed)                                                                                          \
-    X(Int, _fortPlaneSpawned)                                                                                          \
-    X(EFortState, fortState)                                                                                           \
-    X(Float, govLocalInfectiousness)                                                                                   \
-    X(Float, govLocalCorpseTransmission)                                                                               \
-    X(Float, govLocalLethality)                                                                                        \
-    X(Float, govLocalSeverity)                                                                                         \
-    X(Float, govPublicOrder)                                                                                           \
-    X(Int, _borderStatus)                                                                                              \
-    X(Int, _airportStatus)                                                                                             \
-    X(Int, _portStatus)                                                                                                \
-    X(Int, _govActionsAllowed)                                                                                         \
-    X(Float, deadPercent)                                                                                              \
-    X(Float, infectedPercent)                                                                                          \
-    X(Float, zombiePercent)                                                                                            \
-    X(Float, healthyPercent)                                                                                           \
-    X(Int, _hasPorts)                                                                                                  \
-    X(Long, totalZombie)                                                                                               \
-    X(Long, totalInfected)                                                                                             \
-    X(Long, healthyPopulationSusceptible)                                                                              \
-    X(Long, healthyPopulationImmune)                                                                                   \
-    X(Long, apeOriginalPopulation)                                                                                     \
-    X(EApeLabState, apeLabStatus)                                                                                      \
-    X(EApeColonyState, apeColonyStatus)                                                                                \
-    X(Int, apeNumDestroyedLabs)                                                                                        \
-    X(Int, apeNumDestroyedColonies)                                                                                    \
-    X(Int, _apeHordeMoving)                                                                                            \
-    X(Float, labDayCount)                                                                                              \
-    X(Float, labCapacity)                                                                                              \
-    X(Float, labDailyResearch)                                                                                         \
-    X(Float, govLocalApeInfectiousness)                                                                                \
-    X(Float, govLocalApeLethality)                                                                                     \
-    X(Float, localDanger)                                                                                              \
-    X(Text, id)
-
-#define QM_SP_COUNTRY_DATA_FLAGS(X)                                                                                    \
-    X(airport) X(isDestroyed) X(wealthy) X(poverty) X(urban) X(rural) X(hot) X(cold) X(humid) X(arid)                  \
-    X(fortWasDestroyed) X(fortPlaneSpawned) X(borderStatus) X(airportStatus) X(portStatus) X(govActionsAllowed)        \
-    X(hasPorts) X(apeHordeMoving)
+    X(P, Int, countryNumber)                                                                                           \
+    X(P, Float, closedBorderOpacity)                                                                                   \
+    X(F, Int, airport)                                                                                                 \
+    X(P, Int, startCountryEvoBonus)                                                                                    \
+    X(P, Long, currentPopulation)                                                                                      \
+    X(P, Long, originalPopulation)                                                                                     \
+    X(P, Long, healthyPopulation)                                                                                      \
+    X(P, Long, deadPopulation)                                                                                         \
+    X(P, Float, publicOrder)                                                                                           \
+    X(P, Float, importance)                                                                                            \
+    X(P, Float, medicalBudget)                                                                                         \
+    X(P, Float, basePopulationDensity)                                                                                 \
+    X(F, Int, isDestroyed)                                                                                             \
+    X(F, Int, wealthy)                                                                                                 \
+    X(F, Int, poverty)                                                                                                 \
+    X(F, Int, urban)                                                                                                   \
+    X(F, Int, rural)                                                                                                   \
+    X(F, Int, hot)                                                                                                     \
+    X(F, Int, cold)                                                                                                    \
+    X(F, Int, humid)                                                                                                   \
+    X(F, Int, arid)                                                                                                    \
+    X(P, Float, localHumanCombatStrength)                                                                              \
+    X(P, Float, localHumanCombatStrengthMax)                                                                           \
+    X(P, Float, battleVictoryCount)                                                                                    \
+    X(F, Int, fortWasDestroyed)                                                                                        \
+    X(F, Int, fortPlaneSpawned)                                                                                        \
+    X(P, EFortState, fortState)                                                                                        \
+    X(P, Float, govLocalInfectiousness)                                                                                \
+    X(P, Float, govLocalCorpseTransmission)                                                                            \
+    X(P, Float, govLocalLethality)                                                                                     \
+    X(P, Float, govLocalSeverity)                                                                                      \
+    X(P, Float, govPublicOrder)                                                                                        \
+    X(F, Int, borderStatus)                                                                                            \
+    X(F, Int, airportStatus)                                                                                           \
+    X(F, Int, portStatus)                                                                                              \
+    X(F, Int, govActionsAllowed)                                                                                       \
+    X(P, Float, deadPercent)                                                                                           \
+    X(P, Float, infectedPercent)                                                                                       \
+    X(P, Float, zombiePercent)                                                                                         \
+    X(P, Float, healthyPercent)                                                                                        \
+    X(F, Int, hasPorts)                                                                                                \
+    X(P, Long, totalZombie)                                                                                            \
+    X(P, Long, totalInfected)                                                                                          \
+    X(P, Long, healthyPopulationSusceptible)                                                                           \
+    X(P, Long, healthyPopulationImmune)                                                                                \
+    X(P, Long, apeOriginalPopulation)                                                                                  \
+    X(P, EApeLabState, apeLabStatus)                                                                                   \
+    X(P, EApeColonyState, apeColonyStatus)                                                                             \
+    X(P, Int, apeNumDestroyedLabs)                                                                                     \
+    X(P, Int, apeNumDestroyedColonies)                                                                                 \
+    X(F, Int, apeHordeMoving)                                                                                          \
+    X(P, Float, labDayCount)                                                                                           \
+    X(P, Float, labCapacity)                                                                                           \
+    X(P, Float, labDailyResearch)                                                                                      \
+    X(P, Float, govLocalApeInfectiousness)                                                                             \
+    X(P, Float, govLocalApeLethality)                                                                                  \
+    X(P, Float, localDanger)                                                                                           \
+    X(N, Text, id)
 // clang-format on
 
 /// The numbers of one single-player country, read and written in place by the simulation library.
@@ -77,7 +72,7 @@ struct SPCountryData {
 
     SPCountryData() { countryNumber = -1; }
 
-    QM_SP_COUNTRY_DATA_FLAGS(QM_RECORD_FLAG)
+    QM_SP_COUNTRY_DATA_FIELDS(QM_RECORD_FLAG)
     float zombieOrDeadPercent() const { return zombiePercent + deadPercent; }
     bool hasAirport() const { return _airport != 0; }
     std::int64_t totalHealthy() const { return healthyPopulation; }

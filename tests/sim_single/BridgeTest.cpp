@@ -96,7 +96,7 @@ TEST(SinglePlayerRecords, NewRecordsAndTheirProperties) {
     EXPECT_EQ(d.nexusCountryNumber, -1);
     EXPECT_EQ(d.superCureCountryNumber, -1);
     EXPECT_EQ(d.id, 0);
-    EXPECT_EQ(d.vampireHordeStash, 0);
+    EXPECT_EQ(std::int64_t{d.vampireHordeStash}, 0); // packed fields are read by value
     d._cureFlag = 2;
     EXPECT_TRUE(d.cureFlag());
     d.cureFlag(true);
