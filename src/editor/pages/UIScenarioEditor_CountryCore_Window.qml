@@ -1,0 +1,115 @@
+import QtQuick
+import QtQuick.Layouts
+import Quillmere
+
+UIScenarioEditor_CountryCore_Window {
+    id: page
+
+    itemHolder: column
+    scrollRect: scroller
+
+    ScreenFrame {
+        titleText: page.title
+        helpOperation: "ClickTooltip"
+        menuOperation: "ClickMenu"
+
+        Rectangle {
+            id: menu
+
+            width: 280
+            height: parent.height
+            color: Theme.surface
+            visible: true
+
+            Row {
+                id: stepper
+
+                x: Theme.unit * 2
+                y: parent.height - height - Theme.unit * 2
+                spacing: Theme.unit
+
+                TextButton {
+                    width: (menu.width - Theme.unit * 5) / 2
+                    icon: "chevron-left"
+                    tag: "UI_Previous"
+                    operation: "ClickPrevCountry"
+                }
+                TextButton {
+                    width: (menu.width - Theme.unit * 5) / 2
+                    icon: "chevron-right"
+                    tag: "UI_Next"
+                    operation: "ClickNextCountry"
+                }
+            }
+            Flickable {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: stepper.top
+                anchors.margins: Theme.unit * 2
+                contentHeight: groups.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+
+                Column {
+                    id: groups
+
+                    width: parent.width
+                    spacing: Theme.unit
+
+                    Repeater {
+                        model: page.groupTags
+
+                        ListRow {
+                            required property int index
+                            required property string modelData
+
+                            width: groups.width
+                            operation: ""
+                            selected: index === page.selectedGroup
+                            label.tag: modelData
+                            onClicked: page.ClickGroup(index)
+                        }
+                    }
+                }
+            }
+        }
+        Flickable {
+            id: scroller
+
+            anchors.left: menu.visible ? menu.right : parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.margins: Theme.unit * 3
+            contentHeight: column.implicitHeight + Theme.unit * 4
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            flickableDirection: Flickable.VerticalFlick
+
+            Column {
+                id: column
+
+                width: Math.min(scroller.width, 960)
+                x: (scroller.width - width) / 2
+                spacing: Theme.unit * 1.5
+            }
+            Label {
+                anchors.centerIn: parent
+                visible: page.empty
+                tag: "UI_Editor_Page_Empty"
+                color: Theme.inkMuted
+            }
+        }
+        Rectangle {
+            anchors.right: scroller.right
+            anchors.rightMargin: -Theme.unit * 2
+            y: scroller.y + scroller.visibleArea.yPosition * scroller.height
+            width: 4
+            radius: 2
+            height: scroller.visibleArea.heightRatio * scroller.height
+            visible: scroller.visibleArea.heightRatio < 1
+            color: Theme.outline
+        }
+    }
+}

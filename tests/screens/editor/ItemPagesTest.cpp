@@ -1,0 +1,95 @@
+#include "editor/pages/ItemPages.h"
+#include "document/CustomScenario.h"
+#include "document/labs/CountryData.h"
+#include "document/labs/GovActionsLab.h"
+#include "document/labs/WorldLab.h"
+#include "support/Driver.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+struct ItemPages : testing::Test {
+    Driver driver;
+    std::shared_ptr<CustomScenario> scenario;
+
+    void SetUp() override {
+        testenv::ExpectWarning(QStringLiteral("In-built texture not found"));
+        QDir(CustomScenario::GetScenarioLocalStoragePath()).removeRecursively();
+        ASSERT_TRUE(driver.Boot());
+        Run({"tap ClickCreate", "tap ClickCreateNew", "window UIScenarioEditor_Home_Window"});
+        scenario = Quillmere::instance->CurrentScenario();
+        ASSERT_TRUE(scenario);
+    }
+
+    void Run(std::initializer_list<const char*> lines) {
+        ASSERT_TRUE(driver.stage.Settle());
+        QTextStream out(stdout);
+        for (const char* line : lines)
+            ASSERT_TRUE(driver.Run(QString::fromUtf8(line), out)) << line << ": " << driver.error.toStdString();
+    }
+
+    template <typename Page, typename Params>
+    Page* Open(std::shared_ptr<Params> params) {
+        driver.stage.Manager().OpenWindow<Page>(params, 1);
+        EXPECT_TRUE(driver.stage.Settle());
+        return qobject_cast<Page*>(driver.stage.Top());
+    }
+};
+
+TEST_F(ItemPages, AGovernmentActionPageStepsRoundItsGroupAndReturnsWithTheActionChosen) {
+    if (!scenario->govActionsLab)
+        scenario->ToggleLab(Lab::Type::GovActionsLab);
+    GovActionsLabCore* core = scenario->govActionsLab->GetLabCore(GovAction::SubGroupType::STANDARD);
+    ASSERT_TRUE(core);
+    ASSERT_GE(core->govActions.size(), 3u);
+    const int last = static_cast<int>(core->govActions.size()) - 1;
+    auto params = std::make_shared<UIScenarioEditor_GovActionCore_WindowParams>();
+    params->govActionIndex = last;
+    auto* page = Open<UIScenarioEditor_GovActionCore_Window>(params);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->CurrentItem(), core->govActions[static_cast<std::size_t>(last)].get());
+    ASSERT_GE(page->GroupTags().size(), 2);
+    page->ClickGroup(1);
+    const QString group = page->GroupTags()[page->SelectedGroup()];
+
+    page->ClickNextGovAction();
+    ASSERT_TRUE(driver.stage.Settle());
+    EXPECT_EQ(page->CurrentItem(), core->govActions.front().get()) << "next on the last shows the first";
+    EXPECT_EQ(page->GroupTags()[page->SelectedGroup()], group) << "the group stays as the item changes";
+    EXPECT_FALSE(page->Empty());
+    page->ClickPrevGovAction();
+    ASSERT_TRUE(driver.stage.Settle());
+    page->ClickPrevGovAction();
+    ASSERT_TRUE(driver.stage.Settle());
+    EXPECT_EQ(page->CurrentItem(), core->govActions[static_cast<std::size_t>(last - 1)].get());
+
+    GovAction* shown = core->govActions[static_cast<std::size_t>(last - 1)].get();
+    shown->title->SetValue(QStringLiteral("Close the ports"));
+    EXPECT_EQ(page->Title(), QStringLiteral("Close the ports")) << "the title follows its property";
+    scenario->isDirty = false;
+    page->ClickBack();
+    Run({"window UIScenarioEditor_GovActionsList_Window"});
+    EXPECT_FALSE(scenario->isDirty) << "stepping and leaving change nothing";
+}
+
+TEST_F(ItemPages, ACountryPageFindsItsCountryByIdAndHandsItBackToTheMap) {
+    if (!scenario->worldLab)
+        scenario->ToggleLab(Lab::Type::WorldLab);
+    const auto& countries = scenario->worldLab->countries;
+    ASSERT_GE(countries.size(), 3u);
+    auto params = std::make_shared<UIScenarioEditor_CountryCore_WindowParams>();
+    params->countryIndex = 0;
+    params->countryId = countries[2]->id->value;
+    auto* page = Open<UIScenarioEditor_CountryCore_Window>(params);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->CurrentItem(), countries[2].get()) << "the id wins over a stale index";
+    page->ClickPrevCountry();
+    ASSERT_TRUE(driver.stage.Settle());
+    page->ClickPrevCountry();
+    ASSERT_TRUE(driver.stage.Settle());
+    page->ClickPrevCountry();
+    ASSERT_TRUE(driver.stage.Settle());
+    EXPECT_EQ(page->CurrentItem(), countries.back().get()) << "previous on the first shows the last";
+}
+} // namespace
