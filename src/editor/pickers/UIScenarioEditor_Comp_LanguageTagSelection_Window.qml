@@ -18,5 +18,11 @@ UIScenarioEditor_Comp_LanguageTagSelection_Window {
             height: Math.min(420, Math.max(Theme.touch * 2, holder.height + Theme.unit * 2))
             emptyTag: "UI_Picker_Empty"
         }
+
+        TextButton {
+            operation: "ClickClose"
+            tag: "UI_Done"
+            primary: true
+        }
     }
 }
