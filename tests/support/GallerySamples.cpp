@@ -3,6 +3,8 @@
 #include "account/User.h"
 #include "document/CustomScenario.h"
 #include "document/labs/ScenarioData.h"
+#include "document/labs/WorldLab.h"
+#include "document/properties/ValueProperties.h"
 #include "editor/EditorParams.h"
 #include "shell/Quillmere.h"
 #include "shell/boot/InitialLoadingWindow.h"
@@ -27,6 +29,25 @@ std::map<QString, GallerySample>& GallerySamples() {
     static std::map<QString, GallerySample> samples = {
         {QStringLiteral("UIScenarioEditor_LabCore_Window"),
          {Record<UIScenarioEditor_LabCore_WindowParams>([](auto& p) { p.labType = Lab::Type::ScenarioData; })}},
+        {QStringLiteral("UIScenarioEditor_TechGrid_Window"),
+         {Record<UIScenarioEditor_TechGrid_WindowParams>([](auto& p) { p.techType = 1; })}},
+        {QStringLiteral("UIScenarioEditor_WorldMap_Window"),
+         {Record<UIScenarioEditor_WorldMap_WindowParams>([](auto& p) {
+             p.worldLabSubType = 1;
+             p.currentCountryIndex = 12;
+         })}},
+        {QStringLiteral("UIScenarioEditor_WorldRouteCore_Window"),
+         {Record<UIScenarioEditor_WorldRouteCore_WindowParams>([](auto& p) {
+             p.subType = 2;
+             p.countryIndex = 12;
+         })}},
+        {QStringLiteral("UIScenarioEditor_Comp_AirRouteSelection_Window"),
+         {Record<UIScenarioEditor_Comp_AirRouteSelection_WindowParams>([](auto& p) {
+              p.countryIds.push_back(CountryData::RANDOM_COUNTRY_ID);
+              for (const auto& country : WorldLab::masterCountries)
+                  p.countryIds.push_back(country->id->value);
+          }),
+          QStringLiteral("UIScenarioEditor_Home_Window")}},
         {QStringLiteral("InitialLoadingWindow"),
          {{},
           {},

@@ -20,15 +20,17 @@ UIScenarioEditor_Comp_SeaRoute {
             width: parent.width
             spacing: Theme.unit
 
-            OnOffSwitch {
-                on: comp.isOn
-            }
             TextEntry {
                 width: 120
-                visible: comp.isOn
+                opacity: comp.isOn ? 1 : 0
+                enabled: comp.isOn
                 text: comp.days
                 numeric: true
                 onEdited: text => comp.OnEndEdit(text)
+            }
+            OnOffSwitch {
+                width: parent.width - 120 - Theme.unit
+                on: comp.isOn
             }
         }
     }
