@@ -48,6 +48,12 @@ std::map<QString, GallerySample>& GallerySamples() {
                   p.countryIds.push_back(country->id->value);
           }),
           QStringLiteral("UIScenarioEditor_Home_Window")}},
+        {QStringLiteral("UIScenarioEditor_CountryCore_Window"),
+         {Record<UIScenarioEditor_CountryCore_WindowParams>([](auto& p) { p.countryIndex = 12; })}},
+        {QStringLiteral("UIScenarioEditor_TechCore_Window"),
+         {Record<UIScenarioEditor_TechCore_WindowParams>([](auto& p) { p.techIndex = 2; })}},
+        {QStringLiteral("UIScenarioEditor_GovActionCore_Window"),
+         {Record<UIScenarioEditor_GovActionCore_WindowParams>([](auto& p) { p.govActionIndex = 4; })}},
         {QStringLiteral("InitialLoadingWindow"),
          {{},
           {},

@@ -17,7 +17,7 @@ UIScenarioEditor_ChooseDisease_Window {
             id: list
 
             width: parent.width
-            height: Math.min(400, holder.height + Theme.unit * 2)
+            height: Math.min(264, holder.height + Theme.unit * 2)
         }
 
         IconButton {
