@@ -425,16 +425,17 @@ TEST_F(ChoiceWidgets, TheDiseaseChooserKeepsTheTappingOrderAndWritesOnlyOnConfir
     chooser = Open<UIScenarioEditor_ChooseDisease_Window>(single);
     ASSERT_TRUE(chooser);
     EXPECT_EQ(Marked(chooser), QStringList{"BACTERIA"}) << "names match in any case";
-    TapRow(chooser, QStringLiteral("PRION"));
-    TapRow(chooser, QStringLiteral("PRION"));
-    EXPECT_EQ(Marked(chooser), QStringList{"PRION"}) << "one type is always chosen";
+    TapRow(chooser, QStringLiteral("FUNGUS"));
+    TapRow(chooser, QStringLiteral("FUNGUS"));
+    ASSERT_EQ(driver.stage.Top(), chooser) << "a tap on a type leaves the chooser open";
+    EXPECT_EQ(Marked(chooser), QStringList{"FUNGUS"}) << "one type is always chosen";
     chooser->ClickConfirm();
     Run({"window AlertWindow", "tap ClickNo", "window UIScenarioEditor_ChooseDisease_Window"});
     EXPECT_EQ(template_->value, QStringLiteral("bacteria"));
     chooser->ClickConfirm();
     Run({"window AlertWindow", "tap ClickYes"});
     ASSERT_TRUE(driver.stage.Settle());
-    EXPECT_EQ(template_->value, QStringLiteral("PRION"));
+    EXPECT_EQ(template_->value, QStringLiteral("FUNGUS"));
     EXPECT_TRUE(scenario->isDirty);
 }
 } // namespace
