@@ -2,10 +2,12 @@
 
 #include "account/User.h"
 #include "document/CustomScenario.h"
+#include "document/labs/EventsLab.h"
 #include "document/labs/ScenarioData.h"
 #include "document/labs/WorldLab.h"
 #include "document/properties/ValueProperties.h"
 #include "editor/EditorParams.h"
+#include "event_editor/syntax/AuthoredEvents.h"
 #include "shell/Quillmere.h"
 #include "shell/boot/InitialLoadingWindow.h"
 #include "shell/settings/TermsWindow.h"
@@ -54,6 +56,14 @@ std::map<QString, GallerySample>& GallerySamples() {
          {Record<UIScenarioEditor_TechCore_WindowParams>([](auto& p) { p.techIndex = 2; })}},
         {QStringLiteral("UIScenarioEditor_GovActionCore_Window"),
          {Record<UIScenarioEditor_GovActionCore_WindowParams>([](auto& p) { p.govActionIndex = 4; })}},
+        {QStringLiteral("UIScenarioEditor_EventCore_Window"),
+         {Record<UIScenarioEditor_EventCore_WindowParams>([](auto& p) { p.startLabSubSectionIndex = 1; }),
+          {},
+          [] {
+              GalleryScenario();
+              if (auto scenario = Quillmere::instance->CurrentScenario(); scenario && scenario->eventsLab)
+                  scenario->eventsLab->Import(QString::fromUtf8(authoredEventsXml));
+          }}},
         {QStringLiteral("InitialLoadingWindow"),
          {{},
           {},

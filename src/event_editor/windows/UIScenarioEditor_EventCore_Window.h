@@ -1,0 +1,95 @@
+#pragma once
+#include "editor/EditorParams.h"
+#include "editor/home/EditorScreen.h"
+#include "event_editor/blocks/BlockRows.h"
+#include "event_editor/syntax/EventBlocks.h"
+#include "platform/Multicast.h"
+#include "platform/QmlType.h"
+
+#include <QStringList>
+#include <QVariantList>
+#include <memory>
+#include <vector>
+
+class CustomEventData;
+class UIScenarioEditor_CompCore;
+class Property;
+
+/// The editor of one custom event: its settings as property widgets, and its global conditions, local
+/// conditions and outcome chain as blocks. Every change of the author's is written into the event at once and
+/// marks the scenario changed; opening, visiting and leaving change nothing.
+class UIScenarioEditor_EventCore_Window : public TypedWindow<UIScenarioEditor_EventCore_WindowParams, EditorScreen> {
+    Q_OBJECT
+    TEMPLATE_FIELD(QQuickItem, itemHolder)
+    TEMPLATE_FIELD(QQuickItem, scrollRect)
+    Q_PROPERTY(QString title READ Title NOTIFY titleChanged)
+    Q_PROPERTY(QStringList groupTags READ GroupTags NOTIFY menuChanged)
+    Q_PROPERTY(int selectedGroup READ SelectedGroup NOTIFY menuChanged)
+    Q_PROPERTY(bool blockSection READ IsConditionEditor NOTIFY menuChanged)
+    Q_PROPERTY(QString helpTag READ SectionHelpTag NOTIFY menuChanged)
+    Q_PROPERTY(QVariantList rows READ Rows NOTIFY rowsChanged)
+    Q_PROPERTY(int selectedRow READ SelectedRow NOTIFY rowsChanged)
+    Q_PROPERTY(bool canMove READ CanMove NOTIFY rowsChanged)
+    Q_PROPERTY(bool canDuplicate READ CanDuplicate NOTIFY rowsChanged)
+
+public:
+    enum Section { GeneralSettings, GlobalConditions, LocalConditions, Outcomes, AdvancedSettings };
+
+    /// The side menu's button at `position` among the shown sub-sections.
+    Q_INVOKABLE void ClickGroup(int position);
+    /// Selects the block drawn on that row, or clears the selection when it is already selected.
+    Q_INVOKABLE void ClickRow(int row);
+    Q_INVOKABLE void ClickMoveUp();
+    Q_INVOKABLE void ClickMoveDown();
+    Q_INVOKABLE void ClickDuplicate();
+    Q_INVOKABLE void ClickDelete();
+    Q_INVOKABLE void ClickBack();
+    void NavigateBack() override { ClickBack(); }
+    void LoseFocus1() override;
+
+    QString Title() const { return title; }
+    QStringList GroupTags() const;
+    int SelectedGroup() const;
+    bool IsConditionEditor() const;
+    QString SectionHelpTag() const;
+    QVariantList Rows() const;
+    int SelectedRow() const;
+    bool CanMove() const;
+    bool CanDuplicate() const;
+
+    CustomEventData* CurrentEvent() const { return currentCustomEvent; }
+    /// The block list of the sub-section shown, or null on a settings sub-section.
+    BlockPanel* ShownPanel() const;
+    Block* SelectedBlock() const { return selectedBlock; }
+
+Q_SIGNALS:
+    void titleChanged();
+    void menuChanged();
+    void rowsChanged();
+
+protected:
+    void FillFromParams() override;
+    void FinaliseDestroy() override;
+    Routine ScrollToPositionCo(float pos) override;
+
+private:
+    void DrawButtons();
+    void RedrawComponents(bool isAutoScroll);
+    void RedrawRows();
+    void RefreshTitle();
+    void CommitPending();
+    /// Writes the blocks into the event; marks the scenario only when the event's record really changed.
+    void SaveCurrentEvent();
+    Section CurrentSection() const;
+
+    CustomEventData* currentCustomEvent = nullptr;
+    std::unique_ptr<EventBlocks> blocks;
+    int currentGroup = 0;
+    std::vector<int> shownGroups;
+    std::vector<UIScenarioEditor_CompCore*> components;
+    std::vector<Subscription> componentSubscriptions;
+    std::vector<Subscription> eventSubscriptions;
+    std::vector<BlockRow> rows;
+    Block* selectedBlock = nullptr;
+    QString title;
+};

@@ -1,0 +1,97 @@
+#include "document/CustomScenario.h"
+#include "document/labs/EventsLab.h"
+#include "document/properties/ValueProperties.h"
+#include "event_editor/syntax/AuthoredEvents.h"
+#include "event_editor/windows/UIScenarioEditor_EventCore_Window.h"
+#include "events/EventsXml.h"
+#include "screens/ScreensTest.h"
+#include "shell/Quillmere.h"
+#include "shell/text/CLocalisationManager.h"
+
+namespace {
+using EventCore = UIScenarioEditor_EventCore_Window;
+
+struct EventWindow : ScreensTest {
+    CustomScenario* scenario = nullptr;
+
+    void SetUp() override {
+        ScreensTest::SetUp();
+        for (const char* step : {"ClickCreate", "ClickCreateNew", "ClickDiseaseLab", "ClickEventsLab"})
+            Tap(QString::fromUtf8(step));
+        scenario = Quillmere::instance->CurrentScenario().get();
+        ASSERT_TRUE(scenario && scenario->eventsLab);
+        scenario->eventsLab->Import(QString::fromUtf8(authoredEventsXml));
+        scenario->isDirty = false;
+        app->stage.Manager().OpenWindowByName(QStringLiteral("UIScenarioEditor_EventsList_Window"), {}, 1);
+        ASSERT_TRUE(app->stage.Settle());
+        ASSERT_EQ(TopName(), QStringLiteral("UIScenarioEditor_EventsList_Window"));
+    }
+
+    EventCore* Editor() { return qobject_cast<EventCore*>(Top()); }
+    // Every event's record as events.txt holds it.
+    QList<QByteArray> Records() {
+        QList<QByteArray> records;
+        for (const auto& event : scenario->eventsLab->events)
+            records << eventsxml::WriteEvent(event->customEvent());
+        return records;
+    }
+    void OpenEvent(int index) {
+        Tap(scenario->eventsLab->events[std::size_t(index)]->title->value);
+        Tap(QStringLiteral("ClickEdit"));
+        ASSERT_TRUE(Editor());
+    }
+    void ShowSection(const char* tag) { Tap(CLocalisationManager::GetText(QString::fromUtf8(tag))); }
+};
+
+TEST_F(EventWindow, VisitingEverySectionOfEveryEventChangesNothing) {
+    const QList<QByteArray> before = Records();
+    const QString exported = scenario->eventsLab->Export();
+    for (int i = 0; i < int(before.size()); ++i) {
+        OpenEvent(i);
+        EXPECT_EQ(Editor()->Title(), scenario->eventsLab->events[std::size_t(i)]->title->value);
+        for (const char* section : {"UI_Event_Global_Conditions", "UI_Event_Local_Conditions", "UI_Event_Outcomes",
+                                    "UI_Event_Advanced_Title", "UI_Event_General_Settings"})
+            ShowSection(section);
+        Tap(QStringLiteral("ClickBack"));
+        ASSERT_EQ(TopName(), QStringLiteral("UIScenarioEditor_EventsList_Window"));
+    }
+    EXPECT_EQ(Records(), before);
+    EXPECT_EQ(scenario->eventsLab->Export(), exported);
+    EXPECT_FALSE(scenario->isDirty);
+}
+
+TEST_F(EventWindow, EachBlockEditIsWrittenAtOnceAndTouchesOnlyItsEvent) {
+    const QList<QByteArray> before = Records();
+    OpenEvent(0);
+    ShowSection("UI_Event_Global_Conditions");
+    ASSERT_TRUE(Editor()->IsConditionEditor());
+    const int rows = int(Editor()->Rows().size());
+    ASSERT_GE(rows, 3);
+    EXPECT_FALSE(Editor()->CanMove()) << "nothing is selected on arrival";
+
+    Tap(QStringLiteral("1."));
+    ASSERT_EQ(Editor()->SelectedRow(), 0);
+    Tap(QStringLiteral("ClickMoveUp"));
+    EXPECT_FALSE(scenario->isDirty) << "the first block cannot move up";
+    Tap(QStringLiteral("ClickMoveDown"));
+    EXPECT_TRUE(scenario->isDirty);
+    QList<QByteArray> after = Records();
+    EXPECT_NE(after[0], before[0]) << "written without leaving the window";
+    EXPECT_EQ(after.mid(1), before.mid(1));
+
+    Tap(QStringLiteral("ClickMoveUp"));
+    EXPECT_EQ(Records(), before) << "moving back restores the record exactly";
+
+    Tap(QStringLiteral("ClickDelete"));
+    Tap(QStringLiteral("ClickNo"));
+    EXPECT_EQ(Records(), before);
+    Tap(QStringLiteral("ClickDelete"));
+    Tap(QStringLiteral("ClickYes"));
+    ASSERT_TRUE(Editor());
+    EXPECT_EQ(Editor()->SelectedRow(), -1);
+    EXPECT_LT(int(Editor()->Rows().size()), rows);
+    after = Records();
+    EXPECT_NE(after[0], before[0]);
+    EXPECT_EQ(after.mid(1), before.mid(1));
+}
+} // namespace
