@@ -12,8 +12,8 @@
 QML_TYPE(UIScenarioEditor_EventCore_Window)
 
 namespace {
-CustomScenario* Current() {
-    return Quillmere::instance ? Quillmere::instance->CurrentScenario().get() : nullptr;
+std::shared_ptr<CustomScenario> Scenario() {
+    return Quillmere::instance ? Quillmere::instance->CurrentScenario() : nullptr;
 }
 } // namespace
 
@@ -28,27 +28,58 @@ void UIScenarioEditor_EventCore_Window::FillFromParams() {
     }));
     for (BlockPanel* panel : std::initializer_list<BlockPanel*>{&blocks->global, &blocks->local, &blocks->outcomes})
         eventSubscriptions.push_back(panel->BlockRemoved.Add([self](const Block* doomed) {
-            if (self && self->selectedBlock == doomed)
+            if (!self)
+                return;
+            // QML may read the rows at any time; none may point at a block that is going.
+            self->rows.clear();
+            if (self->selectedBlock == doomed)
                 self->selectedBlock = nullptr;
         }));
 
-    CustomScenario* scenario = Current();
-    EventsLab* lab = scenario ? scenario->eventsLab.get() : nullptr;
-    const int index = Params().eventIndex;
-    if (lab && index >= 0 && index < static_cast<int>(lab->events.size())) {
-        currentCustomEvent = lab->events[static_cast<std::size_t>(index)].get();
-        blocks->Load(currentCustomEvent->customEvent());
-        eventSubscriptions.push_back(currentCustomEvent->title->AddOnChanged([self](Property*) {
-            if (self)
-                self->RefreshTitle();
-        }));
-        title = currentCustomEvent->title->value;
-    }
+    LoadEvent();
     const int groups = currentCustomEvent ? static_cast<int>(currentCustomEvent->subSections.size()) : 0;
     currentGroup = std::clamp(Params().startLabSubSectionIndex, 0, std::max(0, groups - 1));
     DrawButtons();
     RedrawComponents(true);
     Q_EMIT titleChanged();
+}
+
+void UIScenarioEditor_EventCore_Window::LoadEvent() {
+    titleSubscription = {};
+    currentCustomEvent = nullptr;
+    selectedBlock = nullptr;
+    rows.clear();
+    const std::shared_ptr<CustomScenario> scenario = Scenario();
+    shownScenario = scenario;
+    EventsLab* lab = scenario ? scenario->eventsLab.get() : nullptr;
+    const int index = Params().eventIndex;
+    if (!lab || index < 0 || index >= static_cast<int>(lab->events.size())) {
+        blocks->Load(GameEvent());
+        return;
+    }
+    currentCustomEvent = lab->events[static_cast<std::size_t>(index)].get();
+    blocks->Load(currentCustomEvent->customEvent());
+    const QPointer<UIScenarioEditor_EventCore_Window> self(this);
+    titleSubscription = currentCustomEvent->title->AddOnChanged([self](Property*) {
+        if (self)
+            self->RefreshTitle();
+    });
+    title = currentCustomEvent->title->value;
+}
+
+bool UIScenarioEditor_EventCore_Window::Current() const {
+    const std::shared_ptr<CustomScenario> scenario = Scenario();
+    return currentCustomEvent && scenario && scenario == shownScenario.lock();
+}
+
+void UIScenarioEditor_EventCore_Window::GainFocus() {
+    EditorScreen::GainFocus();
+    if (!blocks || Current() || (!currentCustomEvent && Scenario() == shownScenario.lock()))
+        return;
+    LoadEvent();
+    Q_EMIT titleChanged();
+    DrawButtons();
+    RedrawComponents(false);
 }
 
 void UIScenarioEditor_EventCore_Window::RefreshTitle() {
@@ -62,7 +93,7 @@ void UIScenarioEditor_EventCore_Window::DrawButtons() {
     if (currentCustomEvent)
         for (int i = 0; i < static_cast<int>(currentCustomEvent->subSections.size()); ++i) {
             const LabSubSection& group = currentCustomEvent->subSections[i];
-            if (Requirement::DoesMatch(Current(), &group.properties, &group.showRequirements))
+            if (Requirement::DoesMatch(Scenario().get(), &group.properties, &group.showRequirements))
                 shownGroups.push_back(i);
         }
     Q_EMIT menuChanged();
@@ -138,7 +169,8 @@ void UIScenarioEditor_EventCore_Window::RedrawComponents(bool isAutoScroll) {
         currentGroup < static_cast<int>(currentCustomEvent->subSections.size())) {
         const LabSubSection& group = currentCustomEvent->subSections[currentGroup];
         for (Property* property : group.properties) {
-            if (!property->isShow || !Requirement::DoesMatch(Current(), &group.properties, &property->showRequirements))
+            if (!property->isShow ||
+                !Requirement::DoesMatch(Scenario().get(), &group.properties, &property->showRequirements))
                 continue;
             UIScenarioEditor_CompCore* widget = widgets->GetComponentItem(property->type, this);
             if (!widget)
@@ -229,11 +261,11 @@ void UIScenarioEditor_EventCore_Window::ClickDelete() {
 }
 
 void UIScenarioEditor_EventCore_Window::SaveCurrentEvent() {
-    if (!currentCustomEvent || !blocks)
+    // After a swap the old event may be gone; its edits were written before the menu that swapped it opened.
+    if (!blocks || !Current())
         return;
     if (blocks->WriteBack(currentCustomEvent->customEvent()))
-        if (CustomScenario* scenario = Current())
-            scenario->SetDirty();
+        Scenario()->SetDirty();
 }
 
 void UIScenarioEditor_EventCore_Window::CommitPending() {
@@ -258,7 +290,7 @@ void UIScenarioEditor_EventCore_Window::ClickBack() {
     CommitPending();
     SaveCurrentEvent();
     auto params = std::make_shared<UIScenarioEditor_EventsList_WindowParams>();
-    if (currentCustomEvent)
+    if (Current())
         params->preselectedEvent = currentCustomEvent->customEvent().name.value_or(QString());
     OpenScreen("UIScenarioEditor_EventsList_Window", params, -1);
 }
@@ -268,6 +300,7 @@ void UIScenarioEditor_EventCore_Window::FinaliseDestroy() {
     componentSubscriptions.clear();
     components.clear();
     eventSubscriptions.clear();
+    titleSubscription = {};
     rows.clear();
     selectedBlock = nullptr;
     if (auto* pools = UIScenarioEditor_CacheManager::instance; pools && pools->Widgets())

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CustomEventData;
+class CustomScenario;
 class UIScenarioEditor_CompCore;
 class Property;
 
@@ -46,6 +47,8 @@ public:
     Q_INVOKABLE void ClickBack();
     void NavigateBack() override { ClickBack(); }
     void LoseFocus1() override;
+    /// Shows the event again from the scenario being edited when a Save As replaced it meanwhile.
+    void GainFocus() override;
 
     QString Title() const { return title; }
     QStringList GroupTags() const;
@@ -73,6 +76,9 @@ protected:
     Routine ScrollToPositionCo(float pos) override;
 
 private:
+    void LoadEvent();
+    /// Whether the shown event still belongs to the scenario being edited.
+    bool Current() const;
     void DrawButtons();
     void RedrawComponents(bool isAutoScroll);
     void RedrawRows();
@@ -82,6 +88,8 @@ private:
     void SaveCurrentEvent();
     Section CurrentSection() const;
 
+    // The event is held by pointer into this scenario; a Save As swaps the scenario, and the event is found again.
+    std::weak_ptr<CustomScenario> shownScenario;
     CustomEventData* currentCustomEvent = nullptr;
     std::unique_ptr<EventBlocks> blocks;
     int currentGroup = 0;
@@ -89,6 +97,7 @@ private:
     std::vector<UIScenarioEditor_CompCore*> components;
     std::vector<Subscription> componentSubscriptions;
     std::vector<Subscription> eventSubscriptions;
+    Subscription titleSubscription;
     std::vector<BlockRow> rows;
     Block* selectedBlock = nullptr;
     QString title;

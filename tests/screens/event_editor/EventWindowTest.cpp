@@ -1,3 +1,4 @@
+#include "account/User.h"
 #include "document/CustomScenario.h"
 #include "document/labs/EventsLab.h"
 #include "document/properties/ValueProperties.h"
@@ -93,5 +94,28 @@ TEST_F(EventWindow, EachBlockEditIsWrittenAtOnceAndTouchesOnlyItsEvent) {
     after = Records();
     EXPECT_NE(after[0], before[0]);
     EXPECT_EQ(after.mid(1), before.mid(1));
+}
+TEST_F(EventWindow, AScenarioSwappedUnderTheMenuIsShownAndTheOldOneIsLeftAlone) {
+    OpenEvent(0);
+    ShowSection("UI_Event_Global_Conditions");
+    Tap(QStringLiteral("1."));
+    Tap(QStringLiteral("ClickMoveDown"));
+    Tap(QStringLiteral("ClickMenu"));
+    // What a Save As does: the scenario being edited is replaced by a copy read back from its files.
+    auto copy = User::me().CreateNewScenario();
+    copy->ToggleLab(Lab::Type::EventsLab);
+    copy->eventsLab->Import(scenario->eventsLab->Export());
+    copy->isDirty = false;
+    const QString moved = copy->eventsLab->Export();
+    Quillmere::instance->SetEditScenario(copy);
+    Tap(QStringLiteral("ClickClose"));
+    ASSERT_TRUE(Editor());
+    EXPECT_EQ(Editor()->SelectedRow(), -1);
+    Tap(QStringLiteral("1."));
+    Tap(QStringLiteral("ClickMoveDown"));
+    EXPECT_TRUE(copy->isDirty) << "edits go to the scenario now being edited";
+    EXPECT_NE(copy->eventsLab->Export(), moved);
+    Tap(QStringLiteral("ClickBack"));
+    EXPECT_EQ(TopName(), QStringLiteral("UIScenarioEditor_EventsList_Window"));
 }
 } // namespace
