@@ -75,6 +75,8 @@ public:
     void ClearVehicles() { vehicles.clear(); }
     void TrackHorde(std::shared_ptr<Vehicle> vehicle);
     void TrackLabPlane(std::shared_ptr<Vehicle> vehicle);
+    const QList<std::shared_ptr<Vehicle>>& TrackedHordes() const { return trackedHordes; }
+    const QList<std::shared_ptr<Vehicle>>& TrackedLabPlanes() const { return trackedLabPlanes; }
     std::shared_ptr<Vehicle> GetHordeFromCountry(const Country* country) const;
     std::shared_ptr<Vehicle> GetHordeToCountry(const Country* country) const;
     void VehicleArrived(const std::shared_ptr<Vehicle>& vehicle, int presetInt);

@@ -1,17 +1,20 @@
 #include "model/TestModel.h"
 #include "sim_multi/NativeEntry.h"
+#include "sim_single/SPCountry.h"
 #include "sim_single/SPCountryExternal.h"
+#include "sim_single/SPDisease.h"
 #include "sim_single/SPDiseaseExternal.h"
 #include "sim_single/SPLayoutCheck.h"
+#include "sim_single/SPLocalDisease.h"
 #include "sim_single/SPLocalDiseaseExternal.h"
 #include "sim_single/SPPluginManager.h"
 #include "sim_single/SinglePlayerLibrary.h"
 #include "support/TestEnvironment.h"
 
 TEST(SinglePlayerBridge, LayoutChecksPassAgainstTheLibrary) {
-    EXPECT_TRUE(sp_layout_check::Disease(&SPDiseaseExternal::DiseaseTest));
-    EXPECT_TRUE(sp_layout_check::Country(&SPCountryExternal::CountryTest));
-    EXPECT_TRUE(sp_layout_check::LocalDisease(&SPLocalDiseaseExternal::LocalDiseaseTest));
+    EXPECT_TRUE(SPDisease::TestLibrary());
+    EXPECT_TRUE(SPCountry::TestLibrary());
+    EXPECT_TRUE(SPLocalDisease::TestLibrary());
     const QStringList messages = testenv::Messages();
     EXPECT_TRUE(messages.contains(QStringLiteral("DISEASE TEST 19 SUCCEED")));
     EXPECT_TRUE(messages.contains(QStringLiteral("COUNTRY TEST 8 SUCCESS")));
