@@ -148,6 +148,8 @@ Lab* CustomScenario::GetLab(Lab::Type type) const {
         return worldLab.get();
     case Lab::Type::GovActionsLab:
         return govActionsLab.get();
+    case Lab::Type::EventsLab:
+        return eventsLab.get();
     case Lab::Type::DefaultEvents:
         return eventsLab ? eventsLab->defaultEventsData.get() : nullptr;
     default:

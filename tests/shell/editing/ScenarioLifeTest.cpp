@@ -131,6 +131,26 @@ TEST_F(ScenarioLife, SaveAsKeepsTheEditAcrossARestartAndReturnsToTheSameScreen) 
                   "tap ClickLoad", "window UIScenarioEditor_Home_Window", "see Salt Fever!"});
 }
 
+TEST_F(ScenarioLife, EveryLabSwitchesOnThenLeadsToItsHub) {
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    RunAll(driver, {"tap ClickCreate", "tap ClickCreateNew"});
+    for (const auto& [lab, hub] : std::vector<std::pair<const char*, const char*>>{
+             {"ClickDiseaseLab", "UIScenarioEditor_DiseaseLab_Window"},
+             {"ClickWorldLab", "UIScenarioEditor_WorldLab_Window"},
+             {"ClickGovActionsLab", "UIScenarioEditor_GovActionsLab_Window"},
+             {"ClickEventsLab", "UIScenarioEditor_EventsLab_Window"}}) {
+        QTextStream out(stdout);
+        const QString tap = QStringLiteral("tap ") + QString::fromUtf8(lab);
+        ASSERT_TRUE(driver.Run(tap, out)) << lab;
+        ASSERT_TRUE(driver.Run(QStringLiteral("window UIScenarioEditor_Home_Window"), out)) << "switching on stays";
+        ASSERT_TRUE(driver.Run(tap, out)) << lab;
+        ASSERT_TRUE(driver.Run(QStringLiteral("window ") + QString::fromUtf8(hub), out)) << driver.error.toStdString();
+        ASSERT_TRUE(driver.Run(QStringLiteral("tap ClickBack"), out));
+    }
+    EXPECT_TRUE(Quillmere::instance->CurrentScenario()->isDirty) << "switching labs on is an edit";
+}
+
 TEST_F(ScenarioLife, AFailedSaveAndExitSaysSoAndStays) {
     testenv::ExpectWarning(QStringLiteral("is in the way"));
     testenv::ExpectWarning(QStringLiteral("fail"));
