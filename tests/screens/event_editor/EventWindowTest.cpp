@@ -2,6 +2,7 @@
 #include "document/CustomScenario.h"
 #include "document/labs/EventsLab.h"
 #include "document/properties/ValueProperties.h"
+#include "editor/lists/UIScenarioEditor_ItemList_Window.h"
 #include "event_editor/syntax/AuthoredEvents.h"
 #include "event_editor/windows/UIScenarioEditor_EventCore_Window.h"
 #include "events/EventsXml.h"
@@ -54,7 +55,9 @@ TEST_F(EventWindow, VisitingEverySectionOfEveryEventChangesNothing) {
                                     "UI_Event_Advanced_Title", "UI_Event_General_Settings"})
             ShowSection(section);
         Tap(QStringLiteral("ClickBack"));
-        ASSERT_EQ(TopName(), QStringLiteral("UIScenarioEditor_EventsList_Window"));
+        auto* list = qobject_cast<UIScenarioEditor_ItemList_Window*>(Top());
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->SelectedRow(), i) << "the list comes back with the event chosen";
     }
     EXPECT_EQ(Records(), before);
     EXPECT_EQ(scenario->eventsLab->Export(), exported);
