@@ -57,11 +57,6 @@ void UIScenarioEditor_Comp_Field::CommitPending() {
         OnEndEdit(*pending);
 }
 
-void UIScenarioEditor_Comp_Text::Init(Property* root) {
-    property = dynamic_cast<TextProperty*>(root);
-    UIScenarioEditor_Comp_Field::Init(property);
-}
-
 QString UIScenarioEditor_Comp_Text::Placeholder() const {
     return property ? CLocalisationManager::GetText(property->placeholderTextId) : QString();
 }
@@ -79,11 +74,6 @@ void UIScenarioEditor_Comp_Text::Commit(const QString& text) {
     if (property->limit > 0 && value.size() > property->limit)
         value.truncate(property->limit);
     property->SetValue(value);
-}
-
-void UIScenarioEditor_Comp_Integer::Init(Property* root) {
-    property = dynamic_cast<IntegerProperty*>(root);
-    UIScenarioEditor_Comp_Field::Init(property);
 }
 
 QString UIScenarioEditor_Comp_Integer::Format() const {
@@ -107,11 +97,6 @@ void UIScenarioEditor_Comp_Integer::Commit(const QString& text) {
     property->SetValue(candidate);
 }
 
-void UIScenarioEditor_Comp_Float::Init(Property* root) {
-    property = dynamic_cast<FloatProperty*>(root);
-    UIScenarioEditor_Comp_Field::Init(property);
-}
-
 QString UIScenarioEditor_Comp_Float::Format() const {
     return numbers::FormatFloat(property->value);
 }
@@ -124,11 +109,6 @@ void UIScenarioEditor_Comp_Float::Commit(const QString& text) {
     property->SetValue(parsed.value_or(property->value));
 }
 
-void UIScenarioEditor_Comp_Double::Init(Property* root) {
-    property = dynamic_cast<DoubleProperty*>(root);
-    UIScenarioEditor_Comp_Field::Init(property);
-}
-
 QString UIScenarioEditor_Comp_Double::Format() const {
     return numbers::FormatFloat(property->value, 15);
 }
@@ -139,11 +119,6 @@ void UIScenarioEditor_Comp_Double::Commit(const QString& text) {
     if (!parsed)
         parsed = trimmed.isEmpty() ? property->defaultValue : 0.0;
     property->SetValue(*parsed);
-}
-
-void UIScenarioEditor_Comp_Long::Init(Property* root) {
-    property = dynamic_cast<LongProperty*>(root);
-    UIScenarioEditor_Comp_Field::Init(property);
 }
 
 QString UIScenarioEditor_Comp_Long::Format() const {

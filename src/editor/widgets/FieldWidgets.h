@@ -1,11 +1,7 @@
 #pragma once
 #include "editor/widgets/UIScenarioEditor_CompCore.h"
 
-class TextProperty;
-class IntegerProperty;
-class FloatProperty;
-class DoubleProperty;
-class LongProperty;
+#include "document/properties/ValueProperties.h"
 
 /// A property widget made of a title and one input field. The field reports what is typed as it goes; leaving the
 /// field commits it, but only when the text differs from what the widget showed, so that merely visiting a field
@@ -44,12 +40,25 @@ private:
     std::optional<QString> pending;
 };
 
-class UIScenarioEditor_Comp_Text : public UIScenarioEditor_Comp_Field {
+/// A field widget bound to one property class, which `property` holds while the widget is bound.
+template <typename P>
+class TypedField : public UIScenarioEditor_Comp_Field {
+public:
+    using UIScenarioEditor_Comp_Field::UIScenarioEditor_Comp_Field;
+    void Init(Property* root) override {
+        property = dynamic_cast<P*>(root);
+        UIScenarioEditor_Comp_Field::Init(property);
+    }
+
+protected:
+    P* property = nullptr;
+};
+
+class UIScenarioEditor_Comp_Text : public TypedField<TextProperty> {
     Q_OBJECT
 
 public:
-    using UIScenarioEditor_Comp_Field::UIScenarioEditor_Comp_Field;
-    void Init(Property* property) override;
+    using TypedField::TypedField;
     QString Placeholder() const override;
     int Limit() const override;
     bool Numeric() const override { return false; }
@@ -57,7 +66,6 @@ public:
 protected:
     QString Format() const override;
     void Commit(const QString& text) override;
-    TextProperty* property = nullptr;
 };
 
 class UIScenarioEditor_Comp_LongText : public UIScenarioEditor_Comp_Text {
@@ -67,64 +75,48 @@ public:
     using UIScenarioEditor_Comp_Text::UIScenarioEditor_Comp_Text;
 };
 
-class UIScenarioEditor_Comp_Integer : public UIScenarioEditor_Comp_Field {
+class UIScenarioEditor_Comp_Integer : public TypedField<IntegerProperty> {
     Q_OBJECT
 
 public:
-    using UIScenarioEditor_Comp_Field::UIScenarioEditor_Comp_Field;
-    void Init(Property* property) override;
+    using TypedField::TypedField;
 
 protected:
     QString Format() const override;
     void Commit(const QString& text) override;
-
-private:
-    IntegerProperty* property = nullptr;
 };
 
-class UIScenarioEditor_Comp_Float : public UIScenarioEditor_Comp_Field {
+class UIScenarioEditor_Comp_Float : public TypedField<FloatProperty> {
     Q_OBJECT
 
 public:
-    using UIScenarioEditor_Comp_Field::UIScenarioEditor_Comp_Field;
-    void Init(Property* property) override;
+    using TypedField::TypedField;
 
 protected:
     QString Format() const override;
     void Commit(const QString& text) override;
-
-private:
-    FloatProperty* property = nullptr;
 };
 
-class UIScenarioEditor_Comp_Double : public UIScenarioEditor_Comp_Field {
+class UIScenarioEditor_Comp_Double : public TypedField<DoubleProperty> {
     Q_OBJECT
 
 public:
-    using UIScenarioEditor_Comp_Field::UIScenarioEditor_Comp_Field;
-    void Init(Property* property) override;
+    using TypedField::TypedField;
 
 protected:
     QString Format() const override;
     void Commit(const QString& text) override;
-
-private:
-    DoubleProperty* property = nullptr;
 };
 
-class UIScenarioEditor_Comp_Long : public UIScenarioEditor_Comp_Field {
+class UIScenarioEditor_Comp_Long : public TypedField<LongProperty> {
     Q_OBJECT
 
 public:
-    using UIScenarioEditor_Comp_Field::UIScenarioEditor_Comp_Field;
-    void Init(Property* property) override;
+    using TypedField::TypedField;
 
 protected:
     QString Format() const override;
     void Commit(const QString& text) override;
-
-private:
-    LongProperty* property = nullptr;
 };
 
 /// A read-only line of text between the other widgets.
