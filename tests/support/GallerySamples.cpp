@@ -7,6 +7,8 @@
 #include "document/labs/WorldLab.h"
 #include "document/properties/ValueProperties.h"
 #include "editor/EditorParams.h"
+#include "event_editor/overlays/EventPickers.h"
+#include "event_editor/overlays/UIScenarioEditor_Comp_Event_Select_Variable_Window.h"
 #include "event_editor/syntax/AuthoredEvents.h"
 #include "shell/Quillmere.h"
 #include "shell/boot/InitialLoadingWindow.h"
@@ -64,6 +66,20 @@ std::map<QString, GallerySample>& GallerySamples() {
               if (auto scenario = Quillmere::instance->CurrentScenario(); scenario && scenario->eventsLab)
                   scenario->eventsLab->Import(QString::fromUtf8(authoredEventsXml));
           }}},
+        {QStringLiteral("UIScenarioEditor_Comp_Event_Select_Variable_Window"),
+         {Record<UIScenarioEditor_Comp_Event_Select_Variable_WindowParams>([](auto& p) {
+              p.Scope = ExpressionMenu::Scope::Local;
+              p.AllowNonNumeric = true;
+              p.label = QStringLiteral("2.b");
+              p.tree = EventNode(QStringLiteral("variable"), QStringLiteral("totalInfected"));
+          }),
+          QStringLiteral("UIScenarioEditor_Home_Window"), GalleryScenario}},
+        {QStringLiteral("UIScenarioEditor_Comp_Event_FilterComplexity_Window"),
+         {Record<UIScenarioEditor_Comp_Event_FilterComplexity_WindowParams>([](auto& p) {
+              p.allOptions = UIScenarioEditor_Comp_Event_Select_Variable_Window::allComplexities;
+              p.options = {QStringLiteral("basic"), QStringLiteral("advanced")};
+          }),
+          QStringLiteral("UIScenarioEditor_Home_Window"), GalleryScenario}},
         {QStringLiteral("InitialLoadingWindow"),
          {{},
           {},

@@ -171,6 +171,9 @@ std::vector<DiseaseType> EventVariable::DiseaseTypes() const {
 }
 
 void EventVariableCatalogue::Load(const QString& dataList) {
+    // A second load replaces the catalogue; it must not list every variable twice.
+    sorted.clear();
+    byKey.clear();
     std::map<QString, EventVariable> read;
     DataImporter::UnserializeDataHash(read, dataList, QStringLiteral("variables"), false);
     // The reader keeps its map by key; the list's order of categories is that of their first entries.

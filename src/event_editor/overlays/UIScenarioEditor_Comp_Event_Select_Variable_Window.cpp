@@ -1,0 +1,196 @@
+#include "event_editor/overlays/UIScenarioEditor_Comp_Event_Select_Variable_Window.h"
+
+#include "document/CustomScenario.h"
+#include "document/labs/EventVariable.h"
+#include "event_editor/overlays/EventPickers.h"
+#include "shell/Quillmere.h"
+#include "shell/text/CLocalisationManager.h"
+#include "shell/windows/SimpleBoxes.h"
+#include "shell/windows/WindowManager.h"
+
+#include <QVariantMap>
+
+QML_TYPE(UIScenarioEditor_Comp_Event_Select_Variable_Window)
+
+const QStringList UIScenarioEditor_Comp_Event_Select_Variable_Window::allComplexities{
+    QStringLiteral("basic"), QStringLiteral("advanced"), QStringLiteral("super advanced")};
+
+namespace {
+bool CountryFile(const EventVariable& variable) {
+    return variable.file == u"Country" || variable.file == u"country";
+}
+} // namespace
+
+QString UIScenarioEditor_Comp_Event_Select_Variable_Window::CategoryTag(const QString& category) {
+    QString tag = category;
+    return QStringLiteral("UI_Event_Variable_Category_") + tag.replace(u' ', u'_');
+}
+
+QString UIScenarioEditor_Comp_Event_Select_Variable_Window::ComplexityTag(const QString& level) {
+    if (level == u"basic")
+        return QStringLiteral("UI_Event_Variable_Category_Basic");
+    if (level == u"advanced")
+        return QStringLiteral("UI_Event_Variable_Category_Advanced");
+    if (level == u"super advanced")
+        return QStringLiteral("UI_Event_Variable_Category_Super_Advanced");
+    return {};
+}
+
+void UIScenarioEditor_Comp_Event_Select_Variable_Window::FillFromParams() {
+    // Every opening starts with no category open, basic variables only and no search.
+    selectedCategory.clear();
+    currentComplexities = QStringList{QStringLiteral("basic")};
+    currentSearch.clear();
+}
+
+EventNode UIScenarioEditor_Comp_Event_Select_Variable_Window::SyntaxTree() const {
+    if (!currentVariable)
+        return EventNode::Null();
+    return EventNode(QStringLiteral("variable"), currentVariable->CamelCaseID(), {},
+                     enums::Text(currentVariable->ReflectionTarget()));
+}
+
+void UIScenarioEditor_Comp_Event_Select_Variable_Window::SetSyntaxTree(const EventNode& tree) {
+    currentVariable = nullptr;
+    // Only a variable node names a catalogue entry; a literal or an expression opens with nothing chosen.
+    if (tree.Is(u"variable") && tree.Data)
+        currentVariable = EventVariableCatalogue::Get(*tree.Data, tree.Label.value_or(QString()));
+    TreeChanged();
+}
+
+bool UIScenarioEditor_Comp_Event_Select_Variable_Window::MatchVariableToCurrentFilters(EventVariable& variable) const {
+    using ExpressionMenu::Scope;
+    const auto& params = Params();
+    if (!params.AllowNonNumeric && !variable.NumberType())
+        return false;
+    if (!variable.diseaseType.isEmpty()) {
+        const auto scenario = Quillmere::instance ? Quillmere::instance->CurrentScenario() : nullptr;
+        bool included = false;
+        for (DiseaseType type : variable.DiseaseTypes())
+            included = included || (scenario && scenario->IsDisease(type));
+        if (!included)
+            return false;
+    }
+    if (!variable.complexity.isEmpty() && !currentComplexities.contains(variable.complexity.toLower()))
+        return false;
+    if (!currentSearch.isEmpty() &&
+        !CLocalisationManager::GetText(variable.variableString, true).toLower().contains(currentSearch.toLower()))
+        return false;
+    switch (params.Scope) {
+    case Scope::Local:
+        return variable.condition > 0;
+    case Scope::Global:
+        return variable.condition > 0 && !CountryFile(variable);
+    case Scope::Outcome:
+    case Scope::Expression:
+        if ((params.Scope == Scope::Outcome ? variable.outcome : variable.expression) <= 0)
+            return false;
+        return params.eventIsLocal || !CountryFile(variable);
+    }
+    return true;
+}
+
+void UIScenarioEditor_Comp_Event_Select_Variable_Window::DrawItems() {
+    rows.clear();
+    categoryVariableCount.clear();
+    const auto& catalogue = EventVariableCatalogue::Sorted();
+    std::vector<bool> matches;
+    matches.reserve(catalogue.size());
+    for (const auto& variable : catalogue) {
+        matches.push_back(MatchVariableToCurrentFilters(*variable));
+        if (matches.back())
+            ++categoryVariableCount[variable->category];
+    }
+    // Headers come in catalogue order; the open category's rows stand between its header and the next one.
+    const QString* previous = nullptr;
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        EventVariable& variable = *catalogue[i];
+        if ((!previous || *previous != variable.category) && categoryVariableCount.contains(variable.category))
+            rows.push_back({variable.category, nullptr,
+                            CLocalisationManager::GetText(CategoryTag(variable.category)) + QStringLiteral(" (") +
+                                QString::number(categoryVariableCount[variable.category]) + u')'});
+        previous = &variable.category;
+        if (variable.category == selectedCategory && matches[i])
+            rows.push_back(
+                {variable.category, &variable, CLocalisationManager::GetText(variable.variableString, true)});
+    }
+    Q_EMIT drawn();
+}
+
+QVariantList UIScenarioEditor_Comp_Event_Select_Variable_Window::Rows() const {
+    QVariantList out;
+    for (const Row& row : rows) {
+        QVariantMap line;
+        line[QStringLiteral("header")] = row.variable == nullptr;
+        line[QStringLiteral("label")] = row.label;
+        line[QStringLiteral("open")] = row.variable == nullptr && row.category == selectedCategory;
+        line[QStringLiteral("selected")] = row.variable && row.variable == currentVariable;
+        line[QStringLiteral("hasHelp")] = row.variable && !row.variable->tooltip.isEmpty();
+        out.push_back(line);
+    }
+    return out;
+}
+
+QString UIScenarioEditor_Comp_Event_Select_Variable_Window::ChosenText() const {
+    return currentVariable ? CLocalisationManager::GetText(currentVariable->variableString, true) : QString();
+}
+
+void UIScenarioEditor_Comp_Event_Select_Variable_Window::OnEndEditSearch(const QString& val) {
+    if (val == currentSearch)
+        return;
+    currentSearch = val;
+    DrawItems();
+}
+
+void UIScenarioEditor_Comp_Event_Select_Variable_Window::ClickRow(int row) {
+    if (IsClosing() || row < 0 || row >= static_cast<int>(rows.size()))
+        return;
+    const Row& tapped = rows[static_cast<std::size_t>(row)];
+    if (!tapped.variable) {
+        selectedCategory = selectedCategory == tapped.category ? QString() : tapped.category;
+        DrawItems();
+        return;
+    }
+    currentVariable = tapped.variable;
+    TreeChanged();
+    Q_EMIT drawn();
+}
+
+void UIScenarioEditor_Comp_Event_Select_Variable_Window::ClickRowHelp(int row) {
+    if (row < 0 || row >= static_cast<int>(rows.size()) || !rows[static_cast<std::size_t>(row)].variable)
+        return;
+    auto params = std::make_shared<TooltipWindowParams>();
+    params->message = CLocalisationManager::GetText(rows[static_cast<std::size_t>(row)].variable->tooltip, true);
+    WindowManager::instance()->OpenWindowOverlay<TooltipWindow>(params);
+}
+
+void UIScenarioEditor_Comp_Event_Select_Variable_Window::ClickChangeComplexity() {
+    auto params = std::make_shared<UIScenarioEditor_Comp_Event_FilterComplexity_WindowParams>();
+    params->selectVariableWindow = this;
+    params->options = currentComplexities;
+    params->allOptions = allComplexities;
+    WindowManager::instance()->OpenWindowOverlay<UIScenarioEditor_Comp_Event_FilterComplexity_Window>(params);
+}
+
+void UIScenarioEditor_Comp_Event_Select_Variable_Window::UpdateComplexity(const QStringList& selectedComplexities) {
+    currentComplexities = selectedComplexities;
+    DrawItems();
+}
+
+QString UIScenarioEditor_Comp_Event_Select_Variable_Window::ComplexityText() const {
+    QStringList texts;
+    // In the levels' own order, whatever order they were switched on in.
+    for (const QString& level : allComplexities)
+        if (currentComplexities.contains(level))
+            texts << CLocalisationManager::GetText(ComplexityTag(level));
+    return texts.join(QStringLiteral(", "));
+}
+
+QString UIScenarioEditor_Comp_Event_Select_Variable_Window::ComplexityButtonText() const {
+    const QString levels = ComplexityText();
+    return levels.isEmpty() ? CLocalisationManager::GetText(QStringLiteral("UI_Event_Variable_No_Levels")) : levels;
+}
+
+QString UIScenarioEditor_Comp_Event_Select_Variable_Window::SearchHint() {
+    return CLocalisationManager::GetText(QStringLiteral("UI_Event_Search_Variables"));
+}
