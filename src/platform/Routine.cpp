@@ -164,3 +164,9 @@ void Signal::Fire() {
     if (state->waiter)
         Scheduler::Instance().MarkReady(std::exchange(state->waiter, 0));
 }
+
+Routine RoutineWaits::WaitForRealSeconds(float time) {
+    const double start = steadyClock.Now();
+    while (steadyClock.Now() - start < time)
+        co_await NextFrame();
+}

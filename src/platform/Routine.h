@@ -63,6 +63,21 @@ private:
     QTimer* timer = nullptr;
 };
 
+namespace detail {
+/// Ends a routine: marks its promise done and resumes whoever waits for it.
+struct FinalAwaiter {
+    bool await_ready() noexcept { return false; }
+    template <typename Promise>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> handle) noexcept {
+        handle.promise().done = true;
+        if (auto next = handle.promise().continuation)
+            return next;
+        return std::noop_coroutine();
+    }
+    void await_resume() noexcept {}
+};
+} // namespace detail
+
 /// A resumable routine: a coroutine that runs at once up to its first wait and is destroyed, wherever it waits, when
 /// its Routine goes. A routine that finishes without waiting is done when the call that started it returns. An
 /// exception that escapes a routine is logged and ends it.
@@ -73,19 +88,7 @@ public:
         bool done = false;
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_never initial_suspend() noexcept { return {}; }
-        auto final_suspend() noexcept {
-            struct Final {
-                bool await_ready() noexcept { return false; }
-                std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> handle) noexcept {
-                    handle.promise().done = true;
-                    if (auto next = handle.promise().continuation)
-                        return next;
-                    return std::noop_coroutine();
-                }
-                void await_resume() noexcept {}
-            };
-            return Final{};
-        }
+        detail::FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() noexcept;
     };
@@ -201,3 +204,8 @@ private:
     };
     std::shared_ptr<State> state = std::make_shared<State>();
 };
+
+namespace RoutineWaits {
+/// Waits frame by frame until that much time of the wall clock has passed, whatever clock the scheduler reads.
+Routine WaitForRealSeconds(float time);
+} // namespace RoutineWaits
