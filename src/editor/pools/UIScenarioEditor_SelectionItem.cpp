@@ -1,18 +1,14 @@
 #include "editor/pools/UIScenarioEditor_SelectionItem.h"
 
-#include "platform/Log.h"
+#include "shell/windows/SceneObjectExt.h"
 
 #include <QQmlComponent>
 
 UIScenarioEditor_SelectionItem::UIScenarioEditor_SelectionItem(QQmlComponent& look, QQuickItem* parent)
     : QQuickItem(parent) {
-    mainBtn = qobject_cast<QQuickItem*>(look.create());
-    if (!mainBtn) {
-        qCWarning(logWindows) << "The list row did not load:" << look.errorString();
+    mainBtn = SceneObjectExt::CustomInstantiate(this, look, true);
+    if (!mainBtn)
         return;
-    }
-    mainBtn->setParent(this);
-    mainBtn->setParentItem(this);
     mainLbl = mainBtn->property("label").value<AutoTranslateLabel*>();
     setHeight(mainBtn->implicitHeight());
     setVisible(false);

@@ -1,5 +1,7 @@
 #include "editor/pools/WidgetPools.h"
 
+#include "shell/windows/SceneObjectExt.h"
+
 #include "editor/widgets/UIScenarioEditor_CompCore.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -99,13 +101,5 @@ QQuickItem* WidgetPools::Make(const QString& name) {
     if (!engine)
         return nullptr;
     QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/UI/Windows/") + name + QStringLiteral(".qml")));
-    auto* item = qobject_cast<QQuickItem*>(component.create(engine->rootContext()));
-    if (!item) {
-        qCWarning(logWindows).noquote() << "Could not make" << name << component.errorString();
-        return nullptr;
-    }
-    item->setParent(home);
-    item->setParentItem(home);
-    item->setVisible(false);
-    return item;
+    return SceneObjectExt::CustomInstantiate(home, component, false, engine->rootContext());
 }

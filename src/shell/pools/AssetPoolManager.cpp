@@ -1,5 +1,7 @@
 #include "shell/pools/AssetPoolManager.h"
 
+#include "shell/windows/SceneObjectExt.h"
+
 #include "platform/Log.h"
 #include "shell/boot/InitialLoadingWindow.h"
 #include "shell/windows/WindowManager.h"
@@ -100,13 +102,12 @@ AssetPoolManager::AssetItemPool& AssetPoolManager::Pool(const QString& rowClass)
 
 AssetPoolItem* AssetPoolManager::AddItem(const QString& rowClass) {
     AssetItemPool& pool = Pool(rowClass);
-    auto* row = qobject_cast<AssetPoolItem*>(pool.rowTemplate->beginCreate(qmlContext(this)));
-    if (!row)
+    QQuickItem* made = SceneObjectExt::CustomInstantiate(this, *pool.rowTemplate, false);
+    auto* row = qobject_cast<AssetPoolItem*>(made);
+    if (!row) {
+        delete made;
         throw std::invalid_argument("The row " + rowClass.toStdString() + " is no pooled row");
-    row->setVisible(false);
-    row->setParent(this);
-    row->setParentItem(this);
-    pool.rowTemplate->completeCreate();
+    }
     pool.availablePool.push_back(row);
     return row;
 }
