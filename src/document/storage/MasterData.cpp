@@ -8,8 +8,10 @@
 #include "shell/text/CUtils.h"
 
 namespace masterdata {
-
-bool LoadAll(const Source& given, QString* error) {
+namespace {
+// Runs one loader over the source, with a missing resource and a parse error both reported the same way.
+template <typename Load>
+bool Guarded(const Source& given, QString* error, Load load) {
     const Source source = given ? given : Source([](const QString& name) { return CUtils::LoadData(name); });
     const auto need = [&](const char* name) -> QString {
         auto text = source(QString::fromLatin1(name));
@@ -18,12 +20,7 @@ bool LoadAll(const Source& given, QString* error) {
         return *text;
     };
     try {
-        DiseaseLab::LoadMaster(need("Disease/master"));
-        WorldLab::LoadMasterCountries(need("World/countries"));
-        WorldLab::LoadMasterRoutes(need("World/routes"));
-        GovActionsLab::LoadMaster(source);
-        ActiveAbilitiesLab::LoadMaster(need("Game/aa"));
-        EventVariableCatalogue::Load(need("Game/variable_list"));
+        load(source, need);
     } catch (const std::exception& e) {
         qCCritical(logDocument).noquote() << "cannot read the master data:" << e.what();
         if (error)
@@ -31,6 +28,36 @@ bool LoadAll(const Source& given, QString* error) {
         return false;
     }
     return true;
+}
+} // namespace
+
+bool LoadMasterTech(const Source& source, QString* error) {
+    return Guarded(source, error, [](const Source&, auto need) { DiseaseLab::LoadMaster(need("Disease/master")); });
+}
+
+bool LoadMasterWorld(const Source& source, QString* error) {
+    return Guarded(source, error, [](const Source&, auto need) {
+        WorldLab::LoadMasterCountries(need("World/countries"));
+        WorldLab::LoadMasterRoutes(need("World/routes"));
+    });
+}
+
+bool LoadMasterGovActions(const Source& source, QString* error) {
+    return Guarded(source, error, [](const Source& from, auto) { GovActionsLab::LoadMaster(from); });
+}
+
+bool LoadMasterActiveAbilities(const Source& source, QString* error) {
+    return Guarded(source, error, [](const Source&, auto need) { ActiveAbilitiesLab::LoadMaster(need("Game/aa")); });
+}
+
+bool LoadDefaultData(const Source& source, QString* error) {
+    return Guarded(source, error,
+                   [](const Source&, auto need) { EventVariableCatalogue::Load(need("Game/variable_list")); });
+}
+
+bool LoadAll(const Source& source, QString* error) {
+    return LoadMasterTech(source, error) && LoadMasterWorld(source, error) && LoadMasterGovActions(source, error) &&
+           LoadMasterActiveAbilities(source, error) && LoadDefaultData(source, error);
 }
 
 } // namespace masterdata

@@ -9,8 +9,17 @@ namespace masterdata {
 
 using Source = std::function<std::optional<QString>(const QString& name)>;
 
-/// Reads them all in that order from `source` (the built-in data when null). False, with the resource named in
-/// `error`, when one is missing or cannot be read; the start-up then cannot go on.
+/// Each reads its lists from `source` (the built-in data when null). False, with the resource named in `error`, when
+/// one is missing or cannot be read; the start-up then cannot go on.
+bool LoadMasterTech(const Source& source, QString* error);
+/// The countries, then the routes, which refer to them.
+bool LoadMasterWorld(const Source& source, QString* error);
+bool LoadMasterGovActions(const Source& source, QString* error);
+bool LoadMasterActiveAbilities(const Source& source, QString* error);
+/// The event-variable catalogue.
+bool LoadDefaultData(const Source& source, QString* error);
+
+/// All five, in that order.
 bool LoadAll(const Source& source, QString* error);
 
 } // namespace masterdata

@@ -8,12 +8,13 @@
 
 namespace {
 // The master lists are static and filled once for the run, however often the app's scene is made.
-Routine LoadMasterData() {
-    static bool loaded = false;
-    if (loaded)
+bool masterLoaded = false;
+
+Routine LoadMasterCo(bool (*load)(const masterdata::Source&, QString*), bool last) {
+    if (masterLoaded)
         co_return;
     QString error;
-    if (!masterdata::LoadAll({}, &error)) {
+    if (!load({}, &error)) {
         // Without its master data the editor cannot make a single lab: the boot stops here, saying why.
         auto params = std::make_shared<AccountAlertWindowParams>();
         params->message = QStringLiteral("Quillmere cannot start: its built-in data is damaged.\n\n") + error;
@@ -21,7 +22,23 @@ Routine LoadMasterData() {
         Signal never;
         co_await never;
     }
-    loaded = true;
+    masterLoaded = last;
+}
+
+Routine LoadMasterTechCo() {
+    return LoadMasterCo(&masterdata::LoadMasterTech, false);
+}
+Routine LoadMasterWorldCo() {
+    return LoadMasterCo(&masterdata::LoadMasterWorld, false);
+}
+Routine LoadMasterGovActionsCo() {
+    return LoadMasterCo(&masterdata::LoadMasterGovActions, false);
+}
+Routine LoadMasterActiveAbilitiesCo() {
+    return LoadMasterCo(&masterdata::LoadMasterActiveAbilities, false);
+}
+Routine LoadDefaultDataCo() {
+    return LoadMasterCo(&masterdata::LoadDefaultData, true);
 }
 
 // The library is read; a stored sign-in starts again in the background, which the boot does not wait for.
@@ -32,8 +49,9 @@ Routine ReadLibrary() {
 
 [[maybe_unused]] const bool registered = [] {
     auto& steps = InitialLoadingWindow::Steps();
-    steps.push_back(&LoadMasterData);
-    steps.push_back(&ReadLibrary);
+    for (auto* step : {&LoadMasterTechCo, &LoadMasterWorldCo, &LoadMasterGovActionsCo, &LoadMasterActiveAbilitiesCo,
+                       &LoadDefaultDataCo, &ReadLibrary})
+        steps.push_back(step);
     return true;
 }();
 } // namespace
