@@ -1,6 +1,7 @@
 #include "shell/settings/AboutWindow.h"
 
 #include "BuildConstants.h"
+#include "shell/NativeTools.h"
 #include "shell/Quillmere.h"
 #include "shell/boxes/ExternalPages.h"
 #include "shell/menus/MainMenuWindow.h"
@@ -14,8 +15,7 @@ const QString mailSubject = QStringLiteral("Quillmere Scenario Creator feedback 
 }
 
 Routine AboutWindow::ProcessOpen(std::shared_ptr<WindowParams> parameters, int dir) {
-    versionLbl->SetText(
-        QStringLiteral("%1 %2").arg(QString::fromUtf8(build::version), QString::fromUtf8(build::buildNumber)));
+    versionLbl->SetText(QStringLiteral("%1 %2").arg(QString::fromUtf8(build::version), NativeTools::GetBuild()));
     return QuillmereWindow::ProcessOpen(std::move(parameters), dir);
 }
 
