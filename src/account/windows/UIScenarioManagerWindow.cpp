@@ -102,6 +102,11 @@ void UIScenarioManagerWindow::OnFilenameEditFinished(int row, const QString& tex
     Q_EMIT changed();
 }
 
+void UIScenarioManagerWindow::ClickEdit(int row) {
+    if (auto scenario = At(row); scenario && Quillmere::instance)
+        Quillmere::instance->EditScenario(scenario);
+}
+
 void UIScenarioManagerWindow::ClickTest(int row) {
     if (auto scenario = At(row))
         StartLongRunning(handoffs::TestCo(scenario, ReportHandOff));

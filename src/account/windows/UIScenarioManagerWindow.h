@@ -36,6 +36,8 @@ public:
     Q_INVOKABLE void UpdatePanel(int panelType);
     Q_INVOKABLE void ClickEditName(int row);
     Q_INVOKABLE void OnFilenameEditFinished(int row, const QString& text);
+    /// Opens the scenario in the editor, as the library's Edit does.
+    Q_INVOKABLE void ClickEdit(int row);
     Q_INVOKABLE void ClickTest(int row);
     Q_INVOKABLE void ClickMore(int row);
     Q_INVOKABLE void ClickRename();

@@ -176,6 +176,10 @@ UIScenarioManagerWindow {
                             onClicked: root.ClickEditName(entry.index)
                         }
                         TextButton {
+                            text: "Edit"
+                            onClicked: root.ClickEdit(entry.index)
+                        }
+                        TextButton {
                             text: "Test"
                             onClicked: root.ClickTest(entry.index)
                         }
