@@ -1,0 +1,13 @@
+#pragma once
+#include "model/vocabulary/Enumerations.h"
+
+/// What tells the versus and the co-operative games apart inside the code they share: the library, the game type,
+/// the names the logs use and the ability timings.
+struct MultiRules {
+    const char* libraryName;  // the native library, also named in the handshake line
+    const char* diseaseClass; // the disease class as the replay and console lines name it
+    GameType gameType;        // the game type whose world releases this library's tables
+    int unscheduledCounterMax;
+    int immuneShockCounterMax;
+    int benignCounterMax;
+};
