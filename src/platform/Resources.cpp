@@ -49,4 +49,16 @@ QString Url(const QString& name) {
     const auto path = Resolve(name);
     return path ? u"qrc" + *path : QString();
 }
+QStringList Directories(QString folder) {
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    QStringList names;
+    for (QDirIterator it(QStringLiteral(":/") + folder); it.hasNext();) {
+        it.next();
+        names << it.fileName();
+    }
+    names.sort();
+    return names;
+}
+
 } // namespace resources

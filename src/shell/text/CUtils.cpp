@@ -1,5 +1,7 @@
 #include "shell/text/CUtils.h"
 
+#include <stdexcept>
+
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
@@ -186,4 +188,12 @@ QVector3D CUtils::GetRandomMeshPoint(const TriangleMesh& mesh) {
     if (sum == 0)
         return p;
     return (a * p + b * q + c * r) / sum;
+}
+
+QByteArray CUtils::Zip(const QString&) {
+    throw std::logic_error("Zip is not implemented");
+}
+
+QString CUtils::Unzip(const QByteArray&) {
+    throw std::logic_error("Unzip is not implemented");
 }

@@ -70,6 +70,13 @@ public:
         return EnumUtil::GetValues<E>();
     }
 
+    /// Compressed text, for a store that the editor does not have: both always fail with a not-implemented error.
+    [[noreturn]] static QByteArray Zip(const QString& text);
+    [[noreturn]] static QString Unzip(const QByteArray& bytes);
+    /// Profiling counters of the game, which do nothing here.
+    static void PrintCounter(const QString& /*tag*/) {}
+    static void ClearCounter() {}
+
     /// A random point on the surface of a mesh of at most 10000 triangles, weighted by triangle area.
     static QVector3D GetRandomMeshPoint(const TriangleMesh& mesh);
 
