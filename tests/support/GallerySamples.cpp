@@ -2,6 +2,7 @@
 
 #include "account/User.h"
 #include "document/CustomScenario.h"
+#include "document/labs/EventVariable.h"
 #include "document/labs/EventsLab.h"
 #include "document/labs/ScenarioData.h"
 #include "document/labs/WorldLab.h"
@@ -9,7 +10,9 @@
 #include "editor/EditorParams.h"
 #include "event_editor/overlays/EventPickers.h"
 #include "event_editor/overlays/UIScenarioEditor_Comp_Event_Select_Variable_Window.h"
+#include "event_editor/expressions/ExpressionParams.h"
 #include "event_editor/syntax/AuthoredEvents.h"
+#include "model/vocabulary/Enumerations.h"
 #include "shell/Quillmere.h"
 #include "shell/boot/InitialLoadingWindow.h"
 #include "shell/settings/TermsWindow.h"
@@ -27,6 +30,24 @@ std::function<std::shared_ptr<WindowParams>()> Record(std::function<void(P&)> fi
 }
 
 const QString menu = QStringLiteral("MainMenuWindow");
+const QString eventWindow = QStringLiteral("UIScenarioEditor_EventCore_Window");
+
+// The variable of the built-in list with that id, as a condition or an assignment names it.
+EventNode Variable(const char* id) {
+    for (const auto& variable : EventVariableCatalogue::Sorted())
+        if (variable->id == QLatin1String(id))
+            return EventNode(QStringLiteral("variable"), variable->CamelCaseID(), {},
+                             enums::Text(variable->ReflectionTarget()));
+    return EventNode::Null();
+}
+
+EventNode Op(const char* symbol, EventNode a, EventNode b) {
+    return EventNode(QStringLiteral("operator"), QString::fromUtf8(symbol), {std::move(a), std::move(b)});
+}
+
+EventNode Number(const char* text) {
+    return EventNode(QStringLiteral("literal"), QString::fromLatin1(text));
+}
 } // namespace
 
 std::map<QString, GallerySample>& GallerySamples() {
@@ -80,6 +101,25 @@ std::map<QString, GallerySample>& GallerySamples() {
               p.options = {QStringLiteral("basic"), QStringLiteral("advanced")};
           }),
           QStringLiteral("UIScenarioEditor_Home_Window"), GalleryScenario}},
+        {QStringLiteral("UIScenarioEditor_Event_Condition_Expression_Window"),
+         {Record<UIScenarioEditor_Event_Condition_Expression_WindowParams>([](auto& p) {
+              p.label = QStringLiteral("2.b");
+              p.tree = Op(">", Op("*", Op("+", Variable("evo_points"), Number("5")), Number("2")),
+                          Variable("infected_country_count"));
+              p.Scope = ExpressionMenu::Scope::Global;
+          }),
+          eventWindow, [] { GalleryScenario(); }}},
+        {QStringLiteral("UIScenarioEditor_Event_Outcome_Expression_Window"),
+         {Record<UIScenarioEditor_Event_Outcome_Expression_WindowParams>([](auto& p) {
+              p.label = QStringLiteral("1.a");
+              p.tree =
+                  Op("+=", Variable("evo_points"),
+                     EventNode(
+                         QStringLiteral("function"), QStringLiteral("random"),
+                         {EventNode(QStringLiteral("literal"), QStringLiteral("1"), {}, QStringLiteral("minimum")),
+                          EventNode(QStringLiteral("literal"), QStringLiteral("5"), {}, QStringLiteral("maximum"))}));
+          }),
+          eventWindow, [] { GalleryScenario(); }}},
         {QStringLiteral("InitialLoadingWindow"),
          {{},
           {},

@@ -1,0 +1,74 @@
+#include "event_editor/expressions/ComparisonOverlay.h"
+
+#include "model/vocabulary/DataListReader.h"
+#include "shell/text/CLocalisationManager.h"
+
+ComparisonOverlay::ComparisonOverlay(ComparisonEditor::Purpose purpose, QQuickItem* parent)
+    : QuillmereWindow(parent), editor(std::make_unique<ComparisonEditor>(purpose, context)),
+      assignment(purpose == ComparisonEditor::Purpose::Assignment) {
+    const QPointer<ComparisonOverlay> self(this);
+    subscription = editor->Changed.Add([self] {
+        if (self)
+            self->Update();
+    });
+}
+
+void ComparisonOverlay::Start(const ExpressionOverlayParams& params, ExpressionMenu::Scope valueScope,
+                              const QString& titleTag) {
+    onApply = params.onApply;
+    title = CLocalisationManager::GetText(titleTag);
+    if (!params.label.isEmpty())
+        title += u' ' + params.label;
+    AttachPanels(valueScope, params.localEvent);
+    if (nonNumericExpression)
+        nonNumericExpression->Attach(editor.get(), valueScope, params.localEvent);
+    SetSyntaxTree(params.tree);
+}
+
+void ComparisonOverlay::SetSyntaxTree(const EventNode& tree) {
+    editor->SetSyntaxTree(tree);
+    NormaliseFlag();
+    Update();
+}
+
+void ComparisonOverlay::NormaliseFlag() {
+    const auto info = editor->VariableInfo();
+    if (!NonNumeric() || !info || !info->flag)
+        return;
+    const QString value = editor->Value().toLower();
+    if (value == u"true" || value == u"false" || value == u"1" || value == u"0") {
+        const QString shown = DataImporter::ParseBool(value) ? QStringLiteral("True") : QStringLiteral("False");
+        if (shown != editor->Value())
+            editor->SetValue(shown);
+    }
+}
+
+void ComparisonOverlay::SelectedComparator(const QString& comparator) {
+    editor->SetComparator(comparator);
+}
+
+QString ComparisonOverlay::Preview() const {
+    return SyntaxTree().Summary(true, context);
+}
+
+void ComparisonOverlay::Update() {
+    if (nonNumericExpression)
+        nonNumericExpression->Refresh();
+    if (comparatorDrp) {
+        const QPointer<ComparisonOverlay> self(this);
+        comparatorDrp->Init(editor->Comparators(), editor->Comparator(), assignment, [self](const QString& chosen) {
+            if (self)
+                self->SelectedComparator(chosen);
+        });
+    }
+    Q_EMIT edited();
+}
+
+void ComparisonOverlay::ClickApply() {
+    if (!Complete() || applied)
+        return;
+    applied = true;
+    if (onApply)
+        onApply(SyntaxTree());
+    CloseSelf();
+}

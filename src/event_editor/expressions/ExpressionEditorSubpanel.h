@@ -1,0 +1,61 @@
+#pragma once
+#include "event_editor/expressions/ExpressionMenu.h"
+#include "platform/Multicast.h"
+#include "platform/QmlType.h"
+
+#include <QQuickItem>
+#include <QVariantList>
+
+class ExpressionRows;
+class SyntaxContext;
+
+/// One side of an expression as the author edits it: a row an operand, each with its operator and, in advanced
+/// mode, its brackets. The rows themselves are the overlay's; this item draws them and opens the pickers that
+/// change them.
+class ExpressionEditorSubpanel : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(int count READ Count NOTIFY changed)
+    Q_PROPERTY(QVariantList rows READ Rows NOTIFY changed)
+    Q_PROPERTY(bool advanced READ Advanced NOTIFY changed)
+    Q_PROPERTY(bool canAddRow READ CanAddRow NOTIFY changed)
+
+public:
+    using QQuickItem::QQuickItem;
+
+    /// `nonNumericFirst`: the first operand may be a variable that is no number (the left side of a condition).
+    void Attach(ExpressionRows* rows, const SyntaxContext* context, ExpressionMenu::Scope scope, bool localEvent,
+                bool nonNumericFirst);
+
+    int Count() const;
+    /// What each row shows: operator, brackets, the operand's kind and texts, and which buttons it offers.
+    QVariantList Rows() const;
+    bool Advanced() const;
+    bool CanAddRow() const;
+
+    Q_INVOKABLE void ClickedNewRow();
+    Q_INVOKABLE void ToggleAdvanced();
+
+    void ChangeOperator(int row);
+    void ChangeBracket(int row, bool open);
+    /// Asks what the operand is to be; a variable is then chosen in the variable chooser.
+    void ChangeOperand(int row);
+    void ChooseVariable(int row);
+    void SetLiteral(int row, const QString& text);
+    void SetRandom(int row, const QString& minimum, const QString& maximum);
+    void DeleteRow(int row);
+    void MoveRowUp(int row);
+    void MoveRowDown(int row);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    bool Valid(int row) const;
+
+    ExpressionRows* rows = nullptr;
+    const SyntaxContext* context = nullptr;
+    ExpressionMenu::Scope scope = ExpressionMenu::Scope::Local;
+    bool localEvent = false;
+    bool nonNumericFirst = false;
+    Subscription subscription;
+};

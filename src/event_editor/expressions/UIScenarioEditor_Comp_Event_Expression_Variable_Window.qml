@@ -1,0 +1,22 @@
+import QtQuick
+import Quillmere
+
+UIScenarioEditor_Comp_Event_Expression_Variable_Window {
+    id: picker
+
+    itemHolder: list.holder
+
+    MessageBox {
+        headingText: picker.heading
+        closeOperation: "ClickClose"
+        panelWidth: 560
+
+        extra: ListFrame {
+            id: list
+
+            width: parent.width
+            height: Math.min(480, Math.max(Theme.touch * 2, holder.height + Theme.unit * 2))
+            emptyTag: "UI_Picker_Empty"
+        }
+    }
+}

@@ -1,0 +1,52 @@
+#include "event_editor/expressions/UIScenarioEditor_Event_Outcome_Expression_Window.h"
+
+#include "document/labs/EventVariable.h"
+#include "event_editor/expressions/VariableChooser.h"
+#include "shell/text/CLocalisationManager.h"
+
+QML_TYPE(UIScenarioEditor_Event_Outcome_Expression_Window)
+
+UIScenarioEditor_Event_Outcome_Expression_Window::UIScenarioEditor_Event_Outcome_Expression_Window(QQuickItem* parent)
+    : TypedWindow(ComparisonEditor::Purpose::Assignment, parent) {}
+
+void UIScenarioEditor_Event_Outcome_Expression_Window::FillFromParams() {
+    localEvent = Params().localEvent;
+    Start(Params(), ExpressionMenu::Scope::Expression, QStringLiteral("UI_Event_Edit_Assignment"));
+}
+
+void UIScenarioEditor_Event_Outcome_Expression_Window::AttachPanels(ExpressionMenu::Scope valueScope, bool local) {
+    if (expression)
+        expression->Attach(&editor->right, &context, valueScope, local, false);
+}
+
+QString UIScenarioEditor_Event_Outcome_Expression_Window::TargetText() const {
+    const EventNode& target = editor->Variable();
+    if (!target.Is(u"variable"))
+        return {};
+    return context.VariableTitle(target.Data.value_or(QString()), target.Label.value_or(QString()));
+}
+
+void UIScenarioEditor_Event_Outcome_Expression_Window::ClickChangeTarget() {
+    variablechooser::Request request;
+    request.scope = ExpressionMenu::Scope::Outcome;
+    request.localEvent = localEvent;
+    request.allowNonNumeric = true;
+    request.current = editor->Variable();
+    const QPointer<UIScenarioEditor_Event_Outcome_Expression_Window> self(this);
+    variablechooser::Choose(request, [self](const EventNode& variable) {
+        if (self)
+            self->editor->SetVariable(variable);
+    });
+}
+
+QString UIScenarioEditor_Event_Outcome_Expression_Window::Hint() const {
+    // A stored assignment may name a variable that outcomes cannot change; it is kept until the author picks one.
+    const EventNode& target = editor->Variable();
+    if (target.Is(u"variable")) {
+        EventVariable* variable =
+            CatalogueContext::Find(target.Data.value_or(QString()), target.Label.value_or(QString()));
+        if (variable && !CatalogueContext::Offered(*variable, ExpressionMenu::Scope::Outcome, localEvent))
+            return QStringLiteral("Choose a variable that an outcome can change.");
+    }
+    return ComparisonOverlay::Hint();
+}
