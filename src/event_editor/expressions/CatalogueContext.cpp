@@ -98,21 +98,6 @@ QStringList CatalogueContext::CountryIds() {
     return ids;
 }
 
-bool CatalogueContext::Offered(EventVariable& variable, ExpressionMenu::Scope scope, bool localEvent) {
-    switch (scope) {
-    case ExpressionMenu::Scope::Local:
-        return variable.condition > 0;
-    case ExpressionMenu::Scope::Global:
-        return variable.condition > 0 && !IsCountryVariable(variable);
-    case ExpressionMenu::Scope::Outcome:
-        return variable.outcome > 0 && (localEvent || !IsCountryVariable(variable));
-    case ExpressionMenu::Scope::Expression:
-        return variable.expression > 0 && (localEvent || !IsCountryVariable(variable));
-    }
-    return false;
-}
-
-bool CatalogueContext::Offered(EventVariable& variable, ExpressionMenu::Scope scope, bool localEvent,
-                               bool allowNonNumeric) {
-    return (allowNonNumeric || variable.NumberType()) && Offered(variable, scope, localEvent);
+bool CatalogueContext::Assignable(const EventVariable& variable, bool eventIsLocal) {
+    return variable.outcome > 0 && (eventIsLocal || !IsCountryVariable(variable));
 }

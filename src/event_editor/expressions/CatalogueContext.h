@@ -1,5 +1,4 @@
 #pragma once
-#include "event_editor/expressions/ExpressionMenu.h"
 #include "event_editor/syntax/SyntaxContext.h"
 
 class EventVariable;
@@ -16,10 +15,7 @@ public:
     static EventVariableInfo Describe(EventVariable& variable);
     /// The ids of the countries an author may choose, in the order of their shown titles.
     static QStringList CountryIds();
-    /// Whether a variable may be chosen at `scope`: a condition tests what it may test (country variables only
-    /// in local conditions), an assignment sets only what outcomes may change, and an outcome reaches a country
-    /// only in an event with local conditions.
-    static bool Offered(EventVariable& variable, ExpressionMenu::Scope scope, bool localEvent);
-    /// The same, and no variable that is not a number unless `allowNonNumeric`.
-    static bool Offered(EventVariable& variable, ExpressionMenu::Scope scope, bool localEvent, bool allowNonNumeric);
+    /// Whether an outcome may change the variable: one that outcomes may set, and of a country only in an event
+    /// with local conditions.
+    static bool Assignable(const EventVariable& variable, bool eventIsLocal);
 };

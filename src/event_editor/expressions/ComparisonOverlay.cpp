@@ -1,10 +1,9 @@
 #include "event_editor/expressions/ComparisonOverlay.h"
 
 #include "model/vocabulary/DataListReader.h"
-#include "shell/text/CLocalisationManager.h"
 
 ComparisonOverlay::ComparisonOverlay(ComparisonEditor::Purpose purpose, QQuickItem* parent)
-    : QuillmereWindow(parent), editor(std::make_unique<ComparisonEditor>(purpose, context)),
+    : HandleEditorOverlay(parent), editor(std::make_unique<ComparisonEditor>(purpose, context)),
       assignment(purpose == ComparisonEditor::Purpose::Assignment) {
     const QPointer<ComparisonOverlay> self(this);
     subscription = editor->Changed.Add([self] {
@@ -13,16 +12,10 @@ ComparisonOverlay::ComparisonOverlay(ComparisonEditor::Purpose purpose, QQuickIt
     });
 }
 
-void ComparisonOverlay::Start(const ExpressionOverlayParams& params, ExpressionMenu::Scope valueScope,
-                              const QString& titleTag) {
-    onApply = params.onApply;
-    title = CLocalisationManager::GetText(titleTag);
-    if (!params.label.isEmpty())
-        title += u' ' + params.label;
-    AttachPanels(valueScope, params.localEvent);
+void ComparisonOverlay::Attach(const ExpressionOverlayParams& params, ExpressionMenu::Scope valueScope) {
+    AttachPanels(valueScope, params.eventIsLocal);
     if (nonNumericExpression)
-        nonNumericExpression->Attach(editor.get(), valueScope, params.localEvent);
-    SetSyntaxTree(params.tree);
+        nonNumericExpression->Attach(editor.get(), valueScope, params.eventIsLocal);
 }
 
 void ComparisonOverlay::SetSyntaxTree(const EventNode& tree) {
@@ -61,14 +54,5 @@ void ComparisonOverlay::Update() {
                 self->SelectedComparator(chosen);
         });
     }
-    Q_EMIT edited();
-}
-
-void ComparisonOverlay::ClickApply() {
-    if (!Complete() || applied)
-        return;
-    applied = true;
-    if (onApply)
-        onApply(SyntaxTree());
-    CloseSelf();
+    TreeChanged();
 }

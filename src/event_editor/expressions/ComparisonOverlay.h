@@ -4,50 +4,41 @@
 #include "event_editor/expressions/ExpressionParams.h"
 #include "event_editor/expressions/NonNumericExpressionEditorSubpanel.h"
 #include "event_editor/syntax/ComparisonEditor.h"
-#include "shell/windows/QuillmereWindow.h"
 
-/// The box in which the author edits one comparison of a condition or one assignment of an outcome. It edits a
-/// copy of the tree it was opened with and hands it back only on Apply, which it offers only once the tree is
-/// complete; the preview says in one line what the tree reads.
-class ComparisonOverlay : public QuillmereWindow {
+/// The box in which the author edits one comparison of a condition or one assignment of an outcome. OK is
+/// offered only once the tree is complete; the preview says in one line what the tree reads, and the hint what
+/// is still missing.
+class ComparisonOverlay : public HandleEditorOverlay {
     Q_OBJECT
     TEMPLATE_FIELD(UIScenarioEditor_Comp_Event_Comparison, comparatorDrp)
     TEMPLATE_FIELD(NonNumericExpressionEditorSubpanel, nonNumericExpression)
-    Q_PROPERTY(QString title READ Title NOTIFY edited)
-    Q_PROPERTY(bool nonNumeric READ NonNumeric NOTIFY edited)
-    Q_PROPERTY(QString preview READ Preview NOTIFY edited)
-    Q_PROPERTY(bool complete READ Complete NOTIFY edited)
-    Q_PROPERTY(QString hint READ Hint NOTIFY edited)
+    Q_PROPERTY(bool nonNumeric READ NonNumeric NOTIFY treeChanged)
+    Q_PROPERTY(QString preview READ Preview NOTIFY treeChanged)
+    Q_PROPERTY(QString hint READ Hint NOTIFY treeChanged)
 
 public:
-    /// The tree as the author has it now.
-    EventNode SyntaxTree() const { return editor->SyntaxTree(); }
-    void SetSyntaxTree(const EventNode& tree);
+    EventNode SyntaxTree() const override { return editor->SyntaxTree(); }
+    void SetSyntaxTree(const EventNode& tree) override;
+    bool CanApply() const override { return Hint().isEmpty(); }
     /// The comparison picker's choice.
     void SelectedComparator(const QString& comparator);
     const ComparisonEditor& Editor() const { return *editor; }
 
-    QString Title() const { return title; }
     bool NonNumeric() const { return editor->GetMode() == ComparisonEditor::Mode::NonNumeric; }
     QString Preview() const;
-    bool Complete() const { return Hint().isEmpty(); }
-    /// Why Apply is not offered yet, or the empty text.
+    /// Why OK is not offered yet, or the empty text.
     virtual QString Hint() const { return editor->Incomplete(); }
 
-    Q_INVOKABLE void ClickApply();
-    Q_INVOKABLE void ClickCancel() { CloseSelf(); }
-    Q_INVOKABLE void ClickClose() { CloseSelf(); }
-    void NavigateBack() override { ClickCancel(); }
-
-Q_SIGNALS:
-    void edited();
+    Q_INVOKABLE void ClickApply() { ClickedApply(); }
+    Q_INVOKABLE void ClickCancel() { ClickedClose(); }
+    Q_INVOKABLE void ClickClose() { ClickedClose(); }
 
 protected:
     ComparisonOverlay(ComparisonEditor::Purpose purpose, QQuickItem* parent);
-    /// Takes the record, gives the panels their rows and loads the tree. `valueScope` is where the value's
-    /// variables come from.
-    void Start(const ExpressionOverlayParams& params, ExpressionMenu::Scope valueScope, const QString& titleTag);
-    virtual void AttachPanels(ExpressionMenu::Scope valueScope, bool localEvent) = 0;
+    /// Gives the panels their rows before the tree is loaded. `valueScope` is where the value's variables come
+    /// from.
+    void Attach(const ExpressionOverlayParams& params, ExpressionMenu::Scope valueScope);
+    virtual void AttachPanels(ExpressionMenu::Scope valueScope, bool eventIsLocal) = 0;
 
     CatalogueContext context;
     std::unique_ptr<ComparisonEditor> editor;
@@ -58,8 +49,5 @@ private:
     void NormaliseFlag();
 
     bool assignment;
-    std::function<void(const EventNode&)> onApply;
-    QString title;
-    bool applied = false;
     Subscription subscription;
 };

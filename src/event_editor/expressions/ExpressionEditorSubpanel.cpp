@@ -39,11 +39,11 @@ QString LiteralText(const EventNode& operand) {
 } // namespace
 
 void ExpressionEditorSubpanel::Attach(ExpressionRows* edited, const SyntaxContext* names, ExpressionMenu::Scope where,
-                                      bool local, bool nonNumeric) {
+                                      bool isLocal, bool nonNumeric) {
     rows = edited;
     context = names;
     scope = where;
-    localEvent = local;
+    eventIsLocal = isLocal;
     nonNumericFirst = nonNumeric;
     const QPointer<ExpressionEditorSubpanel> self(this);
     subscription = rows ? rows->Changed.Add([self] {
@@ -182,7 +182,7 @@ void ExpressionEditorSubpanel::ChooseVariable(int row) {
         return;
     variablechooser::Request request;
     request.scope = scope;
-    request.localEvent = localEvent;
+    request.eventIsLocal = eventIsLocal;
     request.allowNonNumeric = nonNumericFirst && row == 0;
     request.current = rows->Rows()[static_cast<std::size_t>(row)].operand;
     const QPointer<ExpressionEditorSubpanel> self(this);

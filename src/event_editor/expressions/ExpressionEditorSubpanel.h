@@ -1,5 +1,5 @@
 #pragma once
-#include "event_editor/expressions/ExpressionMenu.h"
+#include "event_editor/overlays/ExpressionMenu.h"
 #include "platform/Multicast.h"
 #include "platform/QmlType.h"
 
@@ -23,7 +23,7 @@ public:
     using QQuickItem::QQuickItem;
 
     /// `nonNumericFirst`: the first operand may be a variable that is no number (the left side of a condition).
-    void Attach(ExpressionRows* rows, const SyntaxContext* context, ExpressionMenu::Scope scope, bool localEvent,
+    void Attach(ExpressionRows* rows, const SyntaxContext* context, ExpressionMenu::Scope scope, bool eventIsLocal,
                 bool nonNumericFirst);
 
     int Count() const;
@@ -55,7 +55,7 @@ private:
     ExpressionRows* rows = nullptr;
     const SyntaxContext* context = nullptr;
     ExpressionMenu::Scope scope = ExpressionMenu::Scope::Local;
-    bool localEvent = false;
+    bool eventIsLocal = false;
     bool nonNumericFirst = false;
     Subscription subscription;
 };

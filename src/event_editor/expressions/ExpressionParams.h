@@ -1,22 +1,12 @@
 #pragma once
-#include "event_editor/expressions/ExpressionMenu.h"
-#include "event_editor/syntax/EventNode.h"
-#include "shell/windows/WindowParams.h"
+#include "event_editor/overlays/ExpressionMenu.h"
+#include "event_editor/overlays/HandleEditorOverlay.h"
 
-#include <QString>
-#include <functional>
-
-/// What the overlays that edit one comparison or one assignment are opened with. They edit a copy of `tree` and
-/// hand the result to `onApply` on Apply only; Cancel and Close call nothing. The callback should hold a QPointer
-/// or an id of what it writes to, since it may run after the opener's blocks were redrawn.
-struct ExpressionOverlayParams : WindowParams {
-    /// The tree being edited; a "null" node starts a new one.
-    EventNode tree;
-    /// Whether the event has local conditions, so that an outcome may use the variables of a country.
-    bool localEvent = false;
-    /// The label of the block the tree belongs to ("2.b"), shown in the title; may be empty.
-    QString label;
-    std::function<void(const EventNode& tree)> onApply;
+/// What the overlays that edit one comparison or one assignment are opened with, beside the tree, the label and
+/// `onApply` of every handle editor. The callback should hold a QPointer or an id of what it writes to.
+struct ExpressionOverlayParams : HandleEditor_WindowParams {
+    /// Whether the event has local conditions: only then may an outcome use the variables of a country.
+    bool eventIsLocal = true;
 };
 
 struct UIScenarioEditor_Event_Condition_Expression_WindowParams : ExpressionOverlayParams {

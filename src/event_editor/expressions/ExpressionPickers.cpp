@@ -8,7 +8,6 @@ QML_TYPE(UIScenarioEditor_Comp_Event_Expression_OperatorSelection_Window)
 QML_TYPE(UIScenarioEditor_Comp_Event_Expression_BracketSelection_Window)
 QML_TYPE(UIScenarioEditor_Comp_Event_ComparisonSelection_Window)
 QML_TYPE(UIScenarioEditor_Comp_Event_Expression_Selection_Window)
-QML_TYPE(UIScenarioEditor_Comp_Event_Expression_Variable_Window)
 
 QString ExpressionChoiceWindow::Heading() const {
     return Params().headingTag.isEmpty() ? QString() : CLocalisationManager::GetText(Params().headingTag);
@@ -43,7 +42,5 @@ template void Open<UIScenarioEditor_Comp_Event_Expression_BracketSelection_Windo
 template void Open<UIScenarioEditor_Comp_Event_ComparisonSelection_Window>(
     QString, std::vector<UIScenarioEditor_ListPicker_Window::Entry>, std::function<void(const QString&)>);
 template void Open<UIScenarioEditor_Comp_Event_Expression_Selection_Window>(
-    QString, std::vector<UIScenarioEditor_ListPicker_Window::Entry>, std::function<void(const QString&)>);
-template void Open<UIScenarioEditor_Comp_Event_Expression_Variable_Window>(
     QString, std::vector<UIScenarioEditor_ListPicker_Window::Entry>, std::function<void(const QString&)>);
 } // namespace expressionpickers

@@ -48,11 +48,6 @@ class UIScenarioEditor_Comp_Event_Expression_Selection_Window : public Expressio
     Q_OBJECT
 };
 
-/// The variable of an operand or an assignment, from those the place allows.
-class UIScenarioEditor_Comp_Event_Expression_Variable_Window : public ExpressionChoiceWindow {
-    Q_OBJECT
-};
-
 namespace expressionpickers {
 /// Opens the picker of class T over the top window.
 template <typename T>

@@ -8,10 +8,10 @@
 
 QML_TYPE(NonNumericExpressionEditorSubpanel)
 
-void NonNumericExpressionEditorSubpanel::Attach(ComparisonEditor* edited, ExpressionMenu::Scope where, bool local) {
+void NonNumericExpressionEditorSubpanel::Attach(ComparisonEditor* edited, ExpressionMenu::Scope where, bool isLocal) {
     editor = edited;
     scope = where;
-    localEvent = local;
+    eventIsLocal = isLocal;
     const QPointer<NonNumericExpressionEditorSubpanel> self(this);
     if (expressionToggle)
         expressionToggle->onToggled = [self](bool on) {
@@ -77,7 +77,7 @@ void NonNumericExpressionEditorSubpanel::ClickChangeVariable() {
         return;
     variablechooser::Request request;
     request.scope = scope;
-    request.localEvent = localEvent;
+    request.eventIsLocal = eventIsLocal;
     request.allowNonNumeric = true;
     request.current = editor->Variable();
     ComparisonEditor* edited = editor;

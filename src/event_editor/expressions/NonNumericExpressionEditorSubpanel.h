@@ -1,6 +1,6 @@
 #pragma once
 #include "event_editor/expressions/EventEditorWidgets.h"
-#include "event_editor/expressions/ExpressionMenu.h"
+#include "event_editor/overlays/ExpressionMenu.h"
 #include "platform/Multicast.h"
 
 class ComparisonEditor;
@@ -18,7 +18,7 @@ public:
     enum class State { Nullary = 0, Expression = 1, Enumeration = 2, Boolean = 3 };
     using QQuickItem::QQuickItem;
 
-    void Attach(ComparisonEditor* editor, ExpressionMenu::Scope scope, bool localEvent);
+    void Attach(ComparisonEditor* editor, ExpressionMenu::Scope scope, bool eventIsLocal);
     /// Shows the editor's variable and value again.
     void Refresh();
 
@@ -33,6 +33,6 @@ Q_SIGNALS:
 private:
     ComparisonEditor* editor = nullptr;
     ExpressionMenu::Scope scope = ExpressionMenu::Scope::Local;
-    bool localEvent = false;
+    bool eventIsLocal = false;
     State state = State::Nullary;
 };

@@ -15,5 +15,5 @@ public:
 
 protected:
     void FillFromParams() override;
-    void AttachPanels(ExpressionMenu::Scope valueScope, bool localEvent) override;
+    void AttachPanels(ExpressionMenu::Scope valueScope, bool eventIsLocal) override;
 };

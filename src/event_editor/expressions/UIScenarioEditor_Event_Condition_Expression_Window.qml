@@ -10,10 +10,10 @@ UIScenarioEditor_Event_Condition_Expression_Window {
     rightExpression: right
 
     ExpressionBox {
-        titleText: window.title
+        titleText: window.heading
         previewText: window.preview
         hintText: window.hint
-        complete: window.complete
+        complete: window.canApply
 
         ExpressionSide {
             id: left

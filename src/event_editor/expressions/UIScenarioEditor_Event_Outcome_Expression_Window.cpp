@@ -7,16 +7,19 @@
 QML_TYPE(UIScenarioEditor_Event_Outcome_Expression_Window)
 
 UIScenarioEditor_Event_Outcome_Expression_Window::UIScenarioEditor_Event_Outcome_Expression_Window(QQuickItem* parent)
-    : TypedWindow(ComparisonEditor::Purpose::Assignment, parent) {}
-
-void UIScenarioEditor_Event_Outcome_Expression_Window::FillFromParams() {
-    localEvent = Params().localEvent;
-    Start(Params(), ExpressionMenu::Scope::Expression, QStringLiteral("UI_Event_Edit_Assignment"));
+    : TypedWindow(ComparisonEditor::Purpose::Assignment, parent) {
+    titleTypeTag = QStringLiteral("UI_Event_Edit_Assignment");
+    titleActionTag = QStringLiteral("UI_Event_Edit_Action");
 }
 
-void UIScenarioEditor_Event_Outcome_Expression_Window::AttachPanels(ExpressionMenu::Scope valueScope, bool local) {
+void UIScenarioEditor_Event_Outcome_Expression_Window::FillFromParams() {
+    eventIsLocal = Params().eventIsLocal;
+    Attach(Params(), ExpressionMenu::Scope::Expression);
+}
+
+void UIScenarioEditor_Event_Outcome_Expression_Window::AttachPanels(ExpressionMenu::Scope valueScope, bool isLocal) {
     if (expression)
-        expression->Attach(&editor->right, &context, valueScope, local, false);
+        expression->Attach(&editor->right, &context, valueScope, isLocal, false);
 }
 
 QString UIScenarioEditor_Event_Outcome_Expression_Window::TargetText() const {
@@ -29,7 +32,7 @@ QString UIScenarioEditor_Event_Outcome_Expression_Window::TargetText() const {
 void UIScenarioEditor_Event_Outcome_Expression_Window::ClickChangeTarget() {
     variablechooser::Request request;
     request.scope = ExpressionMenu::Scope::Outcome;
-    request.localEvent = localEvent;
+    request.eventIsLocal = eventIsLocal;
     request.allowNonNumeric = true;
     request.current = editor->Variable();
     const QPointer<UIScenarioEditor_Event_Outcome_Expression_Window> self(this);
@@ -45,7 +48,7 @@ QString UIScenarioEditor_Event_Outcome_Expression_Window::Hint() const {
     if (target.Is(u"variable")) {
         EventVariable* variable =
             CatalogueContext::Find(target.Data.value_or(QString()), target.Label.value_or(QString()));
-        if (variable && !CatalogueContext::Offered(*variable, ExpressionMenu::Scope::Outcome, localEvent))
+        if (variable && !CatalogueContext::Assignable(*variable, eventIsLocal))
             return QStringLiteral("Choose a variable that an outcome can change.");
     }
     return ComparisonOverlay::Hint();

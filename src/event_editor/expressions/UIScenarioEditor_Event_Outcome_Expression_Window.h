@@ -8,7 +8,7 @@ class UIScenarioEditor_Event_Outcome_Expression_Window
     : public TypedWindow<UIScenarioEditor_Event_Outcome_Expression_WindowParams, ComparisonOverlay> {
     Q_OBJECT
     TEMPLATE_FIELD(ExpressionEditorSubpanel, expression)
-    Q_PROPERTY(QString targetText READ TargetText NOTIFY edited)
+    Q_PROPERTY(QString targetText READ TargetText NOTIFY treeChanged)
 
 public:
     explicit UIScenarioEditor_Event_Outcome_Expression_Window(QQuickItem* parent = nullptr);
@@ -21,8 +21,8 @@ public:
 
 protected:
     void FillFromParams() override;
-    void AttachPanels(ExpressionMenu::Scope valueScope, bool localEvent) override;
+    void AttachPanels(ExpressionMenu::Scope valueScope, bool eventIsLocal) override;
 
 private:
-    bool localEvent = false;
+    bool eventIsLocal = false;
 };

@@ -9,10 +9,10 @@ UIScenarioEditor_Event_Outcome_Expression_Window {
     expression: value
 
     ExpressionBox {
-        titleText: window.title
+        titleText: window.heading
         previewText: window.preview
         hintText: window.hint
-        complete: window.complete
+        complete: window.canApply
 
         Row {
             spacing: Theme.unit * 2

@@ -1,21 +1,20 @@
 #pragma once
-#include "event_editor/expressions/ExpressionMenu.h"
+#include "event_editor/overlays/ExpressionMenu.h"
 #include "event_editor/syntax/EventNode.h"
 
 #include <functional>
 
-/// Where the expression editors let the author choose an event variable: the catalogue entries that the place
+/// Opens the variable browser for an operand or an assignment target: the catalogue entries that the place
 /// allows, and only numbers unless `allowNonNumeric`. The choice arrives as a "variable" node.
 namespace variablechooser {
 struct Request {
     ExpressionMenu::Scope scope = ExpressionMenu::Scope::Local;
-    bool localEvent = false;
+    bool eventIsLocal = true;
     bool allowNonNumeric = false;
-    /// The variable chosen so far, marked in the list.
+    /// The variable chosen so far, shown chosen in the browser.
     EventNode current;
+    QString label;
 };
 
 void Choose(const Request& request, std::function<void(const EventNode& variable)> onChoose);
-/// The "variable" node of a catalogue entry.
-EventNode Node(const QString& name, const QString& targetName);
 } // namespace variablechooser
