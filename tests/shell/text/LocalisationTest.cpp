@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,6 +20,29 @@ LanguagePairs Pairs(std::initializer_list<std::pair<const char*, const char*>> l
     for (const auto& [tag, text] : list)
         pairs.Insert(QString::fromUtf8(tag), QString::fromUtf8(text));
     return pairs;
+}
+
+struct BuiltInFile {
+    LanguagePairs pairs;
+    int pairLines = 0; // lines that start a pair, to catch a tag written twice or a broken line
+};
+
+BuiltInFile BuiltIn(const QString& code) {
+    const QString text = CUtils::LoadData(u"Languages/" + code).value_or(QString());
+    BuiltInFile file{CLocalisationManager::LanguageDataToPairs(code, text)};
+    for (const QString& line : text.split(u'\n'))
+        file.pairLines += line.startsWith(u'"');
+    return file;
+}
+
+// What a translation must carry over unchanged: %s and %name fields, markup, braces and line breaks, in any order.
+QStringList Placeholders(const QString& text) {
+    static const QRegularExpression field(QStringLiteral(R"(%[A-Za-z_]+|<[^>]*>|\{[^}]*\}|\n)"));
+    QStringList found;
+    for (const auto& match : field.globalMatch(text))
+        found << match.captured();
+    found.sort();
+    return found;
 }
 
 class Localisation : public testing::Test {
@@ -47,12 +71,11 @@ TEST_F(Localisation, LooksUpTagsInAnyCaseWithEnglishBehind) {
     EXPECT_EQ(CLocalisationManager::GetText("UI_Yes"), "Ja");
     EXPECT_EQ(CLocalisationManager::GetText("ui_yes"), "Ja");
     EXPECT_EQ(CLocalisationManager::GetText("UI_YES "), "Ja");
-    EXPECT_EQ(CLocalisationManager::GetText("UI_OK"), "OK"); // English only
     EXPECT_EQ(CLocalisationManager::GetText("UI_Nowhere_To_Be_Found"), "UI_Nowhere_To_Be_Found");
     EXPECT_EQ(CLocalisationManager::GetText(""), "");
     EXPECT_EQ(CLocalisationManager::GetText("UI_Yes", false, "Korean"), "UI_Yes"); // Korean is not loaded
     EXPECT_TRUE(CLocalisationManager::LanguageHasLowerTag("UI_YES"));
-    EXPECT_FALSE(CLocalisationManager::LanguageHasLowerTag("UI_OK"));
+    EXPECT_FALSE(CLocalisationManager::LanguageHasLowerTag("UI_Nowhere_To_Be_Found"));
     EXPECT_TRUE(CLocalisationManager::LanguageHasTag("ui_cancel"));
 }
 
@@ -129,14 +152,15 @@ TEST_F(Localisation, FormattingBecomesLocaleIndependentAndIsRestored) {
 
 TEST_F(Localisation, TextFromOneLanguageHasNoFallback) {
     EXPECT_EQ(CLocalisationManager::GetTextFromLanguage("Korean", "UI_No"), "아니요");
-    EXPECT_EQ(CLocalisationManager::GetTextFromLanguage("Korean", "UI_OK"),
-              "Cannot find Localication Text from Tag: ui_ok  Language: Korean");
+    EXPECT_EQ(CLocalisationManager::GetTextFromLanguage("Korean", "UI_Nowhere"),
+              "Cannot find Localication Text from Tag: ui_nowhere  Language: Korean");
     EXPECT_EQ(CLocalisationManager::GetTextFromLanguage("Elvish", "UI_OK"),
               "Cannot find Localication Text from Tag: UI_OK  Language: Elvish");
 }
 
 TEST_F(Localisation, EveryLanguageReadsCleanlyWithEnglishBehindIt) {
     // Any warning while a built-in file is read fails the test.
+    const LanguagePairs english = BuiltIn("en").pairs;
     for (const QString& language : CLocalisationManager::GetLanguages()) {
         Start(language);
         EXPECT_EQ(CLocalisationManager::ActiveLanguage(), language);
@@ -145,27 +169,30 @@ TEST_F(Localisation, EveryLanguageReadsCleanlyWithEnglishBehindIt) {
                                                                    u"UI_Edit_Instructions_Export_" + QString::number(n))
                              .startsWith("Cannot find"))
                 << language.toStdString() << n;
-        EXPECT_EQ(CLocalisationManager::GetText("UI_OK"), "OK"); // in English only
-        EXPECT_NE(CLocalisationManager::GetText("UI_Settings"), "UI_Settings");
+        // Every tag shows the language's own text, or the English one where the language has none.
+        const LanguagePairs own = BuiltIn(CLocalisationManager::GetLanguageCode(language)).pairs;
+        for (const auto& [tag, text] : english)
+            EXPECT_EQ(CLocalisationManager::GetText(tag), own.Value(tag).value_or(text))
+                << language.toStdString() << ": " << tag.toStdString();
     }
 }
 
-TEST_F(Localisation, BuiltInFilesTranslateOnlyEnglishTagsEachOnce) {
-    const auto read = [](const QString& code) {
-        const QString text = CUtils::LoadData(u"Languages/" + code).value_or(QString());
-        int lines = 0;
-        for (const QString& line : text.split(u'\n'))
-            lines += line.startsWith(u'"');
-        return std::pair(CLocalisationManager::LanguageDataToPairs(code, text), lines);
-    };
-    const auto [english, englishLines] = read("en");
-    EXPECT_EQ(english.Size(), englishLines) << "a tag is written twice";
+TEST_F(Localisation, BuiltInFilesTranslateOnlyEnglishTagsEachOnceWithTheirPlaceholders) {
+    const BuiltInFile english = BuiltIn("en");
+    EXPECT_EQ(english.pairs.Size(), english.pairLines) << "a tag is written twice";
     for (const QString& language : CLocalisationManager::GetLanguages()) {
         const QString code = CLocalisationManager::GetLanguageCode(language);
-        const auto [pairs, lines] = read(code);
-        EXPECT_EQ(pairs.Size(), lines) << code.toStdString() << ": a tag is written twice or a line is broken";
-        for (const auto& [tag, text] : pairs)
-            EXPECT_TRUE(english.Contains(tag)) << code.toStdString() << ": " << tag.toStdString();
+        const BuiltInFile file = BuiltIn(code);
+        EXPECT_EQ(file.pairs.Size(), file.pairLines)
+            << code.toStdString() << ": a tag is written twice or a line is broken";
+        for (const auto& [tag, text] : file.pairs) {
+            const auto original = english.pairs.Value(tag);
+            EXPECT_TRUE(original.has_value()) << code.toStdString() << ": " << tag.toStdString();
+            if (original) {
+                EXPECT_EQ(Placeholders(text), Placeholders(*original))
+                    << code.toStdString() << ": " << tag.toStdString() << " = " << text.toStdString();
+            }
+        }
     }
 }
 
