@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 namespace {
 // A scenario with every lab on, as the built-in world and technologies give them, and a hundred events.
@@ -30,6 +31,10 @@ void Boot(benchmark::State& state) {
             state.SkipWithError("the app did not start");
         User::Shutdown();
     }
+    // Boot runs first, so the process's peak so far is the start's, with the software renderer.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
 }
 BENCHMARK(Boot)->Unit(benchmark::kMillisecond);
 
