@@ -3,6 +3,7 @@
 #include "model/Country.h"
 #include "model/DataImporter.h"
 #include "model/Disease.h"
+#include "model/GameManager.h"
 #include "model/LocalDisease.h"
 #include "model/ModelUtils.h"
 #include "model/World.h"
@@ -58,6 +59,10 @@ QString GovernmentAction::GetPath(EDiseaseType diseaseType) {
     }
 }
 
+std::optional<QString> GovernmentAction::GetData(EDiseaseType diseaseType) {
+    return CGameManager::LoadGameText(GetPath(diseaseType));
+}
+
 float GovernmentAction::GetRandomBonus(const Disease& d) const {
     const auto it = bonuses->find(d.name);
     return it == bonuses->end() ? 0.0f : it->second;
@@ -75,16 +80,9 @@ void GovernmentActionManager::LoadActions(const QString& actionData, EActionDise
         actions.append(DataImporter::ImportGovernmentActions(actionData, actionType));
 }
 
-EActionDiseaseType GovernmentActionManager::GetActionType(const Disease& d) {
-    switch (d.diseaseType()) {
-    case EDiseaseType::GREVIK:
-    case EDiseaseType::TOLVAN:
-    case EDiseaseType::FENDOR_FLU:
-    case EDiseaseType::VAMPIRE:
-        return GovernmentAction::GetType(d.diseaseType());
-    default:
-        return EActionDiseaseType::STANDARD;
-    }
+EActionDiseaseType GovernmentActionManager::GetActionType(const Disease& d) const {
+    const auto it = diseaseActionLookup.find(d.diseaseType());
+    return it != diseaseActionLookup.end() ? it->second : EActionDiseaseType::STANDARD;
 }
 
 std::shared_ptr<GovernmentAction> GovernmentActionManager::FindAction(const QString& name,

@@ -54,6 +54,8 @@ public:
     }
     static EActionDiseaseType GetType(EDiseaseType diseaseType);
     static QString GetPath(EDiseaseType diseaseType);
+    /// The built-in action file of the type's family; none when the game has no such file.
+    static std::optional<QString> GetData(EDiseaseType diseaseType);
     float GetRandomBonus(const Disease& d) const;
     void IncreaseRandomBonus(const Disease& d, float f);
     std::shared_ptr<GovernmentAction> Duplicate() const {
@@ -64,15 +66,26 @@ public:
 /// The loaded government actions of a world, and the daily choice of one for a country.
 class GovernmentActionManager {
 public:
+    /// An action chosen for a disease.
+    struct ActionTaken {
+        GovernmentAction* action = nullptr;
+        Disease* disease = nullptr;
+    };
+
     QList<std::shared_ptr<GovernmentAction>> actions;
 
     void LoadActions(const QString& actionData, EActionDiseaseType actionType);
     void CheckGovernmentActions(Country& c);
     bool ActionPossible(Country& c, Disease& d, LocalDisease& ld, GovernmentAction& a);
     void PerformGovernmentAction(Country& c, Disease& d, const GovernmentAction& a);
-    static EActionDiseaseType GetActionType(const Disease& d);
+    EActionDiseaseType GetActionType(const Disease& d) const;
     std::shared_ptr<GovernmentAction> FindAction(const QString& name, const Disease& disease) const;
 
 private:
     QSet<EActionDiseaseType> actionTypesLoaded;
+    const std::map<EDiseaseType, EActionDiseaseType> diseaseActionLookup{
+        {EDiseaseType::GREVIK, EActionDiseaseType::GREVIK},
+        {EDiseaseType::TOLVAN, EActionDiseaseType::TOLVAN},
+        {EDiseaseType::FENDOR_FLU, EActionDiseaseType::FENDOR_FLU},
+        {EDiseaseType::VAMPIRE, EActionDiseaseType::VAMPIRE}};
 };

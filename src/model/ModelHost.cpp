@@ -1,4 +1,5 @@
 #include "model/ModelHost.h"
+#include "model/Network.h"
 
 namespace {
 ModelHost defaultHost;
@@ -8,19 +9,29 @@ ModelHost* current = &defaultHost;
 void ModelHost::AddReplayEvent(const QString&, int, int, Disease*, const QString&) {}
 
 QString ModelHost::GetDisplayDate() {
-    throw NotImplementedError("CGameManager.GetDisplayDate is not implemented");
+    NotImplemented(QStringLiteral("CGameManager.GetDisplayDate"));
+    return {};
 }
 
 void ModelHost::SendEvoPoints(Disease*, int, int, bool) {
-    throw NotImplementedError("MultiplayerGame.SendEvoPoints is not implemented");
+    NotImplemented(QStringLiteral("MultiplayerGame.SendEvoPoints"));
 }
 
 void ModelHost::AIEvolveTech(Disease*, Technology*) {
-    throw NotImplementedError("MultiplayerGame.AIEvolveTech is not implemented");
+    NotImplemented(QStringLiteral("MultiplayerGame.AIEvolveTech"));
 }
 
 bool ModelHost::IsModuleSectionComplete(const QString&) {
-    throw NotImplementedError("TutorialSystem.IsModuleSectionComplete is not implemented");
+    NotImplemented(QStringLiteral("TutorialSystem.IsModuleSectionComplete"));
+    return false;
+}
+
+std::shared_ptr<INetwork> ModelHost::network() {
+    return std::make_shared<SteamNetwork>();
+}
+
+void ModelHost::NotImplemented(const QString& operation) {
+    throw NotImplementedError(operation + QStringLiteral(" is not implemented"));
 }
 
 ModelHost& ModelHost::Current() {

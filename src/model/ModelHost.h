@@ -2,10 +2,13 @@
 #include "model/vocabulary/Enumerations.h"
 
 #include <QString>
+#include <memory>
 #include <stdexcept>
 
 class Disease;
 class Technology;
+class INetwork;
+class IGame;
 
 /// What the main game's managers would answer. The model asks only this, so that a test (or a game) can stand in;
 /// the default has no game, no players and fails where the managers are placeholders.
@@ -19,6 +22,8 @@ public:
     virtual bool isCoopMPGame() const { return false; }
     /// Whether a game is running; without one nothing is replayed or recorded.
     virtual bool hasGame() const { return false; }
+    /// The running game object, when the host has one.
+    virtual IGame* game() const { return nullptr; }
     virtual bool isReplayActive() const { return false; }
     /// Appends to the running game's replay record; `kind` is the entry's type name ("LOG_MESSAGE").
     virtual void AddReplayEvent(const QString& kind, int turn, int eventTurn, Disease* disease, const QString& text);
@@ -32,6 +37,11 @@ public:
     virtual void SendEvoPoints(Disease* disease, int currentPoints, int points, bool isGain);
     virtual void AIEvolveTech(Disease* disease, Technology* tech);
     virtual bool IsModuleSectionComplete(const QString& section);
+    /// The network layer of a multiplayer game; the default makes a new offline one at every call.
+    virtual std::shared_ptr<INetwork> network();
+    /// A placeholder of the main game's managers was called, named as "Class.Operation". The default raises
+    /// NotImplementedError; a host that returns lets the placeholder give its empty answer.
+    virtual void NotImplemented(const QString& operation);
 
     /// The host in use: the default until another is installed.
     static ModelHost& Current();
@@ -47,6 +57,11 @@ public:
         ModelHost* previous;
     };
 };
+
+/// Hands a placeholder operation, "Class.Operation", to the current host.
+inline void Placeholder(const char* operation) {
+    ModelHost::Current().NotImplemented(QLatin1String(operation));
+}
 
 /// What a placeholder of the main game's managers raises.
 class NotImplementedError : public std::logic_error {

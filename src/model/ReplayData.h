@@ -1,5 +1,6 @@
 #pragma once
 #include "model/ModelTypes.h"
+#include "model/PlayerInfo.h"
 
 #include <QDateTime>
 #include <map>
@@ -89,34 +90,4 @@ public:
     EDiseaseType diseaseType = EDiseaseType::BACTERIA;
     EGameType gameType = EGameType::CLASSIC;
     int saveVersion = CURRENT_SAVE_VERSION;
-};
-
-/// The base of a player's profile: most answers need the platform's profile, which this base does not have.
-class IPlayerInfo {
-public:
-    virtual ~IPlayerInfo() = default;
-    QString name;
-    int skillValue = 0;
-    bool isInGame = false;
-    QString playerStatus;
-    bool isOnline = false;
-    Disease* disease = nullptr;
-    int speed = 1;
-    bool disconnected = false;
-    bool statsLoaded = false;
-
-    virtual QString GetName() const { return name; }
-    virtual bool GetDiseaseUnlocked(EDiseaseType type);
-    virtual void SetDiseaseUnlocked(EDiseaseType type);
-    virtual bool GetScenarioUnlocked(const QString& scenarioName);
-    virtual int GetScenarioRating(const ScenarioInformation& scen, int difficulty);
-    virtual int GetScenarioDiseaseRating(const ScenarioInformation& scen, int difficulty, EDiseaseType disease);
-    virtual QList<EDiseaseType> GetUnlockedDiseases();
-    virtual bool CompletedEveryDiseaseInScenarioWith3Biohazards(const ScenarioInformation& scen);
-    virtual std::array<int, 3> GetScenarioStars(const ScenarioInformation& si, std::optional<EDiseaseType> dtype);
-    virtual QString GetPlayerLanguage() { return {}; }
-
-    bool HasUnlockedDisease(EDiseaseType type);
-    /// `alwaysUnlocked` is the game's first official scenario, which needs no unlocking.
-    bool HasUnlockedScenario(const QString& scenarioName, const QString& alwaysUnlocked = {});
 };

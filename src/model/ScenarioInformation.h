@@ -4,10 +4,13 @@
 #include <QImage>
 #include <QSet>
 #include <QString>
+#include <map>
 #include <memory>
+#include <optional>
 
 // The settings of a scenario as the game reads them, in declaration order: FIELD(name, type, value after
-// construction, compared), each the camel-case form of the key the editor writes (scen_title is scenTitle).
+// construction, compared), each the camel-case form of the key the editor writes (scen_title is scenTitle). A field
+// whose `compared` is false carries the game's CompareIgnoreAttribute: Equals skips it.
 // clang-format off
 #define QM_SCENARIO_INFORMATION_FIELDS(FIELD)                                                                          \
     FIELD(filePath, QString, {}, true) FIELD(fileName, QString, {}, true) FIELD(id, QString, {}, true)                 \
@@ -43,4 +46,15 @@ public:
     static std::shared_ptr<ScenarioInformation> Instantiate(const ScenarioInformation* scenarioInfo);
     /// Setting by setting, but for the dates; an absent text differs from an empty one.
     static bool Equals(const ScenarioInformation* infoA, const ScenarioInformation* infoB);
+};
+
+// clang-format off
+#define QM_META_KEY_TYPE(X) X(PrivateEmail) X(PublicEmail) X(EventStats)
+QM_DECLARE_ENUM(MetaKeyType, "MetaKeyType", QM_META_KEY_TYPE)
+// clang-format on
+
+/// Extra texts of a scenario by kind; what the game keeps in it is its own affair. Unset until the game fills it.
+class ScenarioMetaData {
+public:
+    std::optional<std::map<MetaKeyType, QString>> metaData;
 };

@@ -1,13 +1,15 @@
 #include "model/TutorialSystem.h"
 
+namespace KelbryDigital {
 namespace {
-[[noreturn]] void Fail(const char* operation) {
-    throw NotImplementedError(QStringLiteral("TutorialSystem.%1 is not implemented").arg(QLatin1String(operation)));
+void Fail(const char* operation) {
+    ModelHost::Current().NotImplemented(QStringLiteral("TutorialSystem.") + QLatin1String(operation));
 }
 } // namespace
 
 bool TutorialSystem::IsModuleActive(const QString&) {
     Fail("IsModuleActive");
+    return false;
 }
 
 void TutorialSystem::MarkModuleComplete(const QString&) {
@@ -20,6 +22,7 @@ void TutorialSystem::RegisterInterface(void*) {
 
 bool TutorialSystem::IsModuleComplete(const QString&) {
     Fail("IsModuleComplete");
+    return false;
 }
 
 void TutorialSystem::CheckModule(const std::function<bool()>&, const QString&, bool) {
@@ -29,3 +32,4 @@ void TutorialSystem::CheckModule(const std::function<bool()>&, const QString&, b
 void TutorialSystem::SetLocalisedDictionary(const QString&, const QHash<QString, QString>&) {
     Fail("SetLocalisedDictionary");
 }
+} // namespace KelbryDigital

@@ -159,6 +159,8 @@ void World::Clear() {
     ownedCountries.clear();
 }
 
+void World::UseActiveAbility(EAbilityType, Disease*, const QList<Vec3>&, const QList<Country*>&, int) {}
+
 void World::GameUpdate() {
     diseaseTurn += 1;
     DoGameUpdate(diseaseTurn);

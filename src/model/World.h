@@ -28,6 +28,9 @@ public:
 
     virtual void StartSimulation() = 0;
     virtual void DoGameUpdate(int turn) = 0;
+    /// Runs an active ability; the variants that have abilities override it, the base does nothing.
+    virtual void UseActiveAbility(EAbilityType abilityType, Disease* disease, const QList<Vec3>& positions,
+                                  const QList<Country*>& targetCountries, int presetInt);
     virtual Disease* CreateDisease() = 0;
     virtual Country* CreateCountry() = 0;
     virtual void Clear();
@@ -58,17 +61,36 @@ public:
 
     void SetSecondNexus(Disease* forDisease, Country* forCountry);
     void AddNewsItem(std::shared_ptr<NewsItem> newsItem);
+    QList<std::shared_ptr<NewsItem>>& GetNewsItems() { return news; }
+    void ClearNewsItems() { news.clear(); }
     void AddAchievement(EAchievement achievement);
+    void ClearAchievements() { achievements.clear(); }
     void ShowGameEndMessage(Disease* disease);
     void EvolveRandomTech(Disease* disease, const QStringList* randomTech, Country* country);
     void DeEvolveRandomTech(Disease* disease);
 
+    // The change lists that the map view reads and empties each turn.
     void UpdateApeLab(Country* c) { updatedLabs.append(c); }
+    void ClearApeLabs() { updatedLabs.clear(); }
+    QList<Country*>& GetUpdatedLabs() { return updatedLabs; }
     void UpdateCoopLab(Country* c) { updatedCoopLabs.append(c); }
+    void ClearCoopLabs() { updatedCoopLabs.clear(); }
+    QList<Country*>& GetUpdatedCoopLabs() { return updatedCoopLabs; }
     void UpdateCastle(LocalDisease* ld) { updatedCastles.append(ld); }
+    void ClearCastles() { updatedCastles.clear(); }
+    QList<LocalDisease*>& GetUpdatedCastles() { return updatedCastles; }
     void UpdateApeColony(Country* c) { updatedColonies.append(c); }
+    void ClearApeColonies() { updatedColonies.clear(); }
+    QList<Country*>& GetUpdatedColonies() { return updatedColonies; }
     void AddFort(Country* c);
     void UpdateDestroyedForts();
+    QList<Country*> GetCreatedForts() const { return createdForts; }
+    QList<Country*> GetDestroyedForts() const { return destroyedForts; }
+    /// Empties the created and destroyed forts; the fort countries stay, so a later loss still moves.
+    void ClearForts() {
+        createdForts.clear();
+        destroyedForts.clear();
+    }
 
     void AddVehicle(std::shared_ptr<Vehicle> vehicle) { vehicles.append(std::move(vehicle)); }
     const QList<std::shared_ptr<Vehicle>>& GetVehicles() const { return vehicles; }
@@ -87,6 +109,8 @@ public:
     void ResetDroneData(Vehicle& droneVehicle);
     void ChangeApeHordeCountry(Vehicle& apeHorde, Country* from, Country* to);
 
+    QList<std::shared_ptr<BonusIcon>>& GetBonusIcons() { return bonusIcons; }
+    void ClearBonusIcons() { bonusIcons.clear(); }
     bool ClickBonusIcon(BonusIcon& bonusIcon, Disease& clicker);
     void HideBonusIcon(BonusIcon& bonusIcon);
     void AddTolvanBubble(Country* inCountry, Disease* disease);

@@ -306,6 +306,19 @@ TEST(World, ClearLeavesNothingPointingIntoTheOldWorld) {
     EXPECT_EQ(world.GetCountry(0), nullptr);
 }
 
+TEST(World, ClearedFortsStillSeeALaterLoss) {
+    TestWorld world;
+    TestCountry* c = world.AddTestCountry("chile");
+    c->ChangeFortStateF(EFortState::FORT_ALIVE);
+    EXPECT_EQ(world.GetCreatedForts(), QList<Country*>{c});
+    world.ClearForts();
+    EXPECT_TRUE(world.GetCreatedForts().isEmpty());
+    c->ChangeFortStateF(EFortState::FORT_DESTROYED);
+    world.UpdateDestroyedForts();
+    EXPECT_EQ(world.GetDestroyedForts(), QList<Country*>{c});
+    EXPECT_TRUE(world.fortCountries.isEmpty());
+}
+
 TEST(World, AchievementsWaitForTheTutorialsFreePlay) {
     RecordingHost host;
     TestWorld world;

@@ -1,9 +1,13 @@
 #include "model/DataImporter.h"
 #include "model/GameManager.h"
 #include "model/Gems.h"
+#include "model/InterfaceManager.h"
+#include "model/LocalContent.h"
+#include "model/Network.h"
 #include "model/ReplayData.h"
 #include "model/ScenarioInformation.h"
 #include "model/TestModel.h"
+#include "model/TutorialSystem.h"
 #include "support/TestEnvironment.h"
 
 TEST(ScenarioInformation, ReadsTheSettingsAndComparesAllButTheDates) {
@@ -120,8 +124,8 @@ TEST(GameManager, FixedNamesAndPaths) {
     EXPECT_EQ(CGameManager::GetGovActionType(EDiseaseType::BACTERIA), EActionDiseaseType::STANDARD);
     EXPECT_EQ(CGameManager::GetGovActionPath(static_cast<EDiseaseType>(-1)),
               u"World/GovernmentActions/govactions_standard");
-    EXPECT_EQ(CGameManager::Months().size(), 13);
-    EXPECT_EQ(CGameManager::Months()[12], u"December");
+    EXPECT_EQ(CGameManager::instance().Months.size(), 13);
+    EXPECT_EQ(CGameManager::instance().Months[12], u"December");
     EXPECT_EQ(IGame::ParseGameType("versusmp"), GameType::VersusMP);
     EXPECT_EQ(IGame::ParseGameType("CUSTOM"), GameType::Custom);
     testenv::ExpectWarning("Unable to parse game type '' as IGame.GameType");
@@ -178,4 +182,34 @@ TEST(ModelHost, TheDefaultHasNoGameAndFailsWhereTheGameWouldAnswer) {
     TestWorld world;
     world.AddAchievement(EAchievement::A_001);
     EXPECT_EQ(world.achievements.size(), 1);
+}
+
+TEST(ModelHost, PlaceholdersOfTheGamesManagersFailThroughTheHost) {
+    EXPECT_THROW(CLZF2::Compress("abc"), NotImplementedError);
+    EXPECT_THROW(CInterfaceManager().QueuePopups({}), NotImplementedError);
+    EXPECT_THROW(TutorialSystem::IsModuleActive(""), NotImplementedError);
+    EXPECT_NE(CNetworkManager::network(), CNetworkManager::network()); // a fresh offline layer each time
+    EXPECT_EQ(CNetworkManager::network()->networkState, ENetworkState::OFFLINE);
+    {
+        RecordingHost host;
+        INetworkView view;
+        view.RPC(QStringLiteral("Sync"), ERPCTarget::OTHERS, {});
+        EXPECT_TRUE(CSLocalUGCHandler().GetLocalFolders().isEmpty());
+        CSoundManager().PlaySFX(QStringLiteral("pop"));
+        MultiplayerGame game;
+        game.SendEvoPoints(nullptr, 1, 2, true);
+        EXPECT_EQ(host.placeholders, (QStringList{"INetwork.RPC", "CSLocalUGCHandler.GetLocalFolders",
+                                                  "CSoundManager.PlaySFX", "MultiplayerGame.SendEvoPoints"}));
+    }
+    // The profile's own placeholders only log, and the game goes on.
+    testenv::ExpectWarning("NOT IMPLEMENTED");
+    IPlayerInfo player;
+    EXPECT_EQ(player.GetIntStat("wins"), -1);
+    EXPECT_EQ(player.GetUnlockedDiseases(), (QList<EDiseaseType>{EDiseaseType::BACTERIA, EDiseaseType::FENDOR_FLU}));
+    // The tutorial's own action file is missing; the manager reads it from the standard one.
+    testenv::ExpectWarning("Could not load: Resources/Data/World/GovernmentActions/govactions_tutorial");
+    EXPECT_FALSE(GovernmentAction::GetData(EDiseaseType::TUTORIAL));
+    EXPECT_EQ(CGameManager::GetGovActionData(EDiseaseType::TUTORIAL),
+              GovernmentAction::GetData(EDiseaseType::BACTERIA));
+    EXPECT_TRUE(CGameManager::GetGovActionData(EDiseaseType::TUTORIAL));
 }

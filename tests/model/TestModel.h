@@ -179,6 +179,7 @@ public:
     Disease* opponentPlayerDisease() const override { return opponent; }
     QString GetDisplayDate() override { return QStringLiteral("1 May"); }
     bool IsModuleSectionComplete(const QString&) override { return freePlayComplete; }
+    void NotImplemented(const QString& operation) override { placeholders.append(operation); }
 
     GameType type = GameType::Classic;
     bool multiplayer = false;
@@ -187,6 +188,7 @@ public:
     Disease* local = nullptr;
     Disease* opponent = nullptr;
     QStringList replay;
+    QStringList placeholders;
 
 private:
     ModelHost::Scope scope;
