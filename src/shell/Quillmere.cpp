@@ -170,9 +170,7 @@ Routine Quillmere::DoTimedAutoSaveCo() {
 }
 
 void Quillmere::ShowMessage(const QString& message) {
-    auto params = std::make_shared<AccountAlertWindowParams>();
-    params->message = message;
-    WindowManager::instance()->OpenWindowOverlay<AccountAlertWindow>(params);
+    ShowAlert(message);
 }
 
 void Quillmere::CreateNewScenario() {

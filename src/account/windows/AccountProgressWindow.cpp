@@ -4,12 +4,6 @@
 #include "shell/windows/SimpleBoxes.h"
 #include "shell/windows/WindowManager.h"
 
-void ShowAccountAlert(const QString& message) {
-    auto params = std::make_shared<AccountAlertWindowParams>();
-    params->message = message;
-    WindowManager::instance()->OpenWindowOverlay<AccountAlertWindow>(params);
-}
-
 void AccountProgressWindow::OnAnimateInComplete() {
     routines.Start(Run());
 }
@@ -25,5 +19,5 @@ void AccountProgressWindow::Finish(const AccountOutcome& result) {
 }
 
 std::function<void()> AccountProgressWindow::AfterFailure(const QString& message) {
-    return [message] { ShowAccountAlert(message); };
+    return [message] { ShowAlert(message); };
 }

@@ -1,6 +1,7 @@
 #include "account/windows/DeleteAccountWindow.h"
 
 #include "account/windows/SignInParams.h"
+#include "shell/windows/SimpleBoxes.h"
 #include "shell/windows/WindowManager.h"
 
 QML_TYPE(DeleteAccountWindow)
@@ -19,7 +20,7 @@ Routine DeleteAccountWindow::Erase() {
     busy = false;
     if (!outcome.ok) {
         buttonsGrp->setVisible(true);
-        ShowAccountAlert(outcome.message);
+        ShowAlert(outcome.message);
         co_return;
     }
     User::me().LogOut();

@@ -2,6 +2,7 @@
 #include "account/windows/AccountTexts.h"
 
 #include "shell/text/CLocalisationManager.h"
+#include "shell/windows/SimpleBoxes.h"
 #include "shell/windows/WindowManager.h"
 
 QML_TYPE(ForgotPasswordWindow)
@@ -11,7 +12,7 @@ QML_TYPE(ForgotPasswordSubmissionWindow)
 void MailRequestWindow::ClickSubmit() {
     const QString email = emailIpt->property("text").toString().trimmed();
     if (email.isEmpty())
-        return ShowAccountAlert(QStringLiteral("Enter your email!"));
+        return ShowAlert(QStringLiteral("Enter your email!"));
     buttonsGrp->setVisible(false);
     routines.Start(Submit(email));
 }
@@ -19,7 +20,7 @@ void MailRequestWindow::ClickSubmit() {
 Routine MailRequestWindow::Submit(QString email) {
     co_await Send(email, &outcome);
     if (!outcome.ok) {
-        ShowAccountAlert(outcome.message);
+        ShowAlert(outcome.message);
         buttonsGrp->setVisible(true);
         co_return;
     }

@@ -5,6 +5,7 @@
 #include "account/windows/RegisterWindow.h"
 #include "platform/Settings.h"
 #include "shell/Quillmere.h"
+#include "shell/windows/SimpleBoxes.h"
 #include "shell/windows/WindowManager.h"
 
 QML_TYPE(LogInWindow)
@@ -29,9 +30,9 @@ void LogInWindow::ClickLogIn() {
         return;
     }
     if (email.isEmpty())
-        return ShowAccountAlert(QStringLiteral("Enter your email!"));
+        return ShowAlert(QStringLiteral("Enter your email!"));
     if (password.isEmpty())
-        return ShowAccountAlert(QStringLiteral("Enter your password!"));
+        return ShowAlert(QStringLiteral("Enter your password!"));
     auto params = std::make_shared<LoggingInWindowParams>();
     params->email = email;
     params->password = password;

@@ -2,6 +2,7 @@
 
 #include "account/windows/LogInWindow.h"
 #include "account/windows/LoggingInWindow.h"
+#include "shell/windows/SimpleBoxes.h"
 #include "shell/windows/WindowManager.h"
 
 QML_TYPE(RegisterWindow)
@@ -29,13 +30,13 @@ void RegisterWindow::ClickRegister() {
     const QString username = Typed(usernameIpt);
     const QString password = Typed(password1Ipt);
     if (email.isEmpty())
-        return ShowAccountAlert(QStringLiteral("Invalid email"));
+        return ShowAlert(QStringLiteral("Invalid email"));
     if (username.isEmpty())
-        return ShowAccountAlert(QStringLiteral("Invalid username"));
+        return ShowAlert(QStringLiteral("Invalid username"));
     if (password.size() < 3)
-        return ShowAccountAlert(QStringLiteral("Password must be at least 3 characters"));
+        return ShowAlert(QStringLiteral("Password must be at least 3 characters"));
     if (password != Typed(password2Ipt))
-        return ShowAccountAlert(QStringLiteral("Passwords do not match!"));
+        return ShowAlert(QStringLiteral("Passwords do not match!"));
     auto params = std::make_shared<RegisteringWindowParams>();
     params->email = email;
     params->username = username;

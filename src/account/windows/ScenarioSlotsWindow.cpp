@@ -112,9 +112,7 @@ void ScenarioSlotsWindow::ClickSettings() {
 }
 
 void ScenarioSlotsWindow::ClickTooltip() {
-    auto params = std::make_shared<TooltipWindowParams>();
-    params->message = AccountText(QString::fromLatin1(Flow().listHelpTag));
-    WindowManager::instance()->OpenWindowOverlay<TooltipWindow>(params);
+    ShowTooltip(AccountText(QString::fromLatin1(Flow().listHelpTag)));
 }
 
 void PublishScenarioWindow::OnAnimateInComplete() {

@@ -79,7 +79,5 @@ void SelectScenarioWindow::ClickSettings() {
 }
 
 void SelectScenarioWindow::ClickTooltip() {
-    auto params = std::make_shared<TooltipWindowParams>();
-    params->message = AccountText(QString::fromLatin1(Flow().selectHelpTag));
-    WindowManager::instance()->OpenWindowOverlay<TooltipWindow>(params);
+    ShowTooltip(AccountText(QString::fromLatin1(Flow().selectHelpTag)));
 }

@@ -44,6 +44,3 @@ struct ResendConfirmationWindowParams : WindowParams {
 struct ForgotPasswordSubmissionWindowParams : WindowParams {
     QString message;
 };
-
-/// Opens the one-button message box over everything with `message`.
-void ShowAccountAlert(const QString& message);

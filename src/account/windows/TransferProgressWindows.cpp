@@ -29,10 +29,7 @@ void PublishingWindow::Finish(const AccountOutcome& outcome) {
         WindowManager::instance()->OpenWindowByName(list, {}, -1);
         return;
     }
-    auto alert = std::make_shared<AccountAlertWindowParams>();
-    alert->message = outcome.message;
-    alert->closeFunc = [list] { WindowManager::instance()->OpenWindowByName(list, {}, -1); };
-    WindowManager::instance()->OpenWindowOverlay<AccountAlertWindow>(alert);
+    ShowAlert(outcome.message, [list] { WindowManager::instance()->OpenWindowByName(list, {}, -1); });
 }
 
 Routine UnpublishingWindow::Start(AccountOutcome* outcome) {

@@ -14,9 +14,7 @@ void EditorScreen::ClickMenu() {
 void EditorScreen::ClickTooltip() {
     if (HelpTag().isEmpty())
         return;
-    auto params = std::make_shared<TooltipWindowParams>();
-    params->message = CLocalisationManager::GetText(HelpTag());
-    WindowManager::instance()->OpenWindowOverlay<TooltipWindow>(params);
+    ShowTooltip(CLocalisationManager::GetText(HelpTag()));
 }
 
 namespace {

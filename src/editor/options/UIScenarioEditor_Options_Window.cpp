@@ -37,9 +37,7 @@ void KeepWarning(const SaveResult& result) {
 }
 
 void ShowSaveError(const QString& error) {
-    auto params = std::make_shared<AccountAlertWindowParams>();
-    params->message = QStringLiteral("Couldn't save scenario!\n\n") + error;
-    WindowManager::instance()->OpenWindowOverlay<AccountAlertWindow>(params);
+    ShowAlert(QStringLiteral("Couldn't save scenario!\n\n") + error);
 }
 
 // A scenario that was never saved under a name of its own goes through Save As.
@@ -250,7 +248,5 @@ void UIScenarioEditor_SaveAs_Window::ClickBack() {
 }
 
 void UIScenarioEditor_SaveAs_Window::ClickTooltip() {
-    auto params = std::make_shared<TooltipWindowParams>();
-    params->message = CLocalisationManager::GetText(QStringLiteral("Help_QMR_Scenario_SaveAs"));
-    WindowManager::instance()->OpenWindowOverlay<TooltipWindow>(params);
+    ShowTooltip(CLocalisationManager::GetText(QStringLiteral("Help_QMR_Scenario_SaveAs")));
 }

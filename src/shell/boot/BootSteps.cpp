@@ -16,9 +16,7 @@ Routine LoadMasterCo(bool (*load)(const masterdata::Source&, QString*), bool las
     QString error;
     if (!load({}, &error)) {
         // Without its master data the editor cannot make a single lab: the boot stops here, saying why.
-        auto params = std::make_shared<AccountAlertWindowParams>();
-        params->message = QStringLiteral("Quillmere cannot start: its built-in data is damaged.\n\n") + error;
-        WindowManager::instance()->OpenWindowOverlay<AccountAlertWindow>(params);
+        ShowAlert(QStringLiteral("Quillmere cannot start: its built-in data is damaged.\n\n") + error);
         Signal never;
         co_await never;
     }

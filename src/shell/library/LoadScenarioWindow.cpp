@@ -23,16 +23,7 @@ QML_TYPE(LoadScenario_Rename_Window)
 
 namespace {
 void Tooltip(const char* tag) {
-    auto params = std::make_shared<TooltipWindowParams>();
-    params->message = CLocalisationManager::GetText(QString::fromUtf8(tag));
-    WindowManager::instance()->OpenWindowOverlay<TooltipWindow>(params);
-}
-
-void Message(const QString& text, std::function<void()> closeFunc = {}) {
-    auto params = std::make_shared<AccountAlertWindowParams>();
-    params->message = text;
-    params->closeFunc = std::move(closeFunc);
-    WindowManager::instance()->OpenWindowOverlay<AccountAlertWindow>(params);
+    ShowTooltip(CLocalisationManager::GetText(QString::fromUtf8(tag)));
 }
 } // namespace
 
@@ -65,11 +56,12 @@ void LoadScenarioWindow::ClickTooltip() {
 void ExportScenarioWindow::ClickShare() {
     if (!selectedScenario || !Quillmere::instance)
         return;
-    Quillmere::instance->LongRunning().Start(handoffs::ShareCo(selectedScenario, [](handoffs::Outcome outcome,
-                                                                                    const QString& error) {
-        if (outcome == handoffs::Outcome::Failed)
-            Message(CLocalisationManager::GetText(QStringLiteral("UI_Share_Failed")) + QStringLiteral("\n\n") + error);
-    }));
+    Quillmere::instance->LongRunning().Start(
+        handoffs::ShareCo(selectedScenario, [](handoffs::Outcome outcome, const QString& error) {
+            if (outcome == handoffs::Outcome::Failed)
+                ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Share_Failed")) + QStringLiteral("\n\n") +
+                          error);
+        }));
 }
 
 void ExportScenarioWindow::ClickMainMenu() {
@@ -100,7 +92,7 @@ void ImportLanguageFileScenarioWindow::ClickImport() {
     if (root && root->CurrentScenario() == selectedScenario) {
         root->AutoSaveScenario(true);
         if (!CLocalisationManager::ImportCustomLanguageFile(param->language, target, param->filePath)) {
-            Message(QStringLiteral("Couldn't import text"));
+            ShowAlert(QStringLiteral("Couldn't import text"));
             return;
         }
     } else {
@@ -108,11 +100,11 @@ void ImportLanguageFileScenarioWindow::ClickImport() {
         if (!QFile::copy(param->filePath, target + QStringLiteral(".new")) ||
             !QFile::rename(target + QStringLiteral(".new"), target)) {
             QFile::remove(target + QStringLiteral(".new"));
-            Message(CLocalisationManager::GetText(QStringLiteral("UI_Import_Failed")), closeThis);
+            ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Import_Failed")), closeThis);
             return;
         }
     }
-    Message(CLocalisationManager::GetText(QStringLiteral("UI_Import_Successful")), closeThis);
+    ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Import_Successful")), closeThis);
 }
 
 void ImportLanguageFileScenarioWindow::ClickTooltip() {
@@ -137,8 +129,8 @@ void LoadScenario_MoreActions_Window::ClickDuplicate() {
     QString error;
     if (Params().scenario && !User::me().DuplicateScenario(Params().scenario, QString(), &error))
         SetCloseFunc([error] {
-            Message(CLocalisationManager::GetText(QStringLiteral("UI_Duplicate_Failed")) + QStringLiteral("\n\n") +
-                    error);
+            ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Duplicate_Failed")) + QStringLiteral("\n\n") +
+                      error);
         });
     CloseSelf();
 }
@@ -155,7 +147,7 @@ void LoadScenario_MoreActions_Window::ClickDelete() {
             progress->deleteOnline = false;
             WindowManager::instance()->OpenWindowOverlay<DeleteWindow>(progress);
             if (scenario && !User::me().DeleteLocally(scenario))
-                Message(CLocalisationManager::GetText(QStringLiteral("UI_Delete_Failed")));
+                ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Delete_Failed")));
         };
         WindowManager::instance()->OpenWindowOverlay<AlertWindow>(params);
         if (deleteFunc)
@@ -173,7 +165,7 @@ void LoadScenario_Rename_Window::ClickSave(const QString& text) {
     if (scenario && !text.trimmed().isEmpty() && !Params().cloud && text != scenario->metaData.filename &&
         !User::me().RenameScenario(scenario, text)) {
         // A name that is no plain file name, reserved, or another scenario's is refused; nothing moved.
-        Message(CLocalisationManager::GetText(QStringLiteral("UI_Rename_Refused")));
+        ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Rename_Refused")));
         return;
     }
     CloseSelf();

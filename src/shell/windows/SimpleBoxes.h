@@ -75,3 +75,8 @@ public:
 protected:
     void FillFromParams() override { mainLbl->SetText(Params().message); }
 };
+
+/// Opens a one-button message over the top window; `closeFunc` runs once it has gone.
+void ShowAlert(const QString& message, std::function<void()> closeFunc = {});
+/// Opens a help text over the top window.
+void ShowTooltip(const QString& message);
