@@ -6,10 +6,14 @@
 #include "editor/pools/UIScenarioEditor_CacheManager.h"
 #include "editor/pools/WidgetPools.h"
 #include "editor/widgets/UIScenarioEditor_CompCore.h"
+#include "event_editor/overlays/TriggersOverlay.h"
+#include "event_editor/windows/SubSectionWidgets.h"
 #include "shell/Quillmere.h"
 #include "shell/text/CLocalisationManager.h"
 
 QML_TYPE(UIScenarioEditor_EventCore_Window)
+
+UIScenarioEditor_EventCore_Window* UIScenarioEditor_EventCore_Window::instance = nullptr;
 
 namespace {
 std::shared_ptr<CustomScenario> Scenario() {
@@ -18,24 +22,24 @@ std::shared_ptr<CustomScenario> Scenario() {
 } // namespace
 
 void UIScenarioEditor_EventCore_Window::FillFromParams() {
-    blocks = std::make_unique<EventBlocks>(SyntaxContext::None());
+    instance = this;
+    context = std::make_unique<EventCatalogueContext>(Scenario());
+    blocks = std::make_unique<EventBlocks>(*context);
+    editor = std::make_unique<BlockListEditor>(*context, &TriggersOverlay::Title);
     const QPointer<UIScenarioEditor_EventCore_Window> self(this);
+    // The event is written first, so that the rows drawn after it read what was saved.
     eventSubscriptions.push_back(blocks->Changed.Add([self] {
-        if (!self)
-            return;
-        self->SaveCurrentEvent();
-        self->RedrawRows();
+        if (self)
+            self->SaveCurrentEvent();
     }));
     for (BlockPanel* panel : std::initializer_list<BlockPanel*>{&blocks->global, &blocks->local, &blocks->outcomes})
-        eventSubscriptions.push_back(panel->BlockRemoved.Add([self](const Block* doomed) {
-            if (!self)
-                return;
-            // QML may read the rows at any time; none may point at a block that is going.
-            self->rows.clear();
-            if (self->selectedBlock == doomed)
-                self->selectedBlock = nullptr;
-        }));
+        editor->Watch(*panel);
+    eventSubscriptions.push_back(editor->RowsChanged.Add([self] {
+        if (self)
+            Q_EMIT self->rowsChanged();
+    }));
 
+    eventIndex = Params().eventIndex;
     LoadEvent();
     const int groups = currentCustomEvent ? static_cast<int>(currentCustomEvent->subSections.size()) : 0;
     currentGroup = std::clamp(Params().startLabSubSectionIndex, 0, std::max(0, groups - 1));
@@ -47,12 +51,12 @@ void UIScenarioEditor_EventCore_Window::FillFromParams() {
 void UIScenarioEditor_EventCore_Window::LoadEvent() {
     titleSubscription = {};
     currentCustomEvent = nullptr;
-    selectedBlock = nullptr;
-    rows.clear();
+    editor->Show(nullptr, {});
     const std::shared_ptr<CustomScenario> scenario = Scenario();
     shownScenario = scenario;
+    context->SetScenario(scenario);
     EventsLab* lab = scenario ? scenario->eventsLab.get() : nullptr;
-    const int index = Params().eventIndex;
+    const int index = eventIndex;
     if (!lab || index < 0 || index >= static_cast<int>(lab->events.size())) {
         blocks->Load(GameEvent());
         return;
@@ -167,97 +171,142 @@ void UIScenarioEditor_EventCore_Window::RedrawComponents(bool isAutoScroll) {
     // The block sub-sections hold one hidden property each; only the settings sub-sections draw widgets.
     if (widgets && currentCustomEvent && !ShownPanel() &&
         currentGroup < static_cast<int>(currentCustomEvent->subSections.size())) {
-        const LabSubSection& group = currentCustomEvent->subSections[currentGroup];
-        for (Property* property : group.properties) {
-            if (!property->isShow ||
-                !Requirement::DoesMatch(Scenario().get(), &group.properties, &property->showRequirements))
-                continue;
-            UIScenarioEditor_CompCore* widget = widgets->GetComponentItem(property->type, this);
-            if (!widget)
-                continue;
-            widget->setParentItem(itemHolder);
-            widget->setScale(1);
-            widget->Init(property);
-            widget->setVisible(true);
-            const QPointer<UIScenarioEditor_EventCore_Window> self(this);
-            componentSubscriptions.push_back(widget->AddOnChange([self](Property*) {
+        const QPointer<UIScenarioEditor_EventCore_Window> self(this);
+        components = PlaceSubSectionWidgets(
+            this, itemHolder, currentCustomEvent->subSections[currentGroup], Scenario().get(),
+            [self] {
                 if (self)
                     self->RedrawComponents(false);
-            }));
-            components.push_back(widget);
-        }
+            },
+            componentSubscriptions);
     }
-    selectedBlock = nullptr;
-    RedrawRows();
+    editor->Show(ShownPanel(), CurrentPlace());
     if (isAutoScroll)
         ScrollToIndex(1, 0);
 }
 
 void UIScenarioEditor_EventCore_Window::RedrawRows() {
-    BlockPanel* panel = ShownPanel();
-    rows = panel ? BlockRows::Of(*panel) : std::vector<BlockRow>{};
-    if (selectedBlock && (!panel || !panel->Contains(selectedBlock)))
-        selectedBlock = nullptr;
-    Q_EMIT rowsChanged();
+    editor->SetPlace(CurrentPlace());
+    editor->Redraw();
+}
+
+BlockListEditor::Place UIScenarioEditor_EventCore_Window::CurrentPlace() const {
+    BlockListEditor::Place place;
+    place.scope = CurrentSection() == GlobalConditions ? ExpressionMenu::Scope::Global
+                  : CurrentSection() == Outcomes       ? ExpressionMenu::Scope::Outcome
+                                                       : ExpressionMenu::Scope::Local;
+    place.simpleMode = currentCustomEvent && currentCustomEvent->isSimpleMode();
+    place.eventIsLocal = CurrentEventIsLocal();
+    return place;
+}
+
+bool UIScenarioEditor_EventCore_Window::CurrentEventIsLocal() const {
+    if (!currentCustomEvent)
+        return false;
+    const GameEvent& event = currentCustomEvent->customEvent();
+    const auto has = [](const auto& condition) {
+        return condition && condition->parameterConditions && !condition->parameterConditions->empty();
+    };
+    return has(event.localCondition) || has(event.countryCondition);
 }
 
 QVariantList UIScenarioEditor_EventCore_Window::Rows() const {
-    return BlockRows::Describe(rows, selectedBlock, SyntaxContext::None());
+    return editor ? editor->Rows() : QVariantList();
 }
 
 int UIScenarioEditor_EventCore_Window::SelectedRow() const {
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].block == selectedBlock)
-            return static_cast<int>(i);
-    return -1;
+    return editor ? editor->SelectedRow() : -1;
 }
 
 void UIScenarioEditor_EventCore_Window::ClickRow(int row) {
-    if (row < 0 || row >= static_cast<int>(rows.size()))
-        return;
-    Block* block = rows[static_cast<std::size_t>(row)].block;
-    selectedBlock = selectedBlock == block ? nullptr : block;
-    Q_EMIT rowsChanged();
+    if (editor)
+        editor->ClickRow(row);
 }
 
 bool UIScenarioEditor_EventCore_Window::CanMove() const {
-    return selectedBlock != nullptr;
+    return editor && editor->CanMove();
 }
 
 bool UIScenarioEditor_EventCore_Window::CanDuplicate() const {
-    BlockPanel* panel = ShownPanel();
-    return selectedBlock && selectedBlock->CanDuplicate() && panel &&
-           panel->FreeBlocks() >= selectedBlock->BlockCount();
+    return editor && editor->CanDuplicate();
+}
+
+bool UIScenarioEditor_EventCore_Window::CanEdit() const {
+    return editor && editor->CanEdit();
 }
 
 void UIScenarioEditor_EventCore_Window::ClickMoveUp() {
-    if (selectedBlock)
-        selectedBlock->MoveUp();
+    editor->MoveUp();
 }
 
 void UIScenarioEditor_EventCore_Window::ClickMoveDown() {
-    if (selectedBlock)
-        selectedBlock->MoveDown();
+    editor->MoveDown();
 }
 
 void UIScenarioEditor_EventCore_Window::ClickDuplicate() {
-    if (CanDuplicate())
-        selectedBlock->Duplicate();
+    editor->Duplicate();
 }
 
 void UIScenarioEditor_EventCore_Window::ClickDelete() {
-    if (!selectedBlock)
+    editor->Delete();
+}
+
+void UIScenarioEditor_EventCore_Window::ClickAdd() {
+    if (!Current() || !ShownPanel())
         return;
-    const QPointer<UIScenarioEditor_EventCore_Window> self(this);
-    Block* doomed = selectedBlock;
-    Confirm(QStringLiteral("UI_Events_Delete_Warning"), [self, doomed] {
-        // The block may have gone while the question was open; only a block still shown is deleted.
-        if (!self || self->selectedBlock != doomed)
-            return;
-        self->selectedBlock = nullptr;
-        doomed->Delete();
-        self->RedrawRows();
-    });
+    editor->SetPlace(CurrentPlace());
+    editor->Add();
+}
+
+void UIScenarioEditor_EventCore_Window::ClickEdit() {
+    if (!Current() || !ShownPanel())
+        return;
+    editor->SetPlace(CurrentPlace());
+    editor->Edit();
+}
+
+int UIScenarioEditor_EventCore_Window::EventCount() const {
+    const auto scenario = Scenario();
+    return scenario && scenario->eventsLab ? static_cast<int>(scenario->eventsLab->events.size()) : 0;
+}
+
+void UIScenarioEditor_EventCore_Window::ChangeEventIndex(int change) {
+    eventChange = change;
+    if (change == 0)
+        return DoChangeEvent();
+    QuickFadeOut();
+}
+
+void UIScenarioEditor_EventCore_Window::QuickFadeOutComplete() {
+    DoChangeEvent();
+    QuickFadeIn();
+}
+
+void UIScenarioEditor_EventCore_Window::DoChangeEvent() {
+    CommitPending();
+    SaveCurrentEvent();
+    const int count = EventCount();
+    if (count == 0)
+        return;
+    eventIndex += eventChange;
+    eventChange = 0;
+    if (eventIndex < 0)
+        eventIndex = count - 1;
+    if (eventIndex >= count)
+        eventIndex = 0;
+    const QString shownId =
+        currentCustomEvent && currentGroup < static_cast<int>(currentCustomEvent->subSections.size())
+            ? currentCustomEvent->subSections[currentGroup].id
+            : QString();
+    LoadEvent();
+    currentGroup = 0;
+    if (currentCustomEvent)
+        for (int i = 0; i < static_cast<int>(currentCustomEvent->subSections.size()); ++i)
+            if (currentCustomEvent->subSections[i].id == shownId)
+                currentGroup = i;
+    DrawButtons();
+    RedrawComponents(true);
+    Q_EMIT titleChanged();
 }
 
 void UIScenarioEditor_EventCore_Window::SaveCurrentEvent() {
@@ -301,8 +350,10 @@ void UIScenarioEditor_EventCore_Window::FinaliseDestroy() {
     components.clear();
     eventSubscriptions.clear();
     titleSubscription = {};
-    rows.clear();
-    selectedBlock = nullptr;
+    if (editor)
+        editor->Show(nullptr, {});
+    if (instance == this)
+        instance = nullptr;
     if (auto* pools = UIScenarioEditor_CacheManager::instance; pools && pools->Widgets())
         pools->Widgets()->ResetItems(this);
     EditorScreen::FinaliseDestroy();

@@ -1,8 +1,9 @@
 #pragma once
 #include "editor/EditorParams.h"
 #include "editor/home/EditorScreen.h"
-#include "event_editor/blocks/BlockRows.h"
 #include "event_editor/syntax/EventBlocks.h"
+#include "event_editor/windows/BlockListEditor.h"
+#include "event_editor/windows/EventCatalogueContext.h"
 #include "platform/Multicast.h"
 #include "platform/QmlType.h"
 
@@ -32,9 +33,14 @@ class UIScenarioEditor_EventCore_Window : public TypedWindow<UIScenarioEditor_Ev
     Q_PROPERTY(int selectedRow READ SelectedRow NOTIFY rowsChanged)
     Q_PROPERTY(bool canMove READ CanMove NOTIFY rowsChanged)
     Q_PROPERTY(bool canDuplicate READ CanDuplicate NOTIFY rowsChanged)
+    Q_PROPERTY(bool canEdit READ CanEdit NOTIFY rowsChanged)
+    Q_PROPERTY(int eventCount READ EventCount NOTIFY titleChanged)
 
 public:
     enum Section { GeneralSettings, GlobalConditions, LocalConditions, Outcomes, AdvancedSettings };
+
+    /// The open event window, or null; the variable browser asks it whether the event has local conditions.
+    static UIScenarioEditor_EventCore_Window* instance;
 
     /// The side menu's button at `position` among the shown sub-sections.
     Q_INVOKABLE void ClickGroup(int position);
@@ -44,6 +50,14 @@ public:
     Q_INVOKABLE void ClickMoveDown();
     Q_INVOKABLE void ClickDuplicate();
     Q_INVOKABLE void ClickDelete();
+    /// Adds a block to the list shown: at once where only one kind fits, else through the kind picker.
+    Q_INVOKABLE void ClickAdd();
+    /// Opens the editor of the selected block's condition, trigger list, assignment or news.
+    Q_INVOKABLE void ClickEdit();
+    Q_INVOKABLE void ClickPrevious() { ChangeEventIndex(-1); }
+    Q_INVOKABLE void ClickNext() { ChangeEventIndex(1); }
+    /// Writes the shown event back and shows the one `change` places on, round the end of the list; 0 reloads.
+    void ChangeEventIndex(int change);
     Q_INVOKABLE void ClickBack();
     void NavigateBack() override { ClickBack(); }
     void LoseFocus1() override;
@@ -59,11 +73,16 @@ public:
     int SelectedRow() const;
     bool CanMove() const;
     bool CanDuplicate() const;
+    bool CanEdit() const;
+    int EventCount() const;
+    /// Whether the event's stored record has local conditions, so that its outcomes may use country variables.
+    bool CurrentEventIsLocal() const;
+    const SyntaxContext& Context() const { return *context; }
 
     CustomEventData* CurrentEvent() const { return currentCustomEvent; }
     /// The block list of the sub-section shown, or null on a settings sub-section.
     BlockPanel* ShownPanel() const;
-    Block* SelectedBlock() const { return selectedBlock; }
+    Block* SelectedBlock() const { return editor ? editor->SelectedBlock() : nullptr; }
 
 Q_SIGNALS:
     void titleChanged();
@@ -74,6 +93,7 @@ protected:
     void FillFromParams() override;
     void FinaliseDestroy() override;
     Routine ScrollToPositionCo(float pos) override;
+    void QuickFadeOutComplete() override;
 
 private:
     void LoadEvent();
@@ -87,18 +107,23 @@ private:
     /// Writes the blocks into the event; marks the scenario only when the event's record really changed.
     void SaveCurrentEvent();
     Section CurrentSection() const;
+    BlockListEditor::Place CurrentPlace() const;
+    void DoChangeEvent();
 
     // The event is held by pointer into this scenario; a Save As swaps the scenario, and the event is found again.
     std::weak_ptr<CustomScenario> shownScenario;
     CustomEventData* currentCustomEvent = nullptr;
+    int eventIndex = 0;
+    int eventChange = 0;
+    // The blocks hold a reference to the context, so it is made first and goes last.
+    std::unique_ptr<EventCatalogueContext> context;
     std::unique_ptr<EventBlocks> blocks;
+    std::unique_ptr<BlockListEditor> editor;
     int currentGroup = 0;
     std::vector<int> shownGroups;
     std::vector<UIScenarioEditor_CompCore*> components;
     std::vector<Subscription> componentSubscriptions;
     std::vector<Subscription> eventSubscriptions;
     Subscription titleSubscription;
-    std::vector<BlockRow> rows;
-    Block* selectedBlock = nullptr;
     QString title;
 };

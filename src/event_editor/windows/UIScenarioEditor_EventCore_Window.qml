@@ -4,95 +4,8 @@ import Quillmere
 UIScenarioEditor_EventCore_Window {
     id: page
 
-    readonly property int indent: 40
-
-    function familyColour(family) {
-        if (family === "condition")
-            return "#5b8def";
-        if (family === "outcome")
-            return Theme.accent;
-        if (family === "effect")
-            return "#4cc38a";
-        return Theme.inkFaint;
-    }
-
     itemHolder: column
     scrollRect: scroller
-
-    // One statement: nesting is drawn as indentation with a rail on the left, the kind as the colour of its edge.
-    component BlockLine: Item {
-        id: line
-
-        required property int index
-        required property var modelData
-
-        width: blockList.width
-        height: Theme.touch + Theme.unit
-
-        Repeater {
-            model: line.modelData.depth
-
-            Rectangle {
-                required property int index
-
-                x: index * page.indent + page.indent / 2 - 1
-                width: 3
-                height: line.height
-                color: Theme.outline
-            }
-        }
-        Rectangle {
-            id: card
-
-            x: line.modelData.depth * page.indent
-            width: line.width - x
-            height: Theme.touch
-            radius: 10
-            color: line.modelData.selected ? Theme.raisedPressed : Theme.raised
-            border.width: line.modelData.selected ? 3 : 0
-            border.color: Theme.focus
-
-            Rectangle {
-                width: 8
-                height: parent.height - 12
-                anchors.verticalCenter: parent.verticalCenter
-                x: 6
-                radius: 4
-                color: page.familyColour(line.modelData.family)
-            }
-            Row {
-                anchors.fill: parent
-                anchors.leftMargin: Theme.unit * 3
-                anchors.rightMargin: Theme.unit * 2
-                spacing: Theme.unit * 1.5
-
-                Label {
-                    width: 64
-                    height: parent.height
-                    text: line.modelData.label + "."
-                    bold: true
-                    color: Theme.inkMuted
-                }
-                Label {
-                    height: parent.height
-                    visible: line.modelData.word !== ""
-                    text: line.modelData.word
-                    bold: true
-                    color: page.familyColour(line.modelData.family)
-                }
-                Label {
-                    width: parent.width - x
-                    height: parent.height
-                    text: line.modelData.summary
-                    color: line.modelData.kept ? Theme.inkMuted : Theme.ink
-                }
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: page.ClickRow(line.index)
-            }
-        }
-    }
 
     ScreenFrame {
         titleText: page.title
@@ -106,7 +19,10 @@ UIScenarioEditor_EventCore_Window {
             color: Theme.surface
 
             Flickable {
-                anchors.fill: parent
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: stepper.top
                 anchors.margins: Theme.unit * 2
                 contentHeight: groups.implicitHeight
                 clip: true
@@ -132,6 +48,35 @@ UIScenarioEditor_EventCore_Window {
                             onClicked: page.ClickGroup(index)
                         }
                     }
+                }
+            }
+            // Steps through the scenario's events without going back to the list.
+            Row {
+                id: stepper
+
+                anchors.bottom: parent.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottomMargin: Theme.unit * 2
+                spacing: Theme.unit * 2
+                visible: page.eventCount > 1
+
+                IconButton {
+                    operation: "ClickPrevious"
+                    icon: "chevron-left"
+                    tag: "UI_Event_Previous"
+                }
+                Label {
+                    width: 120
+                    height: Theme.touch
+                    tag: "UI_Event_Other_Events"
+                    color: Theme.inkMuted
+                    fontSize: Theme.small
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                IconButton {
+                    operation: "ClickNext"
+                    icon: "chevron-right"
+                    tag: "UI_Event_Next"
                 }
             }
         }
@@ -163,11 +108,9 @@ UIScenarioEditor_EventCore_Window {
                 width: Math.min(scroller.width, 1100)
                 x: (scroller.width - width) / 2
 
-                Repeater {
-                    model: page.blockSection ? page.rows : []
-
-                    BlockLine {
-                    }
+                BlockLines {
+                    width: parent.width
+                    host: page
                 }
             }
             Label {
@@ -180,46 +123,14 @@ UIScenarioEditor_EventCore_Window {
                 color: Theme.inkMuted
             }
         }
-        Rectangle {
+        BlockToolBar {
             id: tools
 
+            host: page
             visible: page.blockSection
             anchors.left: menu.right
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            height: Theme.touch + Theme.unit * 3
-            color: Theme.surface
-
-            Row {
-                anchors.centerIn: parent
-                spacing: Theme.unit * 1.5
-
-                TextButton {
-                    operation: "ClickMoveUp"
-                    tag: "UI_Move_Up"
-                    icon: "arrow-up"
-                    enabled: page.canMove
-                }
-                TextButton {
-                    operation: "ClickMoveDown"
-                    tag: "UI_Move_Down"
-                    icon: "arrow-down"
-                    enabled: page.canMove
-                }
-                TextButton {
-                    operation: "ClickDuplicate"
-                    tag: "UI_TechGrid_Duplicate"
-                    icon: "files"
-                    enabled: page.canDuplicate
-                }
-                TextButton {
-                    operation: "ClickDelete"
-                    tag: "UI_TechGrid_Delete"
-                    icon: "trash"
-                    destructive: true
-                    enabled: page.canMove
-                }
-            }
         }
     }
 }

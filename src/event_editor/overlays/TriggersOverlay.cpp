@@ -1,0 +1,74 @@
+#include "event_editor/overlays/TriggersOverlay.h"
+
+#include "document/CustomScenario.h"
+#include "document/labs/DiseaseLab.h"
+#include "document/labs/EventsLab.h"
+#include "document/labs/Tech.h"
+#include "document/properties/ValueProperties.h"
+#include "event_editor/overlays/EventPickers.h"
+#include "shell/Quillmere.h"
+#include "shell/text/CLocalisationManager.h"
+#include "shell/windows/WindowManager.h"
+
+QML_TYPE(UIScenarioEditor_Event_Condition_EventTriggers_Window)
+QML_TYPE(UIScenarioEditor_Event_Condition_TechTriggers_Window)
+
+TriggersOverlay::TriggersOverlay(QString kind, QQuickItem* parent)
+    : HandleEditorOverlay(parent), kind(kind), list(std::move(kind)) {
+    titleTypeTag =
+        IsTech() ? QStringLiteral("UI_Event_Tech_Triggers_Title") : QStringLiteral("UI_Event_Event_Triggers_Title");
+}
+
+void TriggersOverlay::SetSyntaxTree(const EventNode& tree) {
+    list = tree.Is(u"function", QString(u"triggers." + kind)) ? TriggerList(tree) : TriggerList(kind);
+    TreeChanged();
+}
+
+QString TriggersOverlay::Title(const QString& kind, const QString& id) {
+    const auto scenario = Quillmere::instance ? Quillmere::instance->CurrentScenario() : nullptr;
+    if (!scenario)
+        return {};
+    if (kind == u"tech") {
+        const Tech* tech = DiseaseLab::GetTechById(scenario->diseaseLab.get(), id);
+        return tech ? CLocalisationManager::GetText(tech->title->value, true) : QString();
+    }
+    const CustomEventData* event = scenario->eventsLab ? scenario->eventsLab->FindEventById(id) : nullptr;
+    return event ? event->title->value : QString();
+}
+
+void TriggersOverlay::SetTriggers(bool isTriggered, const QStringList& ids) {
+    TriggerList updated(kind);
+    for (const QString& id : list.Ids(!isTriggered))
+        if (!ids.contains(id))
+            updated.Toggle(id, !isTriggered);
+    for (const QString& id : ids)
+        if (!updated.Contains(id, isTriggered))
+            updated.Toggle(id, isTriggered);
+    list = std::move(updated);
+    TreeChanged();
+}
+
+void TriggersOverlay::OpenList(bool isTriggered) {
+    if (IsClosing())
+        return;
+    const QPointer<TriggersOverlay> self(this);
+    auto done = [self, isTriggered](const QStringList& ids) {
+        if (self)
+            self->SetTriggers(isTriggered, ids);
+    };
+    if (IsTech()) {
+        auto params = std::make_shared<UIScenarioEditor_Event_Condition_SelectTechTriggers_WindowParams>();
+        params->techIdList = list.Ids(isTriggered);
+        params->isTriggered = isTriggered;
+        params->onDone = done;
+        WindowManager::instance()->OpenWindowOverlay<UIScenarioEditor_Event_Condition_SelectTechTriggers_Window>(
+            params);
+    } else {
+        auto params = std::make_shared<UIScenarioEditor_Event_Condition_SelectEventTriggers_WindowParams>();
+        params->eventIdList = list.Ids(isTriggered);
+        params->isTriggered = isTriggered;
+        params->onDone = done;
+        WindowManager::instance()->OpenWindowOverlay<UIScenarioEditor_Event_Condition_SelectEventTriggers_Window>(
+            params);
+    }
+}

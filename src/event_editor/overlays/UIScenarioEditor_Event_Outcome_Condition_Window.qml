@@ -1,0 +1,50 @@
+import QtQuick
+import Quillmere
+
+UIScenarioEditor_Event_Outcome_Condition_Window {
+    id: overlay
+
+    titleActionTag: "UI_Event_Outcome_Condition_Action"
+
+    OverlayFrame {
+        overlay: overlay
+        groupTags: ["UI_Event_Global_Conditions", "UI_Event_Local_Conditions"]
+        selectedGroup: overlay.section
+
+        Flickable {
+            id: scroller
+
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: tools.top
+            anchors.topMargin: Theme.unit * 2
+            contentHeight: lines.implicitHeight + Theme.unit * 2
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            BlockLines {
+                id: lines
+
+                width: scroller.width
+                host: overlay
+            }
+            Label {
+                anchors.centerIn: parent
+                width: Math.min(scroller.width, 640)
+                visible: overlay.rows.length === 0
+                tag: overlay.helpTag
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.inkMuted
+            }
+        }
+        BlockToolBar {
+            id: tools
+
+            host: overlay
+            width: parent.width
+            anchors.bottom: parent.bottom
+        }
+    }
+}

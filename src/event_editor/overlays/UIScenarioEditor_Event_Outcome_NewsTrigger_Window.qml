@@ -1,0 +1,32 @@
+import QtQuick
+import Quillmere
+
+UIScenarioEditor_Event_Outcome_NewsTrigger_Window {
+    id: overlay
+
+    itemHolder: column
+
+    OverlayFrame {
+        overlay: overlay
+        groupTags: overlay.groupTags
+        selectedGroup: overlay.selectedGroup
+
+        Flickable {
+            id: scroller
+
+            anchors.fill: parent
+            anchors.topMargin: Theme.unit * 2
+            contentHeight: column.implicitHeight + Theme.unit * 2
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            Column {
+                id: column
+
+                width: Math.min(scroller.width, 880)
+                x: (scroller.width - width) / 2
+                spacing: Theme.unit * 1.5
+            }
+        }
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include "event_editor/syntax/EventNode.h"
+
+#include <functional>
+
+/// Reads a block's tree in plain words for an author who has never programmed: "Infected People is at least
+/// 1000", "Add 5 to DNA Points", "Fired: Outbreak; not fired: Cure found". Arithmetic keeps its symbols.
+class EventSummary {
+public:
+    enum class Kind { Condition, Effect, ConditionPair };
+    /// `title` gives the title of an event ("event") or technology ("tech") id, or the empty text when it is gone.
+    using TitleLookup = std::function<QString(const QString& kind, const QString& id)>;
+
+    EventSummary(const SyntaxContext& context, TitleLookup title) : context(context), title(std::move(title)) {}
+
+    QString Of(const EventNode& tree, Kind kind) const;
+
+private:
+    QString Comparison(const EventNode& node) const;
+    QString Assignment(const EventNode& node) const;
+    QString Operand(const EventNode& node) const;
+    /// A literal or country read as the value of `variable`: yes or no for a flag, an enumeration member's text.
+    QString Value(const EventNode& value, const EventNode& variable) const;
+    QString Triggers(const EventNode& node) const;
+    QString News(const EventNode& node) const;
+    QString List(const EventNode& list) const;
+    QString Pair(const EventNode& pair) const;
+
+    const SyntaxContext& context;
+    TitleLookup title;
+};

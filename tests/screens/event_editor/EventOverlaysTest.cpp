@@ -1,0 +1,194 @@
+#include "document/CustomScenario.h"
+#include "document/labs/DiseaseLab.h"
+#include "document/labs/EventsLab.h"
+#include "document/labs/Tech.h"
+#include "document/properties/ValueProperties.h"
+#include "event_editor/overlays/TriggersOverlay.h"
+#include "event_editor/overlays/UIScenarioEditor_Event_Outcome_NewsTrigger_Window.h"
+#include "event_editor/windows/UIScenarioEditor_EventCore_Window.h"
+#include "events/EventsXml.h"
+#include "platform/Files.h"
+#include "screens/ScreensTest.h"
+#include "shell/Quillmere.h"
+#include "shell/text/CLocalisationManager.h"
+
+namespace {
+using EventCore = UIScenarioEditor_EventCore_Window;
+
+// Three events in title order; the second waits for an event that the author has since deleted.
+const char* const eventsXml =
+    R"xml(<Data xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:xsd="http://www.w3.org/2001/XMLSchema">
+  <GameEvents>
+    <GameEvent Tutorial="false" Debug="false" RecentEventCounter="0" ResetRecentEventCounter="true" Name="Harvest" Editable="EDITABLE" Scenarios="ALL" Limit="0" />
+    <GameEvent Tutorial="false" Debug="false" RecentEventCounter="0" ResetRecentEventCounter="true" Name="Riots" Editable="EDITABLE" Scenarios="ALL" Limit="0">
+      <DiseaseCondition>
+        <Conditions>
+          <Cond CombineOp="AND" MapOp="SELF" SumOp="SELF">
+            <Cond MapOp="SELF" SumOp="SELF">
+              <EventVal isTriggered="true" event="Vanished" />
+            </Cond>
+            <Cond MapOp="SELF" SumOp="SELF">
+              <EventVal isTriggered="false" event="Storm" />
+            </Cond>
+          </Cond>
+        </Conditions>
+      </DiseaseCondition>
+    </GameEvent>
+    <GameEvent Tutorial="false" Debug="false" RecentEventCounter="0" ResetRecentEventCounter="true" Name="Storm" Editable="EDITABLE" Scenarios="ALL" Limit="0" />
+  </GameEvents>
+</Data>)xml";
+
+QString Text(const char* tag) {
+    return CLocalisationManager::GetText(QString::fromUtf8(tag));
+}
+
+struct EventOverlays : ScreensTest {
+    CustomScenario* scenario = nullptr;
+
+    void SetUp() override {
+        ScreensTest::SetUp();
+        for (const char* step : {"ClickCreate", "ClickCreateNew", "ClickDiseaseLab", "ClickEventsLab"})
+            Tap(QString::fromUtf8(step));
+        scenario = Quillmere::instance->CurrentScenario().get();
+        ASSERT_TRUE(scenario && scenario->eventsLab);
+        scenario->eventsLab->Import(QString::fromUtf8(eventsXml));
+        scenario->isDirty = false;
+        app->stage.Manager().OpenWindowByName(QStringLiteral("UIScenarioEditor_EventsList_Window"), {}, 1);
+        ASSERT_TRUE(app->stage.Settle());
+    }
+
+    EventCore* Editor() { return qobject_cast<EventCore*>(Top()); }
+    GameEvent& Event(int index) { return scenario->eventsLab->events[std::size_t(index)]->customEvent(); }
+    QByteArray Record(int index) { return eventsxml::WriteEvent(Event(index)); }
+    void OpenEvent(int index) {
+        Tap(scenario->eventsLab->events[std::size_t(index)]->title->value);
+        Tap(QStringLiteral("ClickEdit"));
+        ASSERT_TRUE(Editor());
+    }
+    void ShowSection(const char* tag) { Tap(Text(tag)); }
+    void Run(const QString& line) {
+        QTextStream out(stdout);
+        ASSERT_TRUE(app->Run(line, out)) << line.toStdString() << ": " << app->error.toStdString();
+    }
+    QStringList Summaries() {
+        QStringList shown;
+        for (const QVariant& row : Editor() ? Editor()->Rows() : QVariantList())
+            shown << row.toMap()[u"summary"_qs].toString();
+        return shown;
+    }
+};
+
+TEST_F(EventOverlays, ANewConditionExistsOnlyOnceItsEditorApplies) {
+    const QByteArray before = Record(0);
+    OpenEvent(0);
+    ShowSection("UI_Event_Global_Conditions");
+    ASSERT_EQ(Editor()->Rows().size(), 0);
+
+    // Cancelling the kind picker, or the editor it leads to, leaves nothing behind and marks nothing.
+    Tap(QStringLiteral("ClickAdd"));
+    Tap(QStringLiteral("ClickClose"));
+    Tap(QStringLiteral("ClickAdd"));
+    Tap(Text("UI_Event_Set_Event_Trigger"));
+    ASSERT_EQ(TopName(), QStringLiteral("UIScenarioEditor_Event_Condition_EventTriggers_Window"));
+    Tap(QStringLiteral("ClickedClose"));
+    ASSERT_TRUE(Editor());
+    EXPECT_EQ(Editor()->Rows().size(), 0);
+    EXPECT_EQ(Record(0), before);
+    EXPECT_FALSE(scenario->isDirty);
+
+    Tap(QStringLiteral("ClickAdd"));
+    Tap(Text("UI_Event_Set_Event_Trigger"));
+    Tap(QStringLiteral("ClickOpenUntriggeredList"));
+    Tap(QStringLiteral("Storm"));
+    Tap(QStringLiteral("ClickClose"));
+    auto* triggers = qobject_cast<TriggersOverlay*>(Top());
+    ASSERT_TRUE(triggers);
+    EXPECT_EQ(triggers->UntriggeredText(), u"Storm"_qs);
+    Tap(QStringLiteral("ClickedApply"));
+    ASSERT_TRUE(Editor());
+    EXPECT_TRUE(scenario->isDirty) << "written and marked at once";
+    const auto& conditions = Event(0).diseaseCondition->parameterConditions;
+    ASSERT_TRUE(conditions && conditions->size() == 1);
+    ASSERT_TRUE(conditions->front().parameterConditions && conditions->front().parameterConditions->size() == 1);
+    const auto& trigger = conditions->front().parameterConditions->front().eventTrigger();
+    ASSERT_TRUE(trigger);
+    EXPECT_EQ(trigger->eventID, u"Storm"_qs);
+    EXPECT_FALSE(trigger->triggered);
+    EXPECT_EQ(Summaries(), QStringList{Text("UI_Event_Summary_Not_Fired").replace(u"{0}"_qs, u"Storm"_qs)});
+
+    // Editing it again and leaving by Cancel changes nothing.
+    const QByteArray added = Record(0);
+    scenario->isDirty = false;
+    EXPECT_EQ(Editor()->SelectedRow(), 0) << "a new block is selected";
+    Tap(QStringLiteral("ClickEdit"));
+    Tap(QStringLiteral("ClickedClose"));
+    Tap(QStringLiteral("ClickEdit"));
+    Tap(QStringLiteral("ClickedApply"));
+    EXPECT_EQ(Record(0), added);
+    EXPECT_FALSE(scenario->isDirty);
+}
+
+TEST_F(EventOverlays, AnIdThatNamesNothingShowsAsItselfAndCanBeDeselected) {
+    OpenEvent(1);
+    ShowSection("UI_Event_Global_Conditions");
+    Tap(QStringLiteral("1."));
+    Tap(QStringLiteral("ClickEdit"));
+    auto* triggers = qobject_cast<TriggersOverlay*>(Top());
+    ASSERT_TRUE(triggers);
+    EXPECT_EQ(triggers->TriggeredText(), u"Vanished"_qs);
+    Tap(QStringLiteral("ClickOpenTriggeredList"));
+    const QString gone = Text("UI_Event_Trigger_Missing").replace(u"{0}"_qs, u"Vanished"_qs);
+    Tap(gone);
+    Tap(QStringLiteral("Harvest"));
+    Tap(QStringLiteral("ClickClose"));
+    EXPECT_EQ(triggers->TriggeredText(), u"Harvest"_qs);
+    Tap(QStringLiteral("ClickOpenTriggeredList"));
+    EXPECT_FALSE(app->stage.Find(gone)) << "a deselected missing id is gone from the list";
+    Tap(QStringLiteral("ClickClose"));
+    Tap(QStringLiteral("ClickedApply"));
+    const auto& nested = *Event(1).diseaseCondition->parameterConditions->front().parameterConditions;
+    ASSERT_EQ(nested.size(), 2u);
+    EXPECT_EQ(nested[0].eventTrigger()->eventID, u"Harvest"_qs);
+    EXPECT_TRUE(nested[0].eventTrigger()->triggered);
+    EXPECT_EQ(nested[1].eventTrigger()->eventID, u"Storm"_qs);
+    EXPECT_FALSE(nested[1].eventTrigger()->triggered);
+}
+
+TEST_F(EventOverlays, PreviousAndNextGoRoundTheListAndKeepWhatWasDone) {
+    OpenEvent(0);
+    ShowSection("UI_Event_Global_Conditions");
+    Tap(QStringLiteral("ClickAdd"));
+    Tap(Text("UI_Event_Set_Event_Trigger"));
+    Tap(QStringLiteral("ClickOpenTriggeredList"));
+    Tap(QStringLiteral("Riots"));
+    Tap(QStringLiteral("ClickClose"));
+    Tap(QStringLiteral("ClickedApply"));
+    const QByteArray edited = Record(0);
+    Tap(QStringLiteral("ClickPrevious"));
+    EXPECT_EQ(Editor()->Title(), u"Storm"_qs) << "before the first comes the last";
+    EXPECT_EQ(Editor()->SelectedGroup(), 1) << "the same section of the next event";
+    Tap(QStringLiteral("ClickNext"));
+    EXPECT_EQ(Editor()->Title(), u"Harvest"_qs);
+    EXPECT_EQ(Record(0), edited);
+    EXPECT_EQ(Editor()->Rows().size(), 1);
+    Tap(QStringLiteral("ClickNext"));
+    EXPECT_EQ(Editor()->Title(), u"Riots"_qs);
+}
+
+TEST_F(EventOverlays, AnAutosaveWithTheWindowOpenHoldsTheLastChange) {
+    OpenEvent(2);
+    ShowSection("UI_Event_Global_Conditions");
+    Tap(QStringLiteral("ClickAdd"));
+    Tap(Text("UI_Event_Set_Event_Trigger"));
+    Tap(QStringLiteral("ClickOpenTriggeredList"));
+    Tap(QStringLiteral("Harvest"));
+    Tap(QStringLiteral("ClickClose"));
+    Tap(QStringLiteral("ClickedApply"));
+    Run(QStringLiteral("wait 121"));
+    ASSERT_TRUE(Editor()) << "the autosave leaves the window as it was";
+    const auto text = files::Read(CustomScenario::GetScenarioLocalStoragePath() + CustomScenario::AUTOSAVE_FILENAME +
+                                  QStringLiteral("/events.txt"));
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->contains(R"(<EventVal isTriggered="true" event="Harvest" />)")) << text->toStdString();
+}
+} // namespace
