@@ -8,9 +8,11 @@
 #include "event_editor/windows/UIScenarioEditor_EventCore_Window.h"
 #include "events/EventsXml.h"
 #include "platform/Files.h"
+
 #include "screens/ScreensTest.h"
 #include "shell/Quillmere.h"
 #include "shell/text/CLocalisationManager.h"
+#include <QDir>
 
 namespace {
 using EventCore = UIScenarioEditor_EventCore_Window;
@@ -186,8 +188,10 @@ TEST_F(EventOverlays, AnAutosaveWithTheWindowOpenHoldsTheLastChange) {
     Tap(QStringLiteral("ClickedApply"));
     Run(QStringLiteral("wait 121"));
     ASSERT_TRUE(Editor()) << "the autosave leaves the window as it was";
-    const auto text = files::Read(CustomScenario::GetScenarioLocalStoragePath() + CustomScenario::AUTOSAVE_FILENAME +
-                                  QStringLiteral("/events.txt"));
+    const QString folder = CustomScenario::GetScenarioLocalStoragePath() + CustomScenario::AUTOSAVE_FILENAME;
+    const auto text = files::Read(folder + QStringLiteral("/events.txt"));
+    // The next test of this run would be offered the autosave to recover.
+    QDir(folder).removeRecursively();
     ASSERT_TRUE(text);
     EXPECT_TRUE(text->contains(R"(<EventVal isTriggered="true" event="Harvest" />)")) << text->toStdString();
 }
