@@ -1,0 +1,326 @@
+#include "document/labs/EventVariable.h"
+#include "event_editor/expressions/UIScenarioEditor_Event_Condition_Expression_Window.h"
+#include "event_editor/expressions/UIScenarioEditor_Event_Outcome_Expression_Window.h"
+#include "event_editor/overlays/UIScenarioEditor_Comp_Event_Select_Variable_Window.h"
+#include "event_editor/syntax/ExpressionConverter.h"
+#include "model/vocabulary/Enumerations.h"
+#include "screens/ScreensTest.h"
+#include "shell/text/CLocalisationManager.h"
+#include "shell/windows/WindowManager.h"
+
+namespace {
+using Condition = UIScenarioEditor_Event_Condition_Expression_Window;
+using Assignment = UIScenarioEditor_Event_Outcome_Expression_Window;
+
+EventNode Variable(const char* id) {
+    for (const auto& variable : EventVariableCatalogue::Sorted())
+        if (variable->id == QLatin1String(id))
+            return EventNode(QStringLiteral("variable"), variable->CamelCaseID(), {},
+                             enums::Text(variable->ReflectionTarget()));
+    ADD_FAILURE() << "no variable " << id;
+    return EventNode::Null();
+}
+
+EventNode Literal(const QString& text) {
+    return EventNode(QStringLiteral("literal"), text);
+}
+
+EventNode Op(const QString& symbol, EventNode a, EventNode b) {
+    return EventNode(QStringLiteral("operator"), symbol, {std::move(a), std::move(b)});
+}
+
+// Every binary tree over the operands first..last, its operators taken in turn from a list in which brackets
+// always matter somewhere.
+std::vector<EventNode> Bracketings(int first, int last, int& turn) {
+    static const QStringList symbols{QStringLiteral("-"), QStringLiteral("*"), QStringLiteral("/"),
+                                     QStringLiteral("+")};
+    if (first == last)
+        return {Literal(QString::number(first))};
+    std::vector<EventNode> trees;
+    for (int split = first; split < last; ++split)
+        for (const EventNode& left : Bracketings(first, split, turn))
+            for (const EventNode& right : Bracketings(split + 1, last, turn))
+                trees.push_back(Op(symbols[turn++ % symbols.size()], left, right));
+    return trees;
+}
+
+struct ExpressionOverlays : ScreensTest {
+    std::vector<EventNode> applied;
+
+    void SetUp() override {
+        ScreensTest::SetUp();
+        for (const char* step : {"ClickCreate", "ClickCreateNew"})
+            Tap(QString::fromUtf8(step));
+    }
+
+    template <typename W, typename P>
+    W* Open(EventNode tree, std::function<void(P&)> fill = {}) {
+        auto params = std::make_shared<P>();
+        params->tree = std::move(tree);
+        params->label = QStringLiteral("1.a");
+        params->onApply = [this](const EventNode& result) { applied.push_back(result); };
+        if (fill)
+            fill(*params);
+        WindowManager::instance()->OpenWindowOverlay<W>(params);
+        EXPECT_TRUE(app->stage.Settle());
+        return qobject_cast<W*>(Top());
+    }
+    Condition* OpenCondition(EventNode tree, ExpressionMenu::Scope scope = ExpressionMenu::Scope::Global) {
+        return Open<Condition, UIScenarioEditor_Event_Condition_Expression_WindowParams>(
+            std::move(tree), [scope](auto& p) { p.Scope = scope; });
+    }
+    Assignment* OpenAssignment(EventNode tree) {
+        return Open<Assignment, UIScenarioEditor_Event_Outcome_Expression_WindowParams>(std::move(tree));
+    }
+
+    // The visible control bound to `operation` inside `within`.
+    QQuickItem* Control(QQuickItem* within, const QString& operation) {
+        if (!within || !within->isVisible())
+            return nullptr;
+        if (within->property("operation").toString() == operation)
+            return within;
+        for (QQuickItem* child : within->childItems())
+            if (QQuickItem* found = Control(child, operation))
+                return found;
+        return nullptr;
+    }
+    QQuickItem* Row(const char* side, int row) {
+        auto* panel = Top()->property(side).value<QQuickItem*>();
+        std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
+            if (item->objectName() == QStringLiteral("%1. Expression Row").arg(row))
+                return item;
+            for (QQuickItem* child : item->childItems())
+                if (QQuickItem* found = find(child))
+                    return found;
+            return nullptr;
+        };
+        return panel ? find(panel) : nullptr;
+    }
+    // Scrolls a control of the box into view, as a person would before tapping it.
+    void Reveal(QQuickItem* item) {
+        for (QQuickItem* up = item->parentItem(); up; up = up->parentItem())
+            if (up->inherits("QQuickFlickable")) {
+                const auto* content = up->property("contentItem").value<QQuickItem*>();
+                const double y = item->mapToItem(content, QPointF(0, 0)).y();
+                const double maxY = std::max(0.0, up->property("contentHeight").toDouble() - up->height());
+                up->setProperty("contentY", std::clamp(y - up->height() / 3, 0.0, maxY));
+                return;
+            }
+    }
+    void TapIn(QQuickItem* within, const QString& operation) {
+        QQuickItem* control = Control(within, operation);
+        ASSERT_TRUE(control) << operation.toStdString();
+        Reveal(control);
+        app->stage.Tap(control);
+        ASSERT_TRUE(app->stage.Settle());
+    }
+    // Types into the field of a row's operand, as a person would after tapping it.
+    void TypeIn(QQuickItem* within, const QString& placeholder, const QString& text) {
+        std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
+            if (item->isVisible() && item->property("multiline").isValid() &&
+                item->property("placeholder").toString() == placeholder)
+                return item;
+            for (QQuickItem* child : item->childItems())
+                if (QQuickItem* found = find(child))
+                    return found;
+            return nullptr;
+        };
+        QQuickItem* field = within ? find(within) : nullptr;
+        ASSERT_TRUE(field) << placeholder.toStdString();
+        Reveal(field);
+        app->stage.Tap(field);
+        QString ignored;
+        QTextStream out(&ignored);
+        ASSERT_TRUE(app->Run(QStringLiteral("type ") + text, out)) << app->error.toStdString();
+    }
+    QString Text(const char* tag) { return CLocalisationManager::GetText(QString::fromUtf8(tag)); }
+};
+
+TEST_F(ExpressionOverlays, EveryBracketingOfUpToFiveOperandsSurvivesOpenApplyAndReopen) {
+    int turn = 0;
+    int count = 0;
+    for (int operands = 1; operands <= 5; ++operands)
+        for (const EventNode& expression : Bracketings(1, operands, turn)) {
+            const EventNode tree = Op(QStringLiteral(">"), expression, Literal(QStringLiteral("0")));
+            EventNode shown = tree;
+            for (int round = 0; round < 2; ++round) {
+                applied.clear();
+                Condition* window = OpenCondition(shown);
+                ASSERT_TRUE(window);
+                EXPECT_TRUE(window->CanApply()) << window->Hint().toStdString();
+                Tap(QStringLiteral("ClickApply"));
+                ASSERT_EQ(applied.size(), 1u);
+                shown = applied.front();
+                EXPECT_TRUE(shown.SameShape(tree)) << "round " << round << ": " << tree.Summary().toStdString()
+                                                   << " came back as " << shown.Summary().toStdString();
+            }
+            ++count;
+        }
+    EXPECT_EQ(count, 1 + 1 + 2 + 5 + 14);
+}
+
+TEST_F(ExpressionOverlays, OkWaitsUntilEveryOperandIsChosenAndEveryNumberParses) {
+    Condition* window = OpenCondition(EventNode::Null());
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->CanApply()) << "a new condition has nothing chosen";
+    Tap(QStringLiteral("ClickApply"));
+    EXPECT_TRUE(applied.empty());
+
+    TapIn(Row("leftExpression", 1), QStringLiteral("ClickChangeVariable"));
+    Tap(Text("UI_Event_Literal_Value"));
+    TypeIn(Row("leftExpression", 1), Text("UI_Event_Type_Number"), QStringLiteral("12"));
+    EXPECT_FALSE(window->CanApply()) << "the right side is still empty";
+
+    TapIn(Row("rightExpression", 1), QStringLiteral("ClickChangeVariable"));
+    Tap(Text("UI_Event_Random_Value"));
+    TypeIn(Row("rightExpression", 1), QStringLiteral("2000"), QStringLiteral("ten"));
+    EXPECT_FALSE(window->CanApply()) << "a random bound that is no number";
+    TypeIn(Row("rightExpression", 1), QStringLiteral("2000"), QStringLiteral("40"));
+    EXPECT_TRUE(window->CanApply()) << window->Hint().toStdString();
+
+    // Choosing how to compare goes through the comparison picker.
+    Tap(QStringLiteral("ClickChange"));
+    Tap(QStringLiteral("≥   ") + Text("UI_Event_Compare_Greater_Or_Equal"));
+    Tap(QStringLiteral("ClickApply"));
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_TRUE(applied[0].SameShape(Op(QStringLiteral("≥"), Literal(QStringLiteral("12")),
+                                        ExpressionConverter::RandomTree(QStringLiteral("0"), QStringLiteral("40")))))
+        << applied[0].Summary().toStdString();
+}
+
+TEST_F(ExpressionOverlays, RowsAddDeleteAndTakeTheirOperatorAndBracketsFromThePickers) {
+    Condition* window =
+        OpenCondition(Op(QStringLiteral(">"), Literal(QStringLiteral("1")), Literal(QStringLiteral("0"))));
+    ASSERT_TRUE(window);
+    auto* left = Top()->property("leftExpression").value<ExpressionEditorSubpanel*>();
+    for (int i = 0; i < 9; ++i)
+        if (left->CanAddRow())
+            TapIn(left, QStringLiteral("ClickedNewRow"));
+    EXPECT_EQ(left->Count(), 8) << "no more than eight rows";
+    EXPECT_FALSE(window->CanApply()) << "the new rows are empty";
+    for (int row = 8; row > 3; --row)
+        TapIn(Row("leftExpression", row), QStringLiteral("ClickedDeleteRow"));
+    ASSERT_EQ(left->Count(), 3);
+    for (int row : {2, 3}) {
+        TapIn(Row("leftExpression", row), QStringLiteral("ClickChangeVariable"));
+        Tap(Text("UI_Event_Literal_Value"));
+        TypeIn(Row("leftExpression", row), Text("UI_Event_Type_Number"), QString::number(row));
+    }
+    TapIn(Row("leftExpression", 3), QStringLiteral("ClickChangeOperator"));
+    Tap(QStringLiteral("*"));
+    // 1 + 2 * 3 until brackets say otherwise: the first row's "(" closes after the second row.
+    TapIn(left, QStringLiteral("ToggleAdvanced"));
+    ASSERT_TRUE(left->Advanced());
+    TapIn(Row("leftExpression", 2), QStringLiteral("ClickChangeClosedBracket"));
+    Tap(QStringLiteral(")"));
+    Tap(QStringLiteral("ClickApply"));
+    ASSERT_EQ(applied.size(), 1u);
+    const EventNode expected =
+        Op(QStringLiteral("*"), Op(QStringLiteral("+"), Literal(QStringLiteral("1")), Literal(QStringLiteral("2"))),
+           Literal(QStringLiteral("3")));
+    EXPECT_TRUE(applied[0].Children[0].SameShape(expected)) << applied[0].Summary().toStdString();
+}
+
+TEST_F(ExpressionOverlays, AFloatRangeStaysFloat) {
+    RandomVal range;
+    range.isFloat = true;
+    range.min = 0;
+    range.max = 1;
+    Assignment* window = OpenAssignment(
+        Op(QStringLiteral("+="), Variable("custom_global_variable_1"), ExpressionConverter::TreeFromRandom(range)));
+    ASSERT_TRUE(window);
+    Tap(QStringLiteral("ClickApply"));
+    ASSERT_EQ(applied.size(), 1u);
+    const RandomVal read = ExpressionConverter::RandomFromTree(applied[0].Children[1]);
+    EXPECT_TRUE(read.isFloat);
+    EXPECT_EQ(read.min, 0.0f);
+    EXPECT_EQ(read.max, 1.0f);
+}
+
+TEST_F(ExpressionOverlays, AStoredFlagReadsBackAsItWasWritten) {
+    struct Case {
+        const char* stored;
+        bool on;
+    };
+    for (const Case& c :
+         {Case{"1", true}, Case{"true", true}, Case{"True", true}, Case{"0", false}, Case{"False", false}}) {
+        applied.clear();
+        Condition* window =
+            OpenCondition(Op(QStringLiteral("≠"), Variable("disease_noticed"), Literal(QString::fromUtf8(c.stored))));
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(window->NonNumeric()) << c.stored;
+        EXPECT_TRUE(window->CanApply()) << c.stored << ": " << window->Hint().toStdString();
+        Tap(QStringLiteral("ClickApply"));
+        ASSERT_EQ(applied.size(), 1u);
+        EXPECT_EQ(applied[0].Data, QStringLiteral("≠"));
+        EXPECT_EQ(applied[0].Children[1].Data, c.on ? QStringLiteral("True") : QStringLiteral("False")) << c.stored;
+    }
+}
+
+TEST_F(ExpressionOverlays, AnEnumerationOffersItsOwnValues) {
+    Condition* window = OpenCondition(
+        Op(QStringLiteral("="), Variable("country_ape_colony_status"), Literal(QStringLiteral("not set"))),
+        ExpressionMenu::Scope::Local);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->NonNumeric());
+    EXPECT_FALSE(window->CanApply()) << "no value chosen yet";
+    Tap(QStringLiteral("ClickChange"));
+    EXPECT_EQ(TopName(), QStringLiteral("UIScenarioEditor_Comp_Event_ComparisonSelection_Window"));
+    Tap(QStringLiteral("ClickClose"));
+    Tap(Text("UI_Event_Choose_Value"));
+    ASSERT_EQ(TopName(), QStringLiteral("UIScenarioEditor_Comp_Event_Expression_Selection_Window"));
+    Tap(Text("UI_Enum_APE_COLONY_ALIVE"));
+    Tap(QStringLiteral("ClickApply"));
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_TRUE(applied[0].SameShape(
+        Op(QStringLiteral("="), Variable("country_ape_colony_status"), Literal(QStringLiteral("APE_COLONY_ALIVE")))));
+}
+
+TEST_F(ExpressionOverlays, AnAssignmentOffersOnlyWhatOutcomesMayChange) {
+    Assignment* window = OpenAssignment(EventNode::Null());
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->CanApply());
+    Tap(QStringLiteral("ClickChangeTarget"));
+    auto* browser = qobject_cast<UIScenarioEditor_Comp_Event_Select_Variable_Window*>(Top());
+    ASSERT_TRUE(browser);
+    int offered = 0;
+    for (const auto& variable : EventVariableCatalogue::Sorted())
+        if (browser->MatchVariableToCurrentFilters(*variable)) {
+            ++offered;
+            EXPECT_GT(variable->outcome, 0) << variable->id.toStdString();
+        }
+    EXPECT_GT(offered, 0);
+    Tap(QStringLiteral("ClickedClose"));
+
+    // A stored assignment to a variable that outcomes cannot change waits for another target.
+    window = OpenAssignment(Op(QStringLiteral("="), Variable("turn_number"), Literal(QStringLiteral("5"))));
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->CanApply());
+    // A variable that is no number is set with "=" alone.
+    window = OpenAssignment(Op(QStringLiteral("="), Variable("disease_noticed"), Literal(QStringLiteral("True"))));
+    ASSERT_TRUE(window && window->NonNumeric());
+    EXPECT_EQ(window->Editor().Comparators(), QStringList{QStringLiteral("=")});
+    EXPECT_TRUE(window->CanApply());
+}
+
+TEST_F(ExpressionOverlays, OnlyTheFirstOperandOfTheLeftSideMayBeANameOrFlag) {
+    Condition* window =
+        OpenCondition(Op(QStringLiteral(">"), Literal(QStringLiteral("1")), Literal(QStringLiteral("0"))));
+    ASSERT_TRUE(window);
+    const auto allowsFlag = [this] {
+        auto* browser = qobject_cast<UIScenarioEditor_Comp_Event_Select_Variable_Window*>(Top());
+        EventVariable* flag = nullptr;
+        for (const auto& variable : EventVariableCatalogue::Sorted())
+            if (variable->id == u"disease_noticed")
+                flag = variable.get();
+        const bool allowed = browser && flag && browser->MatchVariableToCurrentFilters(*flag);
+        Tap(QStringLiteral("ClickedClose"));
+        return allowed;
+    };
+    for (const char* side : {"leftExpression", "rightExpression"}) {
+        TapIn(Row(side, 1), QStringLiteral("ClickChangeVariable"));
+        Tap(Text("UI_Variable"));
+        EXPECT_EQ(allowsFlag(), side == std::string("leftExpression")) << side;
+    }
+}
+} // namespace
