@@ -58,6 +58,10 @@ std::optional<ModelValue> FromText(const TypeInfo& type, const QString& text, QS
         *error = "'" + t + "' names no member";
         return std::nullopt;
     }
+    case ValueKind::Record:
+        if (type == mt::Point2::info && modelvalue::PointFromText(t))
+            return ModelValue(t);
+        [[fallthrough]];
     default:
         *error = "Cannot convert text to " + QString::fromLatin1(type.name.data(), qsizetype(type.name.size()));
         return std::nullopt;

@@ -53,4 +53,14 @@ std::optional<double> ToDouble(const ModelValue& value) {
         return *v;
     return std::nullopt;
 }
+std::optional<Vec2> PointFromText(const QString& text) {
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 2)
+        return std::nullopt;
+    const auto x = numbers::ParseFloat(parts[0].trimmed());
+    const auto y = numbers::ParseFloat(parts[1].trimmed());
+    if (!x || !y)
+        return std::nullopt;
+    return Vec2{*x, *y};
+}
 } // namespace modelvalue

@@ -36,4 +36,6 @@ bool IsAbsent(const ModelValue& value);
 QString Text(const ModelValue& value);
 /// A number as a double; nullopt for anything else.
 std::optional<double> ToDouble(const ModelValue& value);
+/// A map point from its text "x,y". A value holds no point, so the text readers hand the text to a point member.
+std::optional<Vec2> PointFromText(const QString& text);
 } // namespace modelvalue

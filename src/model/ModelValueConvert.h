@@ -41,7 +41,8 @@ ModelValue From(const ModelType<Tag>& v) {
 
 /// Whether members of this type can be written from a value.
 template <typename Tag>
-constexpr bool IsWritableTag = IsPlainTag<Tag> || IsEnumTag<Tag>::value || IsObjectTag<Tag>;
+constexpr bool IsWritableTag =
+    IsPlainTag<Tag> || IsEnumTag<Tag>::value || IsObjectTag<Tag> || std::is_same_v<Tag, mt::Point2>;
 
 template <typename Tag>
 std::optional<ModelType<Tag>> To(const ModelValue& value) {
@@ -59,6 +60,9 @@ std::optional<ModelType<Tag>> To(const ModelValue& value) {
             if (auto* cast = dynamic_cast<T>(v->object))
                 return cast;
         }
+    } else if constexpr (std::is_same_v<Tag, mt::Point2>) {
+        if (const auto* v = std::get_if<QString>(&value))
+            return PointFromText(*v);
     }
     return std::nullopt;
 }

@@ -20,6 +20,7 @@ const char countriesTxt[] = "# the editor's countries.txt\r\n"
                             " wealthy: 1\n"
                             " name: France*ret*Metropole # a comment\n"
                             " public_order: 0.5\n"
+                            " special_building_location: 487,330.5\n"
                             " unknown_key: 3\n"
                             "germany:\n"
                             " airport: 1\n"
@@ -61,6 +62,7 @@ TEST(DataImporter, ReadsTheWorldTheEditorWrites) {
     EXPECT_EQ(france->originalPopulation(), 65000000);
     EXPECT_EQ(france->name, u"France\nMetropole");
     EXPECT_EQ(france->publicOrder(), 0.5f);
+    EXPECT_EQ(france->specialBuildingLocation, (Vec2{487, 330.5f}));
     EXPECT_EQ(germany->originalPopulation(), 80000000);
     EXPECT_EQ(spain->publicOrder(), 0.0f);
 
