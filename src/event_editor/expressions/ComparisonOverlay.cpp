@@ -1,9 +1,12 @@
 #include "event_editor/expressions/ComparisonOverlay.h"
 
 #include "model/vocabulary/DataListReader.h"
+#include "shell/Quillmere.h"
 
 ComparisonOverlay::ComparisonOverlay(ComparisonEditor::Purpose purpose, QQuickItem* parent)
-    : HandleEditorOverlay(parent), editor(std::make_unique<ComparisonEditor>(purpose, context)),
+    : HandleEditorOverlay(parent),
+      context(Quillmere::instance ? Quillmere::instance->CurrentScenario() : std::shared_ptr<CustomScenario>()),
+      editor(std::make_unique<ComparisonEditor>(purpose, context)),
       assignment(purpose == ComparisonEditor::Purpose::Assignment) {
     const QPointer<ComparisonOverlay> self(this);
     subscription = editor->Changed.Add([self] {
@@ -15,7 +18,7 @@ ComparisonOverlay::ComparisonOverlay(ComparisonEditor::Purpose purpose, QQuickIt
 void ComparisonOverlay::Attach(const ExpressionOverlayParams& params, ExpressionMenu::Scope valueScope) {
     AttachPanels(valueScope, params.eventIsLocal);
     if (nonNumericExpression)
-        nonNumericExpression->Attach(editor.get(), valueScope, params.eventIsLocal);
+        nonNumericExpression->Attach(editor.get(), &context, valueScope, params.eventIsLocal);
 }
 
 void ComparisonOverlay::SetSyntaxTree(const EventNode& tree) {

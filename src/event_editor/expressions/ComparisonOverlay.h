@@ -1,9 +1,9 @@
 #pragma once
-#include "event_editor/expressions/CatalogueContext.h"
 #include "event_editor/expressions/EventEditorWidgets.h"
 #include "event_editor/expressions/ExpressionParams.h"
 #include "event_editor/expressions/NonNumericExpressionEditorSubpanel.h"
 #include "event_editor/syntax/ComparisonEditor.h"
+#include "event_editor/windows/EventCatalogueContext.h"
 
 /// The box in which the author edits one comparison of a condition or one assignment of an outcome. OK is
 /// offered only once the tree is complete; the preview says in one line what the tree reads, and the hint what
@@ -40,7 +40,7 @@ protected:
     void Attach(const ExpressionOverlayParams& params, ExpressionMenu::Scope valueScope);
     virtual void AttachPanels(ExpressionMenu::Scope valueScope, bool eventIsLocal) = 0;
 
-    CatalogueContext context;
+    EventCatalogueContext context;
     std::unique_ptr<ComparisonEditor> editor;
 
 private:

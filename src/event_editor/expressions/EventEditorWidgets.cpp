@@ -1,8 +1,11 @@
 #include "event_editor/expressions/EventEditorWidgets.h"
 
-#include "event_editor/expressions/CatalogueContext.h"
+#include "editor/pickers/PickerSupport.h"
 #include "event_editor/expressions/ExpressionPickers.h"
+#include "event_editor/syntax/SyntaxContext.h"
 #include "shell/text/CLocalisationManager.h"
+
+#include <algorithm>
 
 #include <map>
 
@@ -88,7 +91,7 @@ QString UIScenarioEditor_Comp_Event_Selection::SelectionText() const {
     if (currentValue.isEmpty())
         return {};
     if (currentType == Type::Country)
-        return CatalogueContext().CountryTitle(currentValue);
+        return context ? context->CountryTitle(currentValue) : QString();
     const auto index = values.indexOf(currentValue);
     return CLocalisationManager::GetText(index >= 0 ? names[index] : currentValue, true);
 }
@@ -96,10 +99,17 @@ QString UIScenarioEditor_Comp_Event_Selection::SelectionText() const {
 void UIScenarioEditor_Comp_Event_Selection::ClickChange() {
     std::vector<UIScenarioEditor_ListPicker_Window::Entry> entries;
     for (qsizetype i = 0; i < values.size(); ++i) {
-        const QString shown = currentType == Type::Country ? CatalogueContext().CountryTitle(values[i])
-                                                           : CLocalisationManager::GetText(names[i], true);
-        entries.push_back({values[i], shown, values[i] == currentValue});
+        const QString shown = currentType != Type::Country ? CLocalisationManager::GetText(names[i], true)
+                              : context                    ? context->CountryTitle(values[i])
+                                                           : QString();
+        // A country that is no longer in the scenario has no title and is not offered.
+        if (!shown.isEmpty())
+            entries.push_back({values[i], shown, values[i] == currentValue});
     }
+    if (currentType == Type::Country)
+        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+            return pickers::TitleOrder().compare(a.label, b.label) < 0;
+        });
     const QPointer<UIScenarioEditor_Comp_Event_Selection> self(this);
     expressionpickers::Open<UIScenarioEditor_Comp_Event_Expression_Selection_Window>(
         QStringLiteral("UI_Event_Choose_Value"), std::move(entries), [self](const QString& value) {

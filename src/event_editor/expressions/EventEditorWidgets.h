@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <functional>
 
+class SyntaxContext;
+
 // The small controls of the expression overlays. They hold no property and never write the scenario: their
 // overlay reads their state, and hears of each change through their callback.
 
@@ -59,6 +61,8 @@ public:
     bool Chosen() const { return !currentValue.isEmpty(); }
     /// Runs after the author picked an option.
     std::function<void(const QString& value)> onChosen;
+    /// Where countries find their titles; none shows no title.
+    const SyntaxContext* context = nullptr;
     Q_INVOKABLE void ClickChange();
 
 Q_SIGNALS:

@@ -1,15 +1,17 @@
 #include "event_editor/expressions/NonNumericExpressionEditorSubpanel.h"
 
 #include "document/labs/EventVariable.h"
-#include "event_editor/expressions/CatalogueContext.h"
 #include "event_editor/expressions/VariableChooser.h"
 #include "event_editor/syntax/ComparisonEditor.h"
+#include "event_editor/windows/EventCatalogueContext.h"
 #include "shell/text/CLocalisationManager.h"
 
 QML_TYPE(NonNumericExpressionEditorSubpanel)
 
-void NonNumericExpressionEditorSubpanel::Attach(ComparisonEditor* edited, ExpressionMenu::Scope where, bool isLocal) {
+void NonNumericExpressionEditorSubpanel::Attach(ComparisonEditor* edited, const EventCatalogueContext* names,
+                                                ExpressionMenu::Scope where, bool isLocal) {
     editor = edited;
+    context = names;
     scope = where;
     eventIsLocal = isLocal;
     const QPointer<NonNumericExpressionEditorSubpanel> self(this);
@@ -18,6 +20,8 @@ void NonNumericExpressionEditorSubpanel::Attach(ComparisonEditor* edited, Expres
             if (self && self->editor)
                 self->editor->SetValue(on ? QStringLiteral("True") : QStringLiteral("False"));
         };
+    if (expressionList)
+        expressionList->context = names;
     if (expressionList)
         expressionList->onChosen = [self](const QString& value) {
             if (self && self->editor)
@@ -36,9 +40,9 @@ QString NonNumericExpressionEditorSubpanel::VariableText() const {
 void NonNumericExpressionEditorSubpanel::Refresh() {
     const auto info = editor ? editor->VariableInfo() : std::nullopt;
     const QString value = editor ? editor->Value() : QString();
-    EventVariable* entry = editor ? CatalogueContext::Find(editor->Variable().Data.value_or(QString()),
-                                                           editor->Variable().Label.value_or(QString()))
-                                  : nullptr;
+    EventVariable* entry = editor && context ? context->Entry(editor->Variable().Data.value_or(QString()),
+                                                              editor->Variable().Label.value_or(QString()))
+                                             : nullptr;
     if (!info || info->nullary) {
         state = State::Nullary;
     } else if (info->flag) {

@@ -4,6 +4,7 @@
 #include "platform/Multicast.h"
 
 class ComparisonEditor;
+class EventCatalogueContext;
 
 /// The value side for a variable that is no number: a yes-or-no switch, a list of the variable's values, or
 /// nothing for a variable that takes no value. In a condition it also shows the variable, which may be changed.
@@ -18,7 +19,8 @@ public:
     enum class State { Nullary = 0, Expression = 1, Enumeration = 2, Boolean = 3 };
     using QQuickItem::QQuickItem;
 
-    void Attach(ComparisonEditor* editor, ExpressionMenu::Scope scope, bool eventIsLocal);
+    void Attach(ComparisonEditor* editor, const EventCatalogueContext* context, ExpressionMenu::Scope scope,
+                bool eventIsLocal);
     /// Shows the editor's variable and value again.
     void Refresh();
 
@@ -32,6 +34,7 @@ Q_SIGNALS:
 
 private:
     ComparisonEditor* editor = nullptr;
+    const EventCatalogueContext* context = nullptr;
     ExpressionMenu::Scope scope = ExpressionMenu::Scope::Local;
     bool eventIsLocal = false;
     State state = State::Nullary;

@@ -46,9 +46,10 @@ QString UIScenarioEditor_Event_Outcome_Expression_Window::Hint() const {
     // A stored assignment may name a variable that outcomes cannot change; it is kept until the author picks one.
     const EventNode& target = editor->Variable();
     if (target.Is(u"variable")) {
-        EventVariable* variable =
-            CatalogueContext::Find(target.Data.value_or(QString()), target.Label.value_or(QString()));
-        if (variable && !CatalogueContext::Assignable(*variable, eventIsLocal))
+        const EventVariable* variable =
+            context.Entry(target.Data.value_or(QString()), target.Label.value_or(QString()));
+        const bool ofCountry = variable && (variable->file == u"Country" || variable->file == u"country");
+        if (variable && (variable->outcome <= 0 || (ofCountry && !eventIsLocal)))
             return QStringLiteral("Choose a variable that an outcome can change.");
     }
     return ComparisonOverlay::Hint();

@@ -1,10 +1,15 @@
+#include "document/CustomScenario.h"
 #include "document/labs/EventVariable.h"
+#include "document/labs/EventsLab.h"
+#include "document/properties/ValueProperties.h"
 #include "event_editor/expressions/UIScenarioEditor_Event_Condition_Expression_Window.h"
 #include "event_editor/expressions/UIScenarioEditor_Event_Outcome_Expression_Window.h"
 #include "event_editor/overlays/UIScenarioEditor_Comp_Event_Select_Variable_Window.h"
 #include "event_editor/syntax/ExpressionConverter.h"
+#include "events/EventsXml.h"
 #include "model/vocabulary/Enumerations.h"
 #include "screens/ScreensTest.h"
+#include "shell/Quillmere.h"
 #include "shell/text/CLocalisationManager.h"
 #include "shell/windows/WindowManager.h"
 
@@ -134,6 +139,11 @@ struct ExpressionOverlays : ScreensTest {
         ASSERT_TRUE(app->Run(QStringLiteral("type ") + text, out)) << app->error.toStdString();
     }
     QString Text(const char* tag) { return CLocalisationManager::GetText(QString::fromUtf8(tag)); }
+    void ChooseLiteral(const char* side, int row, const QString& number) {
+        TapIn(Row(side, row), QStringLiteral("ClickChangeVariable"));
+        Tap(Text("UI_Event_Literal_Value"));
+        TypeIn(Row(side, row), Text("UI_Event_Type_Number"), number);
+    }
 };
 
 TEST_F(ExpressionOverlays, EveryBracketingOfUpToFiveOperandsSurvivesOpenApplyAndReopen) {
@@ -301,6 +311,68 @@ TEST_F(ExpressionOverlays, AnAssignmentOffersOnlyWhatOutcomesMayChange) {
     ASSERT_TRUE(window && window->NonNumeric());
     EXPECT_EQ(window->Editor().Comparators(), QStringList{QStringLiteral("=")});
     EXPECT_TRUE(window->CanApply());
+}
+
+TEST_F(ExpressionOverlays, TheEventWindowAddsAComparisonAndAnAssignmentThroughThem) {
+    Tap(QStringLiteral("ClickDiseaseLab"));
+    Tap(QStringLiteral("ClickEventsLab"));
+    CustomScenario* scenario = Quillmere::instance->CurrentScenario().get();
+    ASSERT_TRUE(scenario && scenario->eventsLab);
+    scenario->eventsLab->Import(QStringLiteral(
+        R"(<Data><GameEvents><GameEvent Name="Harvest" Editable="EDITABLE" Scenarios="ALL" /></GameEvents></Data>)"));
+    scenario->isDirty = false;
+    app->stage.Manager().OpenWindowByName(QStringLiteral("UIScenarioEditor_EventsList_Window"), {}, 1);
+    ASSERT_TRUE(app->stage.Settle());
+    Tap(QStringLiteral("Harvest"));
+    Tap(QStringLiteral("ClickEdit"));
+    GameEvent& event = scenario->eventsLab->events.front()->customEvent();
+
+    Tap(Text("UI_Event_Global_Conditions"));
+    Tap(QStringLiteral("ClickAdd"));
+    Tap(Text("UI_Event_Set_Variable"));
+    ASSERT_TRUE(qobject_cast<Condition*>(Top()));
+    ChooseLiteral("leftExpression", 1, QStringLiteral("5"));
+    ChooseLiteral("rightExpression", 1, QStringLiteral("3"));
+    Tap(QStringLiteral("ClickChange"));
+    Tap(QStringLiteral(">   ") + Text("UI_Event_Compare_Greater"));
+    Tap(QStringLiteral("ClickApply"));
+    ASSERT_EQ(TopName(), QStringLiteral("UIScenarioEditor_EventCore_Window"));
+    EXPECT_TRUE(scenario->isDirty);
+    const QByteArray written = eventsxml::WriteEvent(event);
+    EXPECT_TRUE(written.contains(R"(CombineOp="GREATER_THAN")")) << written.toStdString();
+
+    // Opened again and cancelled, it leaves the event as it was.
+    scenario->isDirty = false;
+    Tap(QStringLiteral("ClickEdit"));
+    auto* again = qobject_cast<Condition*>(Top());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Preview(), QStringLiteral("5 > 3"));
+    Tap(QStringLiteral("ClickCancel"));
+    EXPECT_EQ(eventsxml::WriteEvent(event), written);
+    EXPECT_FALSE(scenario->isDirty);
+
+    Tap(Text("UI_Event_Outcomes"));
+    Tap(QStringLiteral("ClickAdd"));
+    Tap(QStringLiteral("ClickAdd"));
+    Tap(Text("UI_Event_Add_Effect"));
+    Tap(Text("UI_Event_Set_Variable"));
+    ASSERT_TRUE(qobject_cast<Assignment*>(Top())) << TopName().toStdString();
+    Tap(QStringLiteral("ClickChangeTarget"));
+    auto* browser = qobject_cast<UIScenarioEditor_Comp_Event_Select_Variable_Window*>(Top());
+    ASSERT_TRUE(browser);
+    for (const QVariant& row : browser->Rows())
+        if (row.toMap()[QStringLiteral("label")].toString().startsWith(Text("UI_Event_Variable_Category_Custom")))
+            Tap(row.toMap()[QStringLiteral("label")].toString());
+    Tap(Text("UI_Event_Variable_custom_global_variable_1"));
+    Tap(QStringLiteral("ClickedApply"));
+    Tap(QStringLiteral("ClickChange"));
+    Tap(QStringLiteral("+=   ") + Text("UI_Event_Assign_Add"));
+    ChooseLiteral("expression", 1, QStringLiteral("2"));
+    Tap(QStringLiteral("ClickApply"));
+    ASSERT_EQ(TopName(), QStringLiteral("UIScenarioEditor_EventCore_Window"));
+    const QByteArray changed = eventsxml::WriteEvent(event);
+    EXPECT_TRUE(changed.contains(R"(Op="PLUS")")) << changed.toStdString();
+    EXPECT_TRUE(changed.contains("customGlobalVariable1")) << changed.toStdString();
 }
 
 TEST_F(ExpressionOverlays, OnlyTheFirstOperandOfTheLeftSideMayBeANameOrFlag) {
