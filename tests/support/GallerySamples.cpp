@@ -9,6 +9,7 @@
 #include "document/properties/ValueProperties.h"
 #include "editor/EditorParams.h"
 #include "event_editor/expressions/ExpressionParams.h"
+#include "event_editor/expressions/ExpressionPickers.h"
 #include "event_editor/overlays/EventPickers.h"
 #include "event_editor/overlays/UIScenarioEditor_Comp_Event_Select_Variable_Window.h"
 #include "event_editor/syntax/AuthoredEvents.h"
@@ -16,6 +17,7 @@
 #include "shell/Quillmere.h"
 #include "shell/boot/InitialLoadingWindow.h"
 #include "shell/settings/TermsWindow.h"
+#include "shell/text/CLocalisationManager.h"
 #include "shell/windows/AlertWindow.h"
 #include "shell/windows/SimpleBoxes.h"
 
@@ -43,6 +45,24 @@ EventNode Variable(const char* id) {
 
 EventNode Op(const char* symbol, EventNode a, EventNode b) {
     return EventNode(QStringLiteral("operator"), QString::fromUtf8(symbol), {std::move(a), std::move(b)});
+}
+
+struct Choice {
+    const char* value;
+    const char* labelTag; // a tag, or the label itself
+    bool marked;
+};
+
+std::function<std::shared_ptr<WindowParams>()> Choices(const char* headingTag, std::vector<Choice> choices) {
+    return [headingTag, choices] {
+        auto params = std::make_shared<ExpressionChoice_WindowParams>();
+        params->headingTag = QString::fromLatin1(headingTag);
+        for (const Choice& choice : choices)
+            params->entries.push_back({QString::fromUtf8(choice.value),
+                                       CLocalisationManager::GetText(QString::fromUtf8(choice.labelTag), true),
+                                       choice.marked});
+        return params;
+    };
 }
 
 EventNode Number(const char* text) {
@@ -112,13 +132,34 @@ std::map<QString, GallerySample>& GallerySamples() {
         {QStringLiteral("UIScenarioEditor_Event_Outcome_Expression_Window"),
          {Record<UIScenarioEditor_Event_Outcome_Expression_WindowParams>([](auto& p) {
               p.label = QStringLiteral("1.a");
-              p.tree =
-                  Op("+=", Variable("evo_points"),
-                     EventNode(
-                         QStringLiteral("function"), QStringLiteral("random"),
-                         {EventNode(QStringLiteral("literal"), QStringLiteral("1"), {}, QStringLiteral("minimum")),
-                          EventNode(QStringLiteral("literal"), QStringLiteral("5"), {}, QStringLiteral("maximum"))}));
+              p.tree = Op("=", Variable("cure_flag"), Number("1"));
           }),
+          eventWindow, [] { GalleryScenario(); }}},
+        {QStringLiteral("UIScenarioEditor_Comp_Event_Expression_Numeric_Window"),
+         {Choices("UI_Event_Choose_Operand", {{"Literal", "UI_Event_Literal_Value", true},
+                                              {"Random", "UI_Event_Random_Value", false},
+                                              {"Variable", "UI_Variable", false}}),
+          eventWindow, [] { GalleryScenario(); }}},
+        {QStringLiteral("UIScenarioEditor_Comp_Event_Expression_OperatorSelection_Window"),
+         {Choices("UI_Event_Choose_Operator",
+                  {{"+", "+", false}, {"-", "-", true}, {"*", "*", false}, {"/", "/", false}}),
+          eventWindow, [] { GalleryScenario(); }}},
+        {QStringLiteral("UIScenarioEditor_Comp_Event_Expression_BracketSelection_Window"),
+         {Choices("UI_Event_Choose_Open_Brackets",
+                  {{"0", "UI_Event_No_Bracket", false}, {"1", "(", true}, {"2", "((", false}}),
+          eventWindow, [] { GalleryScenario(); }}},
+        {QStringLiteral("UIScenarioEditor_Comp_Event_ComparisonSelection_Window"),
+         {Choices("UI_Event_Choose_Comparison", {{"=", "=   is equal to", false},
+                                                 {"≠", "≠   is not equal to", false},
+                                                 {"<", "<   is less than", false},
+                                                 {">", ">   is greater than", true},
+                                                 {"≤", "≤   is at most", false},
+                                                 {"≥", "≥   is at least", false}}),
+          eventWindow, [] { GalleryScenario(); }}},
+        {QStringLiteral("UIScenarioEditor_Comp_Event_Expression_Selection_Window"),
+         {Choices("UI_Event_Choose_Value", {{"APE_COLONY_NONE", "UI_Enum_APE_COLONY_NONE", false},
+                                            {"APE_COLONY_ALIVE", "UI_Enum_APE_COLONY_ALIVE", true},
+                                            {"APE_COLONY_DESTROYED", "UI_Enum_APE_COLONY_DESTROYED", false}}),
           eventWindow, [] { GalleryScenario(); }}},
         {QStringLiteral("InitialLoadingWindow"),
          {{},

@@ -14,6 +14,7 @@ UIScenarioEditor_Comp_Event_Comparison {
         enabled: comparison.changeable
         text: comparison.valueText
         accent: true
+        flat: !comparison.changeable
         chevron: comparison.changeable
     }
 }

@@ -44,6 +44,16 @@ void ComparisonOverlay::SelectedComparator(const QString& comparator) {
 }
 
 QString ComparisonOverlay::Preview() const {
+    // A name or flag reads as the author chose it, not as it is stored.
+    if (NonNumeric() && nonNumericExpression) {
+        const EventNode& variable = editor->Variable();
+        QString shown = context.VariableTitle(variable.Data.value_or(QString()), variable.Label.value_or(QString()));
+        if (const auto info = editor->VariableInfo(); info && !info->nullary) {
+            const QString value = nonNumericExpression->ValueText();
+            shown += u' ' + editor->Comparator() + u' ' + (value.isEmpty() ? context.EmptyText() : value);
+        }
+        return shown;
+    }
     return SyntaxTree().Summary(true, context);
 }
 

@@ -13,11 +13,13 @@ FocusScope {
     property string icon
     property bool accent: false
     property bool chevron: false
+    // Drawn as plain text, for a choice that has only one option.
+    property bool flat: false
 
     implicitWidth: Theme.touch
     implicitHeight: Theme.touch
     activeFocusOnTab: true
-    opacity: enabled ? 1 : 0.4
+    opacity: enabled || flat ? 1 : 0.4
     Accessible.role: Accessible.Button
     Accessible.name: caption.shownText
     Accessible.onPressAction: activate()
@@ -33,6 +35,7 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         radius: Theme.radius
+        visible: !button.flat
         color: area.pressed ? Theme.raisedPressed : Theme.raised
         border.width: button.activeFocus ? 3 : (button.accent ? 2 : 0)
         border.color: button.activeFocus ? Theme.focus : Theme.accent
@@ -55,7 +58,7 @@ FocusScope {
 
             width: parent.width - (button.icon !== "" ? 30 : 0) - (button.chevron ? 30 : 0)
             height: parent.height
-            horizontalAlignment: button.chevron ? Text.AlignLeft : Text.AlignHCenter
+            horizontalAlignment: button.chevron || button.flat ? Text.AlignLeft : Text.AlignHCenter
             bold: true
             elide: Text.ElideRight
             bestFit: false

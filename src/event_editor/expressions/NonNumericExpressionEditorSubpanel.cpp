@@ -37,6 +37,14 @@ QString NonNumericExpressionEditorSubpanel::VariableText() const {
     return info ? CLocalisationManager::GetText(info->title, true) : editor->Variable().Data.value_or(QString());
 }
 
+QString NonNumericExpressionEditorSubpanel::ValueText() const {
+    if (state == State::Boolean && expressionToggle && expressionToggle->Chosen())
+        return expressionToggle->GetState() ? expressionToggle->OnText() : expressionToggle->OffText();
+    if (state == State::Enumeration && expressionList)
+        return expressionList->SelectionText();
+    return {};
+}
+
 void NonNumericExpressionEditorSubpanel::Refresh() {
     const auto info = editor ? editor->VariableInfo() : std::nullopt;
     const QString value = editor ? editor->Value() : QString();

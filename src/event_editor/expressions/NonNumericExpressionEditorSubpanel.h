@@ -26,6 +26,8 @@ public:
 
     int EditState() const { return static_cast<int>(state); }
     QString VariableText() const;
+    /// The value as the author sees it: a switch's text or a list entry's; empty while none is chosen.
+    QString ValueText() const;
     /// Opens the variable chooser; a number variable hands the comparison back to the expression rows.
     Q_INVOKABLE void ClickChangeVariable();
 

@@ -39,7 +39,7 @@ UIScenarioEditor_Event_Condition_Expression_Window {
             heading: ComparisonButton {
                 id: comparison
 
-                width: 460
+                width: 560
             }
         }
         EventToggle {

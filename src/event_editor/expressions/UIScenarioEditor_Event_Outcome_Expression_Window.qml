@@ -41,7 +41,7 @@ UIScenarioEditor_Event_Outcome_Expression_Window {
             heading: ComparisonButton {
                 id: comparison
 
-                width: 460
+                width: 560
             }
         }
         NonNumericSide {
