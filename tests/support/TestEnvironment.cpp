@@ -12,8 +12,11 @@ namespace testenv {
 namespace {
 QStringList expected;
 QStringList seen;
+bool allowAll = false;
 
 void Handler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (allowAll)
+        return;
     seen << message;
     const bool bad = type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;
     if (qEnvironmentVariableIsSet("QUILLMERE_TEST_VERBOSE") || bad)
@@ -30,6 +33,7 @@ class ResetExpectations : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         expected.clear();
         seen.clear();
+        allowAll = false;
     }
 };
 } // namespace
@@ -52,6 +56,10 @@ void Prepare() {
 
 void ExpectWarning(const QString& fragment) {
     expected << fragment;
+}
+
+void AllowAllWarnings() {
+    allowAll = true;
 }
 
 QStringList Messages() {

@@ -9,6 +9,8 @@ namespace testenv {
 void Prepare();
 /// Messages that the current test expects; each is matched as a substring and does not fail it.
 void ExpectWarning(const QString& fragment);
+/// Lets the current test log any warning, unprinted: for tests that feed the app broken input on purpose.
+void AllowAllWarnings();
 /// Messages seen since the test started (all severities), for tests that check what was logged.
 QStringList Messages();
 /// A fresh empty folder under the test's data folder.
