@@ -735,7 +735,7 @@ void Disease::SortLocalDiseasesByCure() {
 QList<Country*> Disease::GetTopCureContributors() {
     if (turnNumber() != lastTopCureTurn) {
         SortLocalDiseasesByCure();
-        for (int i = 0; i < 3 && i < localDiseases.size(); ++i)
+        for (int i = 0; i < TOP_CURE_COUNTRY_COUNT && i < localDiseases.size(); ++i)
             topCureContributors[std::size_t(i)] =
                 localDiseases[i]->localCureResearch() > 0 ? localDiseases[i]->country() : nullptr;
         lastTopCureTurn = turnNumber();

@@ -138,7 +138,8 @@ private:
 
     QM_DECLARE_STORAGE(QM_DISEASE_PROPERTIES)
     std::vector<std::unique_ptr<LocalDisease>> ownedLocals;
-    std::array<Country*, 3> topCureContributors{};
+    static constexpr int TOP_CURE_COUNTRY_COUNT = 3;
+    std::array<Country*, TOP_CURE_COUNTRY_COUNT> topCureContributors{};
     int lastTopCureTurn = -1;
     int totalCalculatedTurn = -1;
     std::int64_t _totalZombieCurrent = 0, _totalInfectedCurrent = 0, _totalKilledCurrent = 0,

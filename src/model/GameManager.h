@@ -27,6 +27,7 @@ public:
     static IGame::GameType gameType() { return ModelHost::Current().gameType(); }
     static IGame* game() { return ModelHost::Current().game(); }
 
+    /// The local player's profile, for the game's own screens; the model asks the host for the player's disease.
     static inline std::shared_ptr<IPlayerInfo> localPlayerInfo;
     static inline EGameType meGameType = EGameType::CLASSIC;
     static inline EOnlineType meOnlineType = EOnlineType::GT_Offline;

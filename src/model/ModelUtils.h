@@ -25,6 +25,12 @@ public:
 /// Random numbers and the model's fixed rounding rules. The game computes the same on every device, so precision and
 /// the order of draws are part of each rule.
 namespace ModelUtils {
+/// Flags the game sets around its turns; nothing in the model reads them.
+inline bool WithinGameTurn = false;
+inline bool WithinEventTurn = false;
+/// Profiling counters of the game; they count nothing here.
+inline void PrintCounter(const char*) {}
+inline void ClearCounter() {}
 /// A uniform whole number from min to max, both included; max below min gives min.
 int IntRand(int min, int max);
 float FloatRand(float min, float max);

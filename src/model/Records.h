@@ -108,6 +108,7 @@ struct Scenario {
     std::shared_ptr<ScenarioInformation> scenarioInformation;
     std::map<QString, std::shared_ptr<const QImage>> customIcons;
     std::map<QString, QString> localisationText;
+    int iconsLoading = 0; // custom icons still being read
 };
 
 /// The statistics of one disease at one turn.
