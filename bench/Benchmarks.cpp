@@ -1,7 +1,10 @@
-// The app's timings: start to main menu, the whole save and load of a large scenario, and the library listing.
+// The app's timings: start to main menu, the whole save and load of a large scenario, the library listing, and
+// the opening of an event of many blocks.
 #include "account/User.h"
 #include "document/CustomScenario.h"
 #include "document/labs/EventsLab.h"
+#include "editor/EditorParams.h"
+#include "shell/Quillmere.h"
 #include "support/Driver.h"
 
 #include <QApplication>
@@ -75,6 +78,48 @@ void ListLibrary(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(ListLibrary)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+// An event whose global conditions are `blocks` blocks: groups of one comparison each, a group and its
+// alternative being two blocks.
+QString EventOfBlocks(int blocks) {
+    QString conditions;
+    for (int i = 0; i < blocks / 2; ++i)
+        conditions +=
+            QStringLiteral(
+                R"(<Cond CombineOp="GREATER_THAN" MapOp="SELF" SumOp="SELF">)"
+                R"(<Cond Target="DISEASE" MapOp="SELF" SumOp="SELF"><FieldVal Field="totalInfected" Op="SET" /></Cond>)"
+                R"(<Cond MapOp="SELF" SumOp="SELF"><LiteralVal Val="%1" /></Cond></Cond>)")
+                .arg(i * 1000);
+    return QStringLiteral(
+               R"(<Data><GameEvents><GameEvent Tutorial="false" Debug="false" RecentEventCounter="0" )"
+               R"(ResetRecentEventCounter="true" Name="Wave" Editable="EDITABLE" Scenarios="ALL" Limit="0">)"
+               R"(<DiseaseCondition><Conditions>%1</Conditions></DiseaseCondition></GameEvent></GameEvents></Data>)")
+        .arg(conditions);
+}
+
+// From the events list to the event's conditions drawn, and back untimed.
+void OpenEvent(benchmark::State& state) {
+    Driver driver;
+    driver.Boot();
+    const auto scenario = LargeScenario(QStringLiteral("Events"));
+    scenario->eventsLab->Import(EventOfBlocks(static_cast<int>(state.range(0))));
+    Quillmere::instance->SetEditScenario(scenario);
+    WindowManager& windows = driver.stage.Manager();
+    auto params = std::make_shared<UIScenarioEditor_EventCore_WindowParams>();
+    params->startLabSubSectionIndex = 1;
+    for (auto _ : state) {
+        windows.OpenWindowByName(QStringLiteral("UIScenarioEditor_EventCore_Window"), params, 0);
+        driver.stage.Settle();
+        driver.stage.Surface().grabWindow();
+        state.PauseTiming();
+        if (!driver.stage.Top() || driver.stage.Top()->ClassName() != u"UIScenarioEditor_EventCore_Window")
+            state.SkipWithError("the event window did not open");
+        windows.OpenWindowByName(QStringLiteral("UIScenarioEditor_EventsList_Window"), {}, 0);
+        driver.stage.Settle();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(OpenEvent)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 } // namespace
 
 int main(int argc, char** argv) {

@@ -10,9 +10,12 @@
 #include "editor/EditorParams.h"
 #include "event_editor/expressions/ExpressionParams.h"
 #include "event_editor/expressions/ExpressionPickers.h"
+#include "event_editor/overlays/EventOverlayParams.h"
 #include "event_editor/overlays/EventPickers.h"
 #include "event_editor/overlays/UIScenarioEditor_Comp_Event_Select_Variable_Window.h"
 #include "event_editor/syntax/AuthoredEvents.h"
+#include "event_editor/syntax/ConditionConverter.h"
+#include "event_editor/syntax/EffectConverter.h"
 #include "model/vocabulary/Enumerations.h"
 #include "shell/Quillmere.h"
 #include "shell/boot/InitialLoadingWindow.h"
@@ -20,6 +23,7 @@
 #include "shell/text/CLocalisationManager.h"
 #include "shell/windows/AlertWindow.h"
 #include "shell/windows/SimpleBoxes.h"
+#include "shell/windows/WindowManager.h"
 
 namespace {
 template <typename P>
@@ -68,6 +72,33 @@ std::function<std::shared_ptr<WindowParams>()> Choices(const char* headingTag, s
 EventNode Number(const char* text) {
     return EventNode(QStringLiteral("literal"), QString::fromLatin1(text));
 }
+
+const QString home = QStringLiteral("UIScenarioEditor_Home_Window");
+
+// The event window on the authored events at one of its sections, for the boxes that stand on it.
+std::function<void()> OverEventWindow(int section) {
+    return [section] {
+        GalleryScenario();
+        if (auto scenario = Quillmere::instance->CurrentScenario(); scenario && scenario->eventsLab)
+            scenario->eventsLab->Import(QString::fromUtf8(authoredEventsXml));
+        auto params = std::make_shared<UIScenarioEditor_EventCore_WindowParams>();
+        params->startLabSubSectionIndex = section;
+        WindowManager::instance()->OpenWindowByName(QStringLiteral("UIScenarioEditor_EventCore_Window"), params, 0);
+    };
+}
+
+EventNode Group(EventNode alternative) {
+    return EventNode(QStringLiteral("operator"), QStringLiteral("or"), {std::move(alternative)});
+}
+
+EventNode Triggers(const QString& kind, const QStringList& triggered, const QStringList& untriggered) {
+    EventNode tree = ConditionConverter::BlankTriggers(kind);
+    for (const QString& id : triggered)
+        tree.Children[0].Children.emplace_back(kind, id);
+    for (const QString& id : untriggered)
+        tree.Children[1].Children.emplace_back(kind, id);
+    return tree;
+}
 } // namespace
 
 std::map<QString, GallerySample>& GallerySamples() {
@@ -112,7 +143,7 @@ std::map<QString, GallerySample>& GallerySamples() {
               p.Scope = ExpressionMenu::Scope::Local;
               p.AllowNonNumeric = true;
               p.label = QStringLiteral("2.b");
-              p.tree = EventNode(QStringLiteral("variable"), QStringLiteral("totalInfected"));
+              p.tree = Variable("total_infected");
           }),
           QStringLiteral("UIScenarioEditor_Home_Window"), GalleryScenario}},
         {QStringLiteral("UIScenarioEditor_Comp_Event_FilterComplexity_Window"),
@@ -161,6 +192,58 @@ std::map<QString, GallerySample>& GallerySamples() {
                                             {"APE_COLONY_ALIVE", "UI_Enum_APE_COLONY_ALIVE", true},
                                             {"APE_COLONY_DESTROYED", "UI_Enum_APE_COLONY_DESTROYED", false}}),
           eventWindow, [] { GalleryScenario(); }}},
+        {QStringLiteral("UIScenarioEditor_Comp_Event_SelectConditionType_Window"),
+         {Record<UIScenarioEditor_Comp_Event_SelectConditionType_WindowParams>([](auto& p) {
+              p.Scope = ExpressionMenu::Scope::Outcome;
+              p.elsesValid = true;
+              p.effectValid = true;
+          }),
+          home, OverEventWindow(3)}},
+        {QStringLiteral("UIScenarioEditor_Comp_Event_ConditionType_Window"),
+         {Record<UIScenarioEditor_Comp_Event_ConditionType_WindowParams>([](auto&) {}), home, OverEventWindow(1)}},
+        {QStringLiteral("UIScenarioEditor_Event_Condition_EventTriggers_Window"),
+         {Record<HandleEditor_WindowParams>([](auto& p) {
+              p.label = QStringLiteral("2.c");
+              p.tree = Triggers(QStringLiteral("event"), {QStringLiteral("Beta wave")}, {QStringLiteral("Vanished")});
+          }),
+          home, OverEventWindow(1)}},
+        {QStringLiteral("UIScenarioEditor_Event_Condition_TechTriggers_Window"),
+         {Record<HandleEditor_WindowParams>([](auto& p) { p.label = QStringLiteral("3"); }), home, OverEventWindow(1)}},
+        {QStringLiteral("UIScenarioEditor_Event_Condition_SelectEventTriggers_Window"),
+         {Record<UIScenarioEditor_Event_Condition_SelectEventTriggers_WindowParams>([](auto& p) {
+              p.eventIdList = {QStringLiteral("Beta wave"), QStringLiteral("Vanished")};
+          }),
+          home, OverEventWindow(1)}},
+        {QStringLiteral("UIScenarioEditor_Event_Condition_SelectTechTriggers_Window"),
+         {Record<UIScenarioEditor_Event_Condition_SelectTechTriggers_WindowParams>(
+              [](auto& p) { p.isTriggered = false; }),
+          home, OverEventWindow(1)}},
+        {QStringLiteral("UIScenarioEditor_Event_Outcome_Condition_Window"),
+         {Record<UIScenarioEditor_Event_Outcome_Condition_WindowParams>([](auto& p) {
+              p.label = QStringLiteral("2");
+              EventNode global(QStringLiteral("operator"), QStringLiteral("and"),
+                               {Group(Triggers(QStringLiteral("event"), {QStringLiteral("Beta wave")}, {})),
+                                Group(Op("≥", Variable("total_infected"), Number("1000")))},
+                               QStringLiteral("global"));
+              EventNode local(QStringLiteral("operator"), QStringLiteral("and"), {}, QStringLiteral("local"));
+              p.tree = EventNode(QStringLiteral("operator"), QStringLiteral("and"), {global, local},
+                                 QStringLiteral("condition"));
+              p.eventIsLocal = true;
+          }),
+          home, OverEventWindow(3)}},
+        {QStringLiteral("UIScenarioEditor_Event_Outcome_NewsTrigger_Window"),
+         {Record<UIScenarioEditor_Event_Outcome_NewsTrigger_WindowParams>([](auto& p) {
+              EventOutcome outcome;
+              outcome.popupTitle = ParameterisedString(QStringLiteral("Rivers burst their banks"));
+              outcome.popupMessage = ParameterisedString(
+                  QStringLiteral("Floods drive people from the towns into crowded camps on higher ground."));
+              outcome.popupIcon = QStringLiteral("scenario_DEFAULT");
+              outcome.SetNewsMessage(ParameterisedString(QStringLiteral("Floods fill the camps")));
+              outcome.SetNewsPriority(3);
+              p.label = QStringLiteral("1.a");
+              p.tree = EffectConverter::TreeFromNews(outcome);
+          }),
+          home, OverEventWindow(3)}},
         {QStringLiteral("InitialLoadingWindow"),
          {{},
           {},

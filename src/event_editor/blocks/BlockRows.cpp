@@ -62,8 +62,8 @@ std::vector<BlockRow> BlockRows::Of(const BlockPanel& panel) {
     return rows;
 }
 
-QVariantList BlockRows::Describe(const std::vector<BlockRow>& rows, const Block* selected,
-                                 const SyntaxContext& context) {
+QVariantList BlockRows::Describe(const std::vector<BlockRow>& rows,
+                                 const std::function<QString(const BlockRow&, bool kept)>& summary) {
     QVariantList described;
     for (const BlockRow& row : rows) {
         const Block& block = *row.block;
@@ -74,10 +74,9 @@ QVariantList BlockRows::Describe(const std::vector<BlockRow>& rows, const Block*
         QVariantMap line;
         line[QStringLiteral("label")] = block.Label();
         line[QStringLiteral("word")] = tag.isEmpty() || block.Simple() ? QString() : CLocalisationManager::GetText(tag);
-        line[QStringLiteral("summary")] = row.handle ? row.handle->Summary(context) : QString();
+        line[QStringLiteral("summary")] = summary(row, kept);
         line[QStringLiteral("family")] = kept ? QStringLiteral("kept") : Family(block);
         line[QStringLiteral("depth")] = row.depth;
-        line[QStringLiteral("selected")] = &block == selected;
         line[QStringLiteral("kept")] = kept;
         described.push_back(line);
     }

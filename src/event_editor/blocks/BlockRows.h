@@ -1,11 +1,11 @@
 #pragma once
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <vector>
 
 class Block;
 class BlockPanel;
-class SyntaxContext;
 class SyntaxHandle;
 
 /// One line of a drawn block list: the block, how deep it is nested, and the handle whose summary it shows.
@@ -20,8 +20,8 @@ struct BlockRow {
 class BlockRows {
 public:
     static std::vector<BlockRow> Of(const BlockPanel& panel);
-    /// What QML draws for each row: label, word, summary, family (condition, outcome, effect, kept), depth,
-    /// whether it is selected and whether it can be moved or duplicated.
-    static QVariantList Describe(const std::vector<BlockRow>& rows, const Block* selected,
-                                 const SyntaxContext& context);
+    /// What QML draws for each row: label, word, summary, family (condition, outcome, effect, kept), depth and
+    /// whether the row is kept as it was read. `summary` gives a row's text, told whether the row is kept.
+    static QVariantList Describe(const std::vector<BlockRow>& rows,
+                                 const std::function<QString(const BlockRow&, bool kept)>& summary);
 };

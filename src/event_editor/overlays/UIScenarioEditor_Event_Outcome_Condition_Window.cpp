@@ -9,15 +9,18 @@ QML_TYPE(UIScenarioEditor_Event_Outcome_Condition_Window)
 UIScenarioEditor_Event_Outcome_Condition_Window* UIScenarioEditor_Event_Outcome_Condition_Window::instance = nullptr;
 
 UIScenarioEditor_Event_Outcome_Condition_Window::UIScenarioEditor_Event_Outcome_Condition_Window(QQuickItem* parent)
-    : TypedWindow(parent), context(Quillmere::instance ? Quillmere::instance->CurrentScenario() : nullptr),
-      editor(context, &TriggersOverlay::Title) {
+    : TypedWindow(parent), editor(context, &TriggersOverlay::Title) {
     titleTypeTag = QStringLiteral("UI_Event_Outcome_Condition_Title");
     instance = this;
     for (ConditionPanel* panel : {&global, &local}) {
         editor.Watch(*panel);
         subscriptions.push_back(panel->Changed.Add([this] { TreeChanged(); }));
     }
-    subscriptions.push_back(editor.RowsChanged.Add([this] { Q_EMIT rowsChanged(); }));
+    subscriptions.push_back(editor.RowsChanged.Add([this] {
+        Q_EMIT rowsChanged();
+        Q_EMIT selectionChanged();
+    }));
+    subscriptions.push_back(editor.SelectionChanged.Add([this] { Q_EMIT selectionChanged(); }));
 }
 
 UIScenarioEditor_Event_Outcome_Condition_Window::~UIScenarioEditor_Event_Outcome_Condition_Window() {

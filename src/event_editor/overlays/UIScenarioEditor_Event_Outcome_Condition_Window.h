@@ -11,10 +11,11 @@ class UIScenarioEditor_Event_Outcome_Condition_Window
     Q_OBJECT
     Q_PROPERTY(int section READ Section NOTIFY rowsChanged)
     Q_PROPERTY(QVariantList rows READ Rows NOTIFY rowsChanged)
-    Q_PROPERTY(int selectedRow READ SelectedRow NOTIFY rowsChanged)
-    Q_PROPERTY(bool canMove READ CanMove NOTIFY rowsChanged)
-    Q_PROPERTY(bool canDuplicate READ CanDuplicate NOTIFY rowsChanged)
-    Q_PROPERTY(bool canEdit READ CanEdit NOTIFY rowsChanged)
+    Q_PROPERTY(int rowCount READ RowCount NOTIFY rowsChanged)
+    Q_PROPERTY(int selectedRow READ SelectedRow NOTIFY selectionChanged)
+    Q_PROPERTY(bool canMove READ CanMove NOTIFY selectionChanged)
+    Q_PROPERTY(bool canDuplicate READ CanDuplicate NOTIFY selectionChanged)
+    Q_PROPERTY(bool canEdit READ CanEdit NOTIFY selectionChanged)
     Q_PROPERTY(QString helpTag READ HelpTag NOTIFY rowsChanged)
 
 public:
@@ -40,6 +41,7 @@ public:
     int Section() const { return section; }
     QVariantList Rows() const { return editor.Rows(); }
     int SelectedRow() const { return editor.SelectedRow(); }
+    int RowCount() const { return editor.RowCount(); }
     bool CanMove() const { return editor.CanMove(); }
     bool CanDuplicate() const { return editor.CanDuplicate(); }
     bool CanEdit() const { return editor.CanEdit(); }
@@ -48,6 +50,7 @@ public:
 
 Q_SIGNALS:
     void rowsChanged();
+    void selectionChanged();
 
 protected:
     void Initialise() override { ShowSection(0); }

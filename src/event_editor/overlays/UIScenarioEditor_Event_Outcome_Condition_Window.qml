@@ -32,7 +32,7 @@ UIScenarioEditor_Event_Outcome_Condition_Window {
             Label {
                 anchors.centerIn: parent
                 width: Math.min(scroller.width, 640)
-                visible: overlay.rows.length === 0
+                visible: overlay.rowCount === 0
                 tag: overlay.helpTag
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter

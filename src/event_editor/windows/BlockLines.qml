@@ -19,6 +19,20 @@ Column {
         return Theme.inkFaint;
     }
 
+    // Rows are many and their texts come translated, so a plain text serves; `shownText` names it as a label does.
+    component RowText: Text {
+        readonly property string shownText: text
+
+        height: parent ? parent.height : 0
+        textFormat: Text.PlainText
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.body
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
     Repeater {
         model: lines.host.rows
 
@@ -27,6 +41,7 @@ Column {
 
             required property int index
             required property var modelData
+            readonly property bool selected: index === lines.host.selectedRow
 
             width: lines.width
             height: Theme.touch + Theme.unit
@@ -50,8 +65,8 @@ Column {
                 width: line.width - x
                 height: Theme.touch
                 radius: 10
-                color: line.modelData.selected ? Theme.raisedPressed : Theme.raised
-                border.width: line.modelData.selected ? 3 : 0
+                color: line.selected ? Theme.raisedPressed : Theme.raised
+                border.width: line.selected ? 3 : 0
                 border.color: Theme.focus
 
                 Rectangle {
@@ -68,33 +83,29 @@ Column {
                     anchors.rightMargin: Theme.unit * 2
                     spacing: Theme.unit * 1.5
 
-                    Label {
+                    RowText {
                         width: 56
-                        height: parent.height
                         text: line.modelData.label + "."
-                        bold: true
+                        font.bold: true
                         color: Theme.inkMuted
                     }
-                    Label {
-                        height: parent.height
-                        visible: line.modelData.word !== ""
+                    RowText {
+                        visible: text !== ""
                         text: line.modelData.word
-                        bold: true
+                        font.bold: true
                         color: lines.familyColour(line.modelData.family)
                     }
-                    Label {
+                    RowText {
                         width: parent.width - x
-                        height: parent.height
                         text: line.modelData.summary
                         color: line.modelData.kept ? Theme.inkMuted : Theme.ink
-                        bestFit: false
                     }
                 }
                 MouseArea {
                     anchors.fill: parent
                     onClicked: lines.host.ClickRow(line.index)
                     onDoubleClicked: {
-                        if (!line.modelData.selected)
+                        if (!line.selected)
                             lines.host.ClickRow(line.index);
                         if (lines.host.canEdit)
                             lines.host.ClickEdit();

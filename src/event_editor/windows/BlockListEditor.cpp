@@ -62,6 +62,7 @@ void BlockListEditor::Watch(BlockPanel& watched) {
             return;
         // QML may read the rows at any time; none may point at a block that is going.
         rows.clear();
+        described.reset();
         if (selected == doomed || (selected && !watched.Contains(selected)))
             selected = nullptr;
     }));
@@ -80,20 +81,20 @@ void BlockListEditor::Show(BlockPanel* shown, Place where) {
 
 void BlockListEditor::Redraw() {
     rows = panel ? BlockRows::Of(*panel) : std::vector<BlockRow>{};
+    described.reset();
     if (selected && (!panel || !panel->Contains(selected)))
         selected = nullptr;
     RowsChanged.Raise();
 }
 
-QVariantList BlockListEditor::Rows() const {
-    QVariantList described = BlockRows::Describe(rows, selected, context);
-    for (std::size_t i = 0; i < rows.size() && i < static_cast<std::size_t>(described.size()); ++i) {
-        QVariantMap line = described[static_cast<qsizetype>(i)].toMap();
-        if (const SyntaxHandle* handle = rows[i].handle)
-            line[QStringLiteral("summary")] = summary.Of(handle->SyntaxTree(), SummaryKind(*rows[i].block));
-        described[static_cast<qsizetype>(i)] = line;
-    }
-    return described;
+const QVariantList& BlockListEditor::Rows() const {
+    if (!described)
+        described = BlockRows::Describe(rows, [this](const BlockRow& row, bool kept) {
+            if (!row.handle)
+                return QString();
+            return kept ? row.handle->Summary(context) : summary.Of(row.handle->SyntaxTree(), SummaryKind(*row.block));
+        });
+    return *described;
 }
 
 int BlockListEditor::SelectedRow() const {
@@ -113,12 +114,12 @@ void BlockListEditor::ClickRow(int row) {
         return;
     Block* block = rows[static_cast<std::size_t>(row)].block;
     selected = selected == block ? nullptr : block;
-    RowsChanged.Raise();
+    SelectionChanged.Raise();
 }
 
 void BlockListEditor::Select(Block* block) {
     selected = panel && panel->Contains(block) ? block : nullptr;
-    RowsChanged.Raise();
+    SelectionChanged.Raise();
 }
 
 bool BlockListEditor::CanMove() const {

@@ -38,7 +38,9 @@ public:
     /// Reads the rows again after a change; a selection that is gone is dropped.
     void Redraw();
 
-    QVariantList Rows() const;
+    /// What QML draws for each row: label, word, summary, family (condition, outcome, effect, kept), depth and
+    /// whether it is kept as read. Built once per change of the rows, not of the selection.
+    const QVariantList& Rows() const;
     int RowCount() const { return static_cast<int>(rows.size()); }
     int SelectedRow() const;
     Block* SelectedBlock() const { return selected; }
@@ -57,8 +59,10 @@ public:
     void Add();
     void Edit();
 
-    /// Raised when the rows or the selection change.
+    /// Raised when the rows change, and with them the selection.
     Multicast<> RowsChanged;
+    /// Raised when only the selection changes.
+    Multicast<> SelectionChanged;
 
 private:
     using ApplyFunc = std::function<void(const EventNode&)>;
@@ -86,6 +90,7 @@ private:
     BlockPanel* panel = nullptr;
     Place place;
     std::vector<BlockRow> rows;
+    mutable std::optional<QVariantList> described;
     Block* selected = nullptr;
     std::vector<Subscription> subscriptions;
     /// Callbacks that outlive the editor hold a weak copy and do nothing once it has gone.

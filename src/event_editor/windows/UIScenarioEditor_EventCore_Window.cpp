@@ -35,8 +35,14 @@ void UIScenarioEditor_EventCore_Window::FillFromParams() {
     for (BlockPanel* panel : std::initializer_list<BlockPanel*>{&blocks->global, &blocks->local, &blocks->outcomes})
         editor->Watch(*panel);
     eventSubscriptions.push_back(editor->RowsChanged.Add([self] {
-        if (self)
+        if (self) {
             Q_EMIT self->rowsChanged();
+            Q_EMIT self->selectionChanged();
+        }
+    }));
+    eventSubscriptions.push_back(editor->SelectionChanged.Add([self] {
+        if (self)
+            Q_EMIT self->selectionChanged();
     }));
 
     eventIndex = Params().eventIndex;
@@ -268,6 +274,12 @@ void UIScenarioEditor_EventCore_Window::ClickEdit() {
 int UIScenarioEditor_EventCore_Window::EventCount() const {
     const auto scenario = Scenario();
     return scenario && scenario->eventsLab ? static_cast<int>(scenario->eventsLab->events.size()) : 0;
+}
+
+QString UIScenarioEditor_EventCore_Window::EventPosition() const {
+    QString text = CLocalisationManager::GetText(QStringLiteral("UI_Event_Position"));
+    return text.replace(QStringLiteral("{0}"), QString::number(eventIndex + 1))
+        .replace(QStringLiteral("{1}"), QString::number(EventCount()));
 }
 
 void UIScenarioEditor_EventCore_Window::ChangeEventIndex(int change) {

@@ -30,11 +30,13 @@ class UIScenarioEditor_EventCore_Window : public TypedWindow<UIScenarioEditor_Ev
     Q_PROPERTY(bool blockSection READ IsConditionEditor NOTIFY menuChanged)
     Q_PROPERTY(QString helpTag READ SectionHelpTag NOTIFY menuChanged)
     Q_PROPERTY(QVariantList rows READ Rows NOTIFY rowsChanged)
-    Q_PROPERTY(int selectedRow READ SelectedRow NOTIFY rowsChanged)
-    Q_PROPERTY(bool canMove READ CanMove NOTIFY rowsChanged)
-    Q_PROPERTY(bool canDuplicate READ CanDuplicate NOTIFY rowsChanged)
-    Q_PROPERTY(bool canEdit READ CanEdit NOTIFY rowsChanged)
+    Q_PROPERTY(int rowCount READ RowCount NOTIFY rowsChanged)
+    Q_PROPERTY(int selectedRow READ SelectedRow NOTIFY selectionChanged)
+    Q_PROPERTY(bool canMove READ CanMove NOTIFY selectionChanged)
+    Q_PROPERTY(bool canDuplicate READ CanDuplicate NOTIFY selectionChanged)
+    Q_PROPERTY(bool canEdit READ CanEdit NOTIFY selectionChanged)
     Q_PROPERTY(int eventCount READ EventCount NOTIFY titleChanged)
+    Q_PROPERTY(QString eventPosition READ EventPosition NOTIFY titleChanged)
 
 public:
     enum Section { GeneralSettings, GlobalConditions, LocalConditions, Outcomes, AdvancedSettings };
@@ -71,10 +73,13 @@ public:
     QString SectionHelpTag() const;
     QVariantList Rows() const;
     int SelectedRow() const;
+    int RowCount() const { return editor ? editor->RowCount() : 0; }
     bool CanMove() const;
     bool CanDuplicate() const;
     bool CanEdit() const;
     int EventCount() const;
+    /// "Event 2 of 5".
+    QString EventPosition() const;
     /// Whether the event's stored record has local conditions, so that its outcomes may use country variables.
     bool CurrentEventIsLocal() const;
     const SyntaxContext& Context() const { return *context; }
@@ -88,6 +93,7 @@ Q_SIGNALS:
     void titleChanged();
     void menuChanged();
     void rowsChanged();
+    void selectionChanged();
 
 protected:
     void FillFromParams() override;

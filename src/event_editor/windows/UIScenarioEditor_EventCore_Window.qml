@@ -68,7 +68,7 @@ UIScenarioEditor_EventCore_Window {
                 Label {
                     width: 120
                     height: Theme.touch
-                    tag: "UI_Event_Other_Events"
+                    text: page.eventPosition
                     color: Theme.inkMuted
                     fontSize: Theme.small
                     horizontalAlignment: Text.AlignHCenter
@@ -116,7 +116,7 @@ UIScenarioEditor_EventCore_Window {
             Label {
                 anchors.centerIn: parent
                 width: Math.min(scroller.width, 720)
-                visible: page.blockSection && page.rows.length === 0
+                visible: page.blockSection && page.rowCount === 0
                 tag: page.helpTag
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter

@@ -72,6 +72,13 @@ struct EventOverlays : ScreensTest {
         QTextStream out(stdout);
         ASSERT_TRUE(app->Run(line, out)) << line.toStdString() << ": " << app->error.toStdString();
     }
+    // Selects the row of that label unless it is selected already, since a second tap clears the selection.
+    void Select(const QString& label) {
+        const QVariantList rows = Editor()->Rows();
+        for (int i = 0; i < int(rows.size()); ++i)
+            if (rows[i].toMap()[u"label"_qs].toString() == label && Editor()->SelectedRow() != i)
+                Tap(label + u'.');
+    }
     QStringList Summaries() {
         QStringList shown;
         for (const QVariant& row : Editor() ? Editor()->Rows() : QVariantList())
@@ -194,5 +201,123 @@ TEST_F(EventOverlays, AnAutosaveWithTheWindowOpenHoldsTheLastChange) {
     QDir(folder).removeRecursively();
     ASSERT_TRUE(text);
     EXPECT_TRUE(text->contains(R"(<EventVal isTriggered="true" event="Harvest" />)")) << text->toStdString();
+}
+TEST_F(EventOverlays, AnIfChainWithItsConditionsAndAPopupIsBuiltByTapsAndReloadsTheSame) {
+    testenv::ExpectWarning(QStringLiteral("In-built texture not found"));
+    OpenEvent(2);
+    Tap(QStringLiteral("DoClickOn")); // advanced editing, once confirmed
+    Tap(QStringLiteral("ClickYes"));
+    ShowSection("UI_Event_Outcomes");
+    Tap(QStringLiteral("ClickAdd"));
+    Tap(Text("UI_Event_Add_If_Outcome"));
+    ASSERT_EQ(Editor()->SelectedRow(), 0) << "the new if is selected";
+    Tap(QStringLiteral("ClickEdit"));
+    ASSERT_EQ(TopName(), QStringLiteral("UIScenarioEditor_Event_Outcome_Condition_Window"));
+
+    // Inside the if: one condition in each list, each made through the kind picker.
+    Tap(QStringLiteral("ClickAdd"));
+    Tap(Text("UI_Event_Set_Event_Trigger"));
+    Tap(QStringLiteral("ClickOpenTriggeredList"));
+    Tap(QStringLiteral("Harvest"));
+    Tap(QStringLiteral("ClickClose"));
+    Tap(QStringLiteral("ClickedApply"));
+    Tap(Text("UI_Event_Local_Conditions"));
+    const Tech* tech = DiseaseLab::GetAllTechs(scenario->diseaseLab.get()).front();
+    const QString techTitle = CLocalisationManager::GetText(tech->title->value, true);
+    Tap(QStringLiteral("ClickAdd"));
+    Tap(Text("UI_Event_Set_Tech_Trigger"));
+    Tap(QStringLiteral("ClickOpenUntriggeredList"));
+    Tap(techTitle);
+    Tap(QStringLiteral("ClickClose"));
+    Tap(QStringLiteral("ClickedApply"));
+    ASSERT_EQ(TopName(), QStringLiteral("UIScenarioEditor_Event_Outcome_Condition_Window"));
+    Tap(QStringLiteral("ClickedApply"));
+    ASSERT_TRUE(Editor());
+
+    for (const char* kind :
+         {"UI_Event_Add_Else_If_Outcome", "UI_Event_Add_Else_Outcome", "UI_Event_Add_Always_Outcome"}) {
+        Tap(QStringLiteral("ClickAdd"));
+        Tap(Text(kind));
+    }
+    // The if's empty first effect becomes a popup.
+    Select(QStringLiteral("1.a"));
+    Tap(QStringLiteral("ClickEdit"));
+    Tap(Text("UI_Set_News_Popup"));
+    ASSERT_EQ(TopName(), QStringLiteral("UIScenarioEditor_Event_Outcome_NewsTrigger_Window"));
+    Tap(Text("UI_Enter_Text"));
+    Run(QStringLiteral("type Flood"));
+    Run(QStringLiteral("key Return"));
+    Tap(QStringLiteral("ClickedApply"));
+    ASSERT_TRUE(Editor());
+
+    const GameEvent& event = Event(2);
+    ASSERT_TRUE(event.eventOutcomes && event.eventOutcomes->size() == 4);
+    const std::vector<EventOutcome>& outcomes = *event.eventOutcomes;
+    EXPECT_EQ(outcomes[0].logicalOp, ELogicalOp::IF);
+    EXPECT_EQ(outcomes[1].logicalOp, ELogicalOp::ELSEIF);
+    EXPECT_EQ(outcomes[2].logicalOp, ELogicalOp::ELSE);
+    EXPECT_EQ(outcomes[3].logicalOp, ELogicalOp::ALWAYS);
+    ASSERT_TRUE(outcomes[0].diseaseCondition && outcomes[0].localCondition);
+    EXPECT_EQ(
+        outcomes[0].diseaseCondition->parameterConditions->front().parameterConditions->front().eventTrigger()->eventID,
+        u"Harvest"_qs);
+    const TechVal* techTrigger =
+        outcomes[0].localCondition->parameterConditions->front().parameterConditions->front().techTrigger();
+    ASSERT_TRUE(techTrigger);
+    EXPECT_EQ(techTrigger->techID, tech->id->value);
+    EXPECT_FALSE(techTrigger->triggered);
+    ASSERT_TRUE(outcomes[0].popupTitle);
+    EXPECT_EQ(outcomes[0].popupTitle->text, u"Flood"_qs);
+    EXPECT_TRUE(Summaries().contains(Text("UI_Event_Summary_Popup").replace(u"{0}"_qs, u"Flood"_qs)));
+
+    // What was written reads back as the same events, and opening it again changes nothing.
+    const QString exported = scenario->eventsLab->Export();
+    Tap(QStringLiteral("ClickBack"));
+    scenario->eventsLab->Import(exported);
+    EXPECT_EQ(scenario->eventsLab->Export(), exported);
+    OpenEvent(2);
+    for (const char* section : {"UI_Event_Outcomes", "UI_Event_Global_Conditions"})
+        ShowSection(section);
+    Tap(QStringLiteral("ClickBack"));
+    EXPECT_EQ(scenario->eventsLab->Export(), exported);
+}
+
+TEST_F(EventOverlays, ThePopupOverlayAppliesWhatItShowsAndCancellingMarksNothing) {
+    testenv::ExpectWarning(QStringLiteral("In-built texture not found"));
+    OpenEvent(0);
+    ShowSection("UI_Event_Outcomes");
+    Tap(QStringLiteral("ClickAdd")); // simple mode, no outcome yet: an always outcome at once
+    ASSERT_EQ(Editor()->Rows().size(), 2);
+    Tap(QStringLiteral("ClickAdd"));
+    Tap(Text("UI_Event_Add_Effect"));
+    Tap(Text("UI_Set_News_Popup"));
+    Tap(Text("UI_Enter_Text"));
+    Run(QStringLiteral("type Drought"));
+    Run(QStringLiteral("key Return"));
+    // Off and on again: the title is shown, so it is what OK hands back.
+    Tap(QStringLiteral("DoClickOff"));
+    EXPECT_FALSE(app->stage.Find(u"Drought"_qs));
+    Tap(QStringLiteral("DoClickOn"));
+    Tap(QStringLiteral("ClickedApply"));
+    const EventOutcome& outcome = Event(0).eventOutcomes->front();
+    ASSERT_TRUE(outcome.popupTitle);
+    EXPECT_EQ(outcome.popupTitle->text, u"Drought"_qs);
+
+    const QByteArray written = Record(0);
+    scenario->isDirty = false;
+    Select(QStringLiteral("1.a"));
+    Tap(QStringLiteral("ClickEdit"));
+    auto* news = qobject_cast<UIScenarioEditor_Event_Outcome_NewsTrigger_Window*>(Top());
+    ASSERT_TRUE(news);
+    Tap(QStringLiteral("DoClickOff"));
+    Tap(QStringLiteral("ClickedClose"));
+    EXPECT_FALSE(scenario->isDirty) << "opening, changing and cancelling mark nothing";
+    EXPECT_EQ(Record(0), written);
+
+    Tap(QStringLiteral("ClickEdit"));
+    Tap(QStringLiteral("DoClickOff"));
+    Tap(QStringLiteral("ClickedApply"));
+    EXPECT_TRUE(scenario->isDirty);
+    EXPECT_EQ(Event(0).eventOutcomes->front().popupTitle->text.value_or(u"?"_qs), QString()) << "switched off";
 }
 } // namespace
