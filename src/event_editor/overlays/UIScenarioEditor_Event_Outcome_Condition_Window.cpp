@@ -9,7 +9,8 @@ QML_TYPE(UIScenarioEditor_Event_Outcome_Condition_Window)
 UIScenarioEditor_Event_Outcome_Condition_Window* UIScenarioEditor_Event_Outcome_Condition_Window::instance = nullptr;
 
 UIScenarioEditor_Event_Outcome_Condition_Window::UIScenarioEditor_Event_Outcome_Condition_Window(QQuickItem* parent)
-    : TypedWindow(parent), editor(context, &TriggersOverlay::Title) {
+    : TypedWindow(parent), context(Quillmere::instance ? Quillmere::instance->CurrentScenario() : nullptr),
+      editor(context, &TriggersOverlay::Title) {
     titleTypeTag = QStringLiteral("UI_Event_Outcome_Condition_Title");
     instance = this;
     for (ConditionPanel* panel : {&global, &local}) {
