@@ -1,12 +1,14 @@
 #include "document/DocumentFixture.h"
 #include "document/labs/ActiveAbilitiesLab.h"
 #include "document/labs/DiseaseLab.h"
+#include "document/labs/EventsLab.h"
 #include "document/labs/GovActionsLab.h"
 #include "document/labs/ScenarioData.h"
 #include "document/labs/Tech.h"
 #include "document/labs/WorldLab.h"
 #include "document/properties/ToggleProperty.h"
 #include "document/storage/MasterData.h"
+#include "events/GameEventManager.h"
 #include "model/DataImporter.h"
 #include "model/GovernmentAction.h"
 #include "model/Records.h"
@@ -193,4 +195,84 @@ TEST_F(EditorScenario, TheGamesReadersTakeBackEveryKindOfValue) {
     ASSERT_TRUE(abilities.contains(EAbilityType::reanimate));
     EXPECT_EQ(abilities.at(EAbilityType::reanimate).aaCost, 33);
     EXPECT_EQ(abilities.at(EAbilityType::reanimate).aaTitle, "Rise again");
+}
+
+namespace {
+ParameterCondition Compare(const char* field, EComparison comparison, const char* value) {
+    ParameterCondition condition;
+    condition.fieldName = QString::fromLatin1(field);
+    condition.comparison = comparison;
+    condition.val = QString::fromLatin1(value);
+    return condition;
+}
+
+ParameterEffect Change(const char* field, EOperator op, const char* value) {
+    ParameterEffect effect;
+    effect.fieldName = QString::fromLatin1(field);
+    effect.op = op;
+    effect.val = QString::fromLatin1(value);
+    return effect;
+}
+} // namespace
+
+TEST_F(EditorScenario, AnEventSavedByTheEditorRunsInATwoDiseaseWorld) {
+    // The event window writes conditions and outcomes straight into the lab's event; its settings are properties.
+    scenario->ToggleLab(Lab::Type::EventsLab);
+    CustomEventData& data = *scenario->eventsLab->AddNewEvent();
+    data.title->SetValue(QStringLiteral("spread"));
+    data.FindProperty<FloatProperty>("timesEventCanTrigger")->SetValue(1.0f);
+    GameEvent& event = data.customEvent();
+    event.diseaseCondition.emplace().parameterConditions =
+        std::vector{Compare("globalInfectedPercent", EComparison::GREATER_THAN, "0.25")};
+    event.countryCondition.emplace().parameterConditions = std::vector{Compare("id", EComparison::EQUALS, "chad")};
+    EventOutcome rich;
+    rich.logicalOp = ELogicalOp::IF;
+    rich.diseaseCondition.emplace().parameterConditions =
+        std::vector{Compare("evoPoints", EComparison::GREATER_THAN_OR_EQUAL, "20")};
+    rich.diseaseEffect.emplace().parameterEffects = std::vector{Change("evoPoints", EOperator::PLUS, "100")};
+    EventOutcome poor;
+    poor.logicalOp = ELogicalOp::ELSE;
+    poor.diseaseEffect.emplace().parameterEffects = std::vector{Change("globalLethality", EOperator::PLUS, "0.5")};
+    poor.countryEffect.emplace().parameterEffects = std::vector{Change("publicOrder", EOperator::SET, "0.25")};
+    poor.localEffect.emplace().parameterEffects = std::vector{Change("customLocalVariable1", EOperator::SET, "7")};
+    poor.popupTitle = ParameterisedString(QStringLiteral("%s holds its breath"));
+    poor.popupTitle->parameters.emplace().push_back(StringParameter(QStringLiteral("country.0.name"), std::nullopt));
+    event.eventOutcomes = std::vector{rich, poor};
+    ASSERT_TRUE(scenario->Save());
+
+    RecordingHost host;
+    TestWorld world;
+    TestDisease* flu = world.Add("Flu");
+    TestDisease* pox = world.Add("Pox");
+    for (TestDisease* d : {flu, pox})
+        d->diseaseType(EDiseaseType::GREVIK);
+    for (const char* id : {"peru", "chad"})
+        world.AddTestCountry(id);
+    QString error;
+    ASSERT_TRUE(
+        world.eventManager->LoadEvents(File("events.txt"), EEventDiseaseType::CUSTOM, false, std::nullopt, &error))
+        << error.toStdString();
+
+    flu->globalInfectedPercent(0.5f);
+    flu->evoPoints(5);
+    pox->globalInfectedPercent(0.25f); // at the threshold, not above it
+    pox->evoPoints(30);
+    world.DoEventUpdate(0);
+    Country* chad = world.GetCountry("chad");
+    EXPECT_EQ(flu->globalLethality(), 0.5f); // the ELSE branch
+    EXPECT_EQ(flu->evoPoints(), 5);
+    EXPECT_EQ(chad->publicOrder(), 0.25f);
+    EXPECT_EQ(world.GetCountry("peru")->publicOrder(), 0.0f);
+    EXPECT_EQ(flu->GetLocalDisease(chad)->customLocalVariable1, 7.0f);
+    ASSERT_EQ(world.popupMessages.size(), 1);
+    EXPECT_EQ(world.popupMessages[0]->title->text, "%s holds its breath");
+    EXPECT_EQ(world.popupMessages[0]->country(), chad);
+    EXPECT_EQ(pox->evoPoints(), 30);
+
+    pox->globalInfectedPercent(0.5f);
+    world.DoEventUpdate(1);
+    EXPECT_EQ(pox->evoPoints(), 130);        // the IF branch
+    EXPECT_EQ(flu->globalLethality(), 0.5f); // its one firing is used up
+    EXPECT_EQ(world.firedEvents["spread"], (std::map<int, int>{{0, 1}, {1, 1}}));
+    EXPECT_EQ(world.popupMessages.size(), 1);
 }
