@@ -2,6 +2,9 @@
 
 #include "model/vocabulary/DataListReader.h"
 #include "shell/Quillmere.h"
+#include "shell/text/CLocalisationManager.h"
+
+#include <map>
 
 ComparisonOverlay::ComparisonOverlay(ComparisonEditor::Purpose purpose, QQuickItem* parent)
     : HandleEditorOverlay(parent),
@@ -37,6 +40,25 @@ void ComparisonOverlay::NormaliseFlag() {
         if (shown != editor->Value())
             editor->SetValue(shown);
     }
+}
+
+QString ComparisonOverlay::Translated(const QString& reason) {
+    static const std::map<QString, QString> tags = {
+        {QStringLiteral("Choose how to compare."), QStringLiteral("UI_Event_Hint_Comparison")},
+        {QStringLiteral("Choose the variable to set."), QStringLiteral("UI_Event_Hint_Target")},
+        {QStringLiteral("Choose a variable."), QStringLiteral("UI_Event_Hint_Variable")},
+        {QStringLiteral("Choose a value."), QStringLiteral("UI_Event_Hint_Value")},
+        {QStringLiteral("Choose True or False."), QStringLiteral("UI_Event_Hint_Flag")},
+        {QStringLiteral("Choose one of the listed values."), QStringLiteral("UI_Event_Hint_Listed")},
+        {QStringLiteral("An operand is not chosen yet."), QStringLiteral("UI_Event_Hint_Operand")},
+        {QStringLiteral("The expression does not parse."), QStringLiteral("UI_Event_Hint_Brackets")},
+        {QStringLiteral("A value is not a number."), QStringLiteral("UI_Event_Hint_Number")},
+        {QStringLiteral("A bound of a random range is not a number."), QStringLiteral("UI_Event_Hint_Random")},
+        {QStringLiteral("A random range needs both bounds."), QStringLiteral("UI_Event_Hint_Random")},
+        {QStringLiteral("Choose a variable that an outcome can change."), QStringLiteral("UI_Event_Hint_Assignable")},
+    };
+    const auto found = tags.find(reason);
+    return found == tags.end() ? reason : CLocalisationManager::GetText(found->second);
 }
 
 void ComparisonOverlay::SelectedComparator(const QString& comparator) {

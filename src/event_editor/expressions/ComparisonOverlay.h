@@ -27,7 +27,7 @@ public:
     bool NonNumeric() const { return editor->GetMode() == ComparisonEditor::Mode::NonNumeric; }
     QString Preview() const;
     /// Why OK is not offered yet, or the empty text.
-    virtual QString Hint() const { return editor->Incomplete(); }
+    virtual QString Hint() const { return Translated(editor->Incomplete()); }
 
     Q_INVOKABLE void ClickApply() { ClickedApply(); }
     Q_INVOKABLE void ClickCancel() { ClickedClose(); }
@@ -39,6 +39,8 @@ protected:
     /// from.
     void Attach(const ExpressionOverlayParams& params, ExpressionMenu::Scope valueScope);
     virtual void AttachPanels(ExpressionMenu::Scope valueScope, bool eventIsLocal) = 0;
+    /// The author's language for the editor's reasons, which it gives in English.
+    static QString Translated(const QString& reason);
 
     EventCatalogueContext context;
     std::unique_ptr<ComparisonEditor> editor;

@@ -50,7 +50,7 @@ QString UIScenarioEditor_Event_Outcome_Expression_Window::Hint() const {
             context.Entry(target.Data.value_or(QString()), target.Label.value_or(QString()));
         const bool ofCountry = variable && (variable->file == u"Country" || variable->file == u"country");
         if (variable && (variable->outcome <= 0 || (ofCountry && !eventIsLocal)))
-            return QStringLiteral("Choose a variable that an outcome can change.");
+            return Translated(QStringLiteral("Choose a variable that an outcome can change."));
     }
     return ComparisonOverlay::Hint();
 }

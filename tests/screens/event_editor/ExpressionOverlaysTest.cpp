@@ -167,6 +167,18 @@ TEST_F(ExpressionOverlays, EveryBracketingOfUpToFiveOperandsSurvivesOpenApplyAnd
             ++count;
         }
     EXPECT_EQ(count, 1 + 1 + 2 + 5 + 14);
+
+    // A stored operator over three operands keeps them all, folded to the left.
+    applied.clear();
+    EventNode three(QStringLiteral("operator"), QStringLiteral("-"),
+                    {Literal(QStringLiteral("1")), Literal(QStringLiteral("2")), Literal(QStringLiteral("3"))});
+    ASSERT_TRUE(OpenCondition(Op(QStringLiteral("="), three, Literal(QStringLiteral("0")))));
+    Tap(QStringLiteral("ClickApply"));
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_TRUE(applied[0].Children[0].SameShape(
+        Op(QStringLiteral("-"), Op(QStringLiteral("-"), Literal(QStringLiteral("1")), Literal(QStringLiteral("2"))),
+           Literal(QStringLiteral("3")))))
+        << applied[0].Summary().toStdString();
 }
 
 TEST_F(ExpressionOverlays, OkWaitsUntilEveryOperandIsChosenAndEveryNumberParses) {
