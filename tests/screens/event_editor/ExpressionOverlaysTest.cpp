@@ -2,6 +2,9 @@
 #include "document/labs/EventVariable.h"
 #include "document/labs/EventsLab.h"
 #include "document/properties/ValueProperties.h"
+#include "editor/pickers/PickerSupport.h"
+#include "editor/pickers/UIScenarioEditor_ListPicker_Window.h"
+#include "editor/pools/UIScenarioEditor_SelectionItem.h"
 #include "event_editor/expressions/UIScenarioEditor_Event_Condition_Expression_Window.h"
 #include "event_editor/expressions/UIScenarioEditor_Event_Outcome_Expression_Window.h"
 #include "event_editor/overlays/UIScenarioEditor_Comp_Event_Select_Variable_Window.h"
@@ -296,6 +299,34 @@ TEST_F(ExpressionOverlays, AnEnumerationOffersItsOwnValues) {
     ASSERT_EQ(applied.size(), 1u);
     EXPECT_TRUE(applied[0].SameShape(
         Op(QStringLiteral("="), Variable("country_ape_colony_status"), Literal(QStringLiteral("APE_COLONY_ALIVE")))));
+}
+
+TEST_F(ExpressionOverlays, ACountryIsChosenByItsTitleAndStoredByItsId) {
+    Condition* window =
+        OpenCondition(Op(QStringLiteral("="), Variable("nexus"), EventNode(QStringLiteral("country"), u"not set"_qs)));
+    ASSERT_TRUE(window && window->NonNumeric());
+    Tap(Text("UI_Event_Choose_Value"));
+    auto* picker = qobject_cast<UIScenarioEditor_ListPicker_Window*>(Top());
+    ASSERT_TRUE(picker);
+    QStringList titles;
+    QStringList ids;
+    for (const auto& row : picker->Items()) {
+        titles << row->MainLabel()->ShownText();
+        ids << row->Val();
+    }
+    ASSERT_GT(titles.size(), 10);
+    QStringList sorted = titles;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const QString& a, const QString& b) { return pickers::TitleOrder().compare(a, b) < 0; });
+    EXPECT_EQ(titles, sorted) << "in the order of their titles";
+    EXPECT_EQ(QStringList(titles).removeDuplicates(), 0);
+    const QString chosen = titles[3];
+    Tap(chosen);
+    EXPECT_EQ(window->Preview(), Text("UI_Event_Variable_nexus") + u" = "_qs + chosen);
+    Tap(QStringLiteral("ClickApply"));
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].Children[1].Type, u"country"_qs);
+    EXPECT_EQ(applied[0].Children[1].Data, ids[3]) << "stored by id, not by title";
 }
 
 TEST_F(ExpressionOverlays, AnAssignmentOffersOnlyWhatOutcomesMayChange) {
