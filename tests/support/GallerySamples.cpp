@@ -36,7 +36,6 @@ std::function<std::shared_ptr<WindowParams>()> Record(std::function<void(P&)> fi
 }
 
 const QString menu = QStringLiteral("MainMenuWindow");
-const QString eventWindow = QStringLiteral("UIScenarioEditor_EventCore_Window");
 
 // The variable of the built-in list with that id, as a condition or an assignment names it.
 EventNode Variable(const char* id) {
@@ -159,26 +158,26 @@ std::map<QString, GallerySample>& GallerySamples() {
                           Variable("infected_country_count"));
               p.Scope = ExpressionMenu::Scope::Global;
           }),
-          eventWindow, [] { GalleryScenario(); }}},
+          home, OverEventWindow(1)}},
         {QStringLiteral("UIScenarioEditor_Event_Outcome_Expression_Window"),
          {Record<UIScenarioEditor_Event_Outcome_Expression_WindowParams>([](auto& p) {
               p.label = QStringLiteral("1.a");
               p.tree = Op("=", Variable("cure_flag"), Number("1"));
           }),
-          eventWindow, [] { GalleryScenario(); }}},
+          home, OverEventWindow(3)}},
         {QStringLiteral("UIScenarioEditor_Comp_Event_Expression_Numeric_Window"),
          {Choices("UI_Event_Choose_Operand", {{"Literal", "UI_Event_Literal_Value", true},
                                               {"Random", "UI_Event_Random_Value", false},
                                               {"Variable", "UI_Variable", false}}),
-          eventWindow, [] { GalleryScenario(); }}},
+          home, OverEventWindow(1)}},
         {QStringLiteral("UIScenarioEditor_Comp_Event_Expression_OperatorSelection_Window"),
          {Choices("UI_Event_Choose_Operator",
                   {{"+", "+", false}, {"-", "-", true}, {"*", "*", false}, {"/", "/", false}}),
-          eventWindow, [] { GalleryScenario(); }}},
+          home, OverEventWindow(1)}},
         {QStringLiteral("UIScenarioEditor_Comp_Event_Expression_BracketSelection_Window"),
          {Choices("UI_Event_Choose_Open_Brackets",
                   {{"0", "UI_Event_No_Bracket", false}, {"1", "(", true}, {"2", "((", false}}),
-          eventWindow, [] { GalleryScenario(); }}},
+          home, OverEventWindow(1)}},
         {QStringLiteral("UIScenarioEditor_Comp_Event_ComparisonSelection_Window"),
          {Choices("UI_Event_Choose_Comparison", {{"=", "=   is equal to", false},
                                                  {"≠", "≠   is not equal to", false},
@@ -186,12 +185,12 @@ std::map<QString, GallerySample>& GallerySamples() {
                                                  {">", ">   is greater than", true},
                                                  {"≤", "≤   is at most", false},
                                                  {"≥", "≥   is at least", false}}),
-          eventWindow, [] { GalleryScenario(); }}},
+          home, OverEventWindow(1)}},
         {QStringLiteral("UIScenarioEditor_Comp_Event_Expression_Selection_Window"),
          {Choices("UI_Event_Choose_Value", {{"APE_COLONY_NONE", "UI_Enum_APE_COLONY_NONE", false},
                                             {"APE_COLONY_ALIVE", "UI_Enum_APE_COLONY_ALIVE", true},
                                             {"APE_COLONY_DESTROYED", "UI_Enum_APE_COLONY_DESTROYED", false}}),
-          eventWindow, [] { GalleryScenario(); }}},
+          home, OverEventWindow(1)}},
         {QStringLiteral("UIScenarioEditor_Comp_Event_SelectConditionType_Window"),
          {Record<UIScenarioEditor_Comp_Event_SelectConditionType_WindowParams>([](auto& p) {
               p.Scope = ExpressionMenu::Scope::Outcome;
