@@ -1,0 +1,7 @@
+#include "sim_versus/MPPluginManager.h"
+
+#include "sim_versus/VersusLibrary.h"
+
+void MPPluginManager::InitialisePluginCallbacks() {
+    VersusLibrary().InitialisePluginCallbacks();
+}

@@ -1,0 +1,17 @@
+#include "sim_versus/VersusLibrary.h"
+
+namespace {
+constexpr MultiRules versusRules{
+    .libraryName = "MorbexExternalMP",
+    .diseaseClass = "MPDisease",
+    .gameType = GameType::VersusMP,
+    .unscheduledCounterMax = 14,
+    .immuneShockCounterMax = 14,
+    .benignCounterMax = 35,
+};
+} // namespace
+
+MultiLibrary& VersusLibrary() {
+    static MultiLibrary library(versusRules);
+    return library;
+}
