@@ -26,10 +26,17 @@ QString Num(double v) {
 QString Name(Pop p) {
     return enums::Text(p);
 }
-/// Lowers or raises a count, stopping at 0 unless it was already negative.
-void Floored(std::int64_t& count, std::int64_t change) {
+/// A count lowered or raised, stopping at 0 unless it was already negative.
+std::int64_t Floored(std::int64_t count, std::int64_t change) {
     const std::int64_t result = count + change;
-    count = (result < 0 && count >= 0) ? 0 : result;
+    return (result < 0 && count >= 0) ? 0 : result;
+}
+// The records are packed: their 8-byte fields are read by value, never bound to a reference.
+std::int64_t Min(std::int64_t a, std::int64_t b) {
+    return a < b ? a : b;
+}
+std::int64_t Max(std::int64_t a, std::int64_t b) {
+    return a > b ? a : b;
 }
 float AttackFactor(float mod, float attack) {
     return std::clamp(mod + attack * (attack > 0 ? 2.0f : 1.0f), 0.01f, 10.0f);
@@ -117,12 +124,12 @@ double MultiCountry::TransferPopulationMultipleInfection(double number, Pop from
         if (to == Pop::INFECTED && a.immuneShockCounter >= 1) {
             m = RoundToLong(double(w) * double(b._controlledInfected + b.uncontrolledInfected >= 1 ? 4.0f : 1.7f));
         }
-        m = std::min(m, a.uninfectedPopulation);
+        m = Min(m, a.uninfectedPopulation);
         if (to == Pop::INFECTED) {
             const float s = a.uninfectedPopulation < 1
                                 ? 0.0f
                                 : std::clamp(float(c.healthyPopulation) / float(a.uninfectedPopulation), 0.0f, 1.0f);
-            P = std::min(RoundToLong(double(s * float(m))), m);
+            P = Min(RoundToLong(double(s * float(m))), m);
             if (c.healthyPopulation < P) {
                 R = P - c.healthyPopulation;
                 P = c.healthyPopulation;
@@ -131,7 +138,7 @@ double MultiCountry::TransferPopulationMultipleInfection(double number, Pop from
             U = rest;
             if (rest > 0) {
                 const std::int64_t room = b._controlledInfected - a.uncontrolledInfected;
-                const std::int64_t cap = std::max<std::int64_t>(room, 0);
+                const std::int64_t cap = Max(room, 0);
                 if (room < rest) {
                     R = rest - cap;
                     rest = cap;
@@ -145,19 +152,19 @@ double MultiCountry::TransferPopulationMultipleInfection(double number, Pop from
                         << name + " negative uncontrolled change: " + Num(U) + " after attack";
                     U = 0;
                 } else {
-                    U = std::min(U, cap);
+                    U = Min(U, cap);
                 }
             }
             c.healthyPopulation -= P;
         } else {
-            P = std::min(m, c.healthyPopulation);
-            R = std::max<std::int64_t>(m - c.healthyPopulation, 0);
+            P = Min(m, c.healthyPopulation);
+            R = Max(m - c.healthyPopulation, 0);
             c.healthyPopulation -= P;
         }
         break;
     }
     case Pop::INFECTED: {
-        const std::int64_t t = std::min(a._controlledInfected + a.uncontrolledInfected, w);
+        const std::int64_t t = Min(a._controlledInfected + a.uncontrolledInfected, w);
         const std::int64_t all = a.uncontrolledInfected + a._controlledInfected;
         const float share = all == 0 ? 0.0f : std::clamp(float(a.uncontrolledInfected) / float(all), 0.0f, 1.0f);
         U = RoundToLong(double(float(t) * share));
@@ -166,26 +173,26 @@ double MultiCountry::TransferPopulationMultipleInfection(double number, Pop from
             R = U - a.uncontrolledInfected;
             U = a.uncontrolledInfected;
         }
-        H = std::min(H, a._controlledInfected);
+        H = Min(H, a._controlledInfected);
         break;
     }
     case Pop::DEAD:
-        P = std::min(w, c.deadPopulation);
-        R = std::max<std::int64_t>(w - c.deadPopulation, 0);
+        P = Min(w, c.deadPopulation);
+        R = Max(w - c.deadPopulation, 0);
         c.deadPopulation -= P;
-        P = std::min(P, a.killedPopulation);
+        P = Min(P, a.killedPopulation);
         a.killedPopulation -= P;
         break;
     case Pop::NONE:
         c.originalPopulation += w;
         break;
     case Pop::INFECTED_SHARED: {
-        const std::int64_t t = std::min(a._controlledInfected + a.uncontrolledInfected, w);
+        const std::int64_t t = Min(a._controlledInfected + a.uncontrolledInfected, w);
         const std::int64_t pool = a.uncontrolledInfected + b.uncontrolledInfected;
         const float share = pool < 1 ? 1.0f : float(a.uncontrolledInfected) / float(pool);
-        const std::int64_t m = std::min(t, pool);
-        const std::int64_t g = std::min(RoundToLong(double(share * float(m))), a.uncontrolledInfected);
-        H = std::min(m - g, b.uncontrolledInfected);
+        const std::int64_t m = Min(t, pool);
+        const std::int64_t g = Min(RoundToLong(double(share * float(m))), a.uncontrolledInfected);
+        H = Min(m - g, b.uncontrolledInfected);
         U = b.uncontrolledInfected < m - g ? m - b.uncontrolledInfected : g;
         if (a.uncontrolledInfected < U) {
             R = U - a.uncontrolledInfected;
@@ -209,13 +216,13 @@ double MultiCountry::TransferPopulationMultipleInfection(double number, Pop from
                         continue;
                     }
                     MultiLocalDiseaseFields& l = static_cast<MultiLocalDisease*>(ld)->Fields();
-                    const std::int64_t j = std::min(l.uncontrolledInfected, r);
-                    Floored(l._controlledInfected, j);
+                    const std::int64_t j = Min(l.uncontrolledInfected, r);
+                    l._controlledInfected = Floored(l._controlledInfected, j);
                     l.uncontrolledInfected -= j;
                     r -= j;
                 }
             }
-            Floored(a._controlledInfected, -H);
+            a._controlledInfected = Floored(a._controlledInfected, -H);
             a.uncontrolledInfected -= U;
             if (r > 0) {
                 c.healthyPopulation += r;
@@ -223,7 +230,7 @@ double MultiCountry::TransferPopulationMultipleInfection(double number, Pop from
         }
         break;
     case Pop::INFECTED:
-        Floored(a._controlledInfected, P);
+        a._controlledInfected = Floored(a._controlledInfected, P);
         a.uncontrolledInfected += U;
         break;
     case Pop::DEAD:
@@ -233,10 +240,10 @@ double MultiCountry::TransferPopulationMultipleInfection(double number, Pop from
                                                   "supported for >2 players. Refactor!";
             }
             const std::int64_t c0 = a._controlledInfected;
-            Floored(a._controlledInfected, -H);
+            a._controlledInfected = Floored(a._controlledInfected, -H);
             a.uncontrolledInfected -= U;
             if (localDiseases.size() > 1 && B != nullptr) {
-                Floored(b._controlledInfected, -std::min(U, b._controlledInfected));
+                b._controlledInfected = Floored(b._controlledInfected, -Min(U, b._controlledInfected));
                 std::int64_t N = H;
                 if (from == Pop::INFECTED && b.uncontrolledInfected < c0) {
                     // The product of two populations overflows 64 bits above three billion: taken in double.
@@ -304,19 +311,19 @@ double MultiCountry::TransferPopulationSingleInfection(double number, Pop from, 
     std::int64_t moved = w, R = 0;
     switch (src) {
     case Pop::HEALTHY:
-        moved = std::min(w, c.healthyPopulation);
+        moved = Min(w, c.healthyPopulation);
         c.healthyPopulation -= moved;
         R = w - moved;
         break;
     case Pop::INFECTED:
-        moved = std::min(w, a._controlledInfected);
-        Floored(a._controlledInfected, -moved);
+        moved = Min(w, a._controlledInfected);
+        a._controlledInfected = Floored(a._controlledInfected, -moved);
         R = w - moved;
         break;
     case Pop::DEAD:
-        moved = std::min(w, c.deadPopulation);
+        moved = Min(w, c.deadPopulation);
         c.deadPopulation -= moved;
-        a.killedPopulation = std::max<std::int64_t>(a.killedPopulation - moved, 0);
+        a.killedPopulation = Max(a.killedPopulation - moved, 0);
         R = w - moved;
         break;
     case Pop::NONE:
@@ -335,7 +342,7 @@ double MultiCountry::TransferPopulationSingleInfection(double number, Pop from, 
         c.healthyPopulation += moved;
         break;
     case Pop::INFECTED:
-        Floored(a._controlledInfected, moved);
+        a._controlledInfected = Floored(a._controlledInfected, moved);
         break;
     case Pop::NONE:
         c.originalPopulation -= moved;
@@ -344,7 +351,7 @@ double MultiCountry::TransferPopulationSingleInfection(double number, Pop from, 
         qCCritical(logModel).noquote() << "UNHANDLED 'to' POP TYPE: " + Name(dst);
         break;
     }
-    return double(std::max<std::int64_t>(R, 0));
+    return double(Max(R, 0));
 }
 
 double MultiCountry::TransferInfected(double number, Disease* acting) {
@@ -371,7 +378,7 @@ double MultiCountry::TransferInfected(double number, Disease* acting) {
     const float s = a.uninfectedPopulation <= 0
                         ? 0.0f
                         : std::clamp(float(c.healthyPopulation) / float(a.uninfectedPopulation), 0.0f, 1.0f);
-    const std::int64_t p = std::min(RoundToLong(double(s * float(b))), b);
+    const std::int64_t p = Min(RoundToLong(double(s * float(b))), b);
     c.healthyPopulation -= p;
     if (c.healthyPopulation < 0) {
         qCWarning(logModel).noquote() << "Blah";
@@ -385,7 +392,7 @@ double MultiCountry::TransferInfected(double number, Disease* acting) {
             u = bf._controlledInfected - a.uncontrolledInfected;
         }
     }
-    Floored(a._controlledInfected, p);
+    a._controlledInfected = Floored(a._controlledInfected, p);
     a.uncontrolledInfected += u;
     return double(R);
 }
@@ -393,7 +400,7 @@ double MultiCountry::TransferInfected(double number, Disease* acting) {
 void MultiCountry::TransferAllInfected(Disease* acting, Disease* target) {
     MultiLocalDiseaseFields& x = Local(acting)->Fields();
     MultiLocalDiseaseFields& y = Local(target)->Fields();
-    Floored(y._controlledInfected, x._controlledInfected);
+    y._controlledInfected = Floored(y._controlledInfected, x._controlledInfected);
     y.uncontrolledInfected = 0;
     x._controlledInfected = 0;
     x.uncontrolledInfected = 0;
@@ -405,12 +412,13 @@ void MultiCountry::VehicleArrived(Vehicle& vehicle, int) {
         if (acting == nullptr) {
             return;
         }
-        if (acting->superCureCountry() != this && World::instance != nullptr) {
+        Country* cureCountry = acting->superCureCountry();
+        if (cureCountry != nullptr && cureCountry != this && World::instance != nullptr) {
             std::shared_ptr<Vehicle> plane = Vehicle::Create();
             plane->type = EVehicleType::Airplane;
             plane->subType = EVehicleSubType::Cure;
             plane->actingDisease = acting;
-            plane->SetRoute(this, acting->superCureCountry());
+            plane->SetRoute(this, cureCountry);
             World::instance->AddVehicle(plane);
         }
         SpawnCureIcon(acting);

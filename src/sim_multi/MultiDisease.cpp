@@ -474,8 +474,8 @@ void MultiDisease::StepRunningAverages() {
     }
     MultiDiseaseFields& d = Fields();
     d.averageInfected =
-        (d.averageInfected * double(t - 1) + double(std::max<std::int64_t>(d.infectedThisTurn, 0))) / double(t);
-    d.averageDead = (d.averageDead * double(t - 1) + double(std::max<std::int64_t>(d.deadThisTurn, 0))) / double(t);
+        (d.averageInfected * double(t - 1) + double(d.infectedThisTurn > 0 ? d.infectedThisTurn : 0)) / double(t);
+    d.averageDead = (d.averageDead * double(t - 1) + double(d.deadThisTurn > 0 ? d.deadThisTurn : 0)) / double(t);
 }
 
 void MultiDisease::StepLocalPlayerStatistics() {

@@ -50,7 +50,7 @@ double DoubleRand(double min, double max) {
 int IntRand(int min, int max) {
     return ModelUtils::IntRand(min, max);
 }
-double TransferPopulation(int countryNumber, double number, int from, int diseaseID, int to) {
+double ExternalTransferPopulation(int countryNumber, double number, int from, int diseaseID, int to) {
     MultiCountry* c = nullptr;
     MultiDisease* d = nullptr;
     if (!Find(countryNumber, diseaseID, c, d)) {
@@ -58,21 +58,21 @@ double TransferPopulation(int countryNumber, double number, int from, int diseas
     }
     return c->TransferPopulation(number, static_cast<EPopulationType>(from), d, static_cast<EPopulationType>(to), 0);
 }
-void LethalAttack(int countryNumber, double number, int diseaseID) {
+void ExternalLethalAttack(int countryNumber, double number, int diseaseID) {
     MultiCountry* c = nullptr;
     MultiDisease* d = nullptr;
     if (Find(countryNumber, diseaseID, c, d)) {
         c->CountryLethalAttack(number, d);
     }
 }
-void ImmuneShock(int countryNumber, int diseaseID) {
+void ExternalImmuneShock(int countryNumber, int diseaseID) {
     MultiCountry* c = nullptr;
     MultiDisease* d = nullptr;
     if (Find(countryNumber, diseaseID, c, d)) {
         c->CountryImmuneShock(d);
     }
 }
-void BenignMimic(int countryNumber, int diseaseID) {
+void ExternalBenignMimic(int countryNumber, int diseaseID) {
     MultiCountry* c = nullptr;
     MultiDisease* d = nullptr;
     if (Find(countryNumber, diseaseID, c, d)) {
@@ -233,13 +233,13 @@ void MultiLibrary::InitialisePluginCallbacks() {
     setDoubleRandFunction(doubleRandCallback);
     intRandCallback = &IntRand;
     setIntRandFunction(intRandCallback);
-    transferPopulationCallback = &TransferPopulation;
+    transferPopulationCallback = &ExternalTransferPopulation;
     setTransferPopulationFunction(transferPopulationCallback);
-    lethalAttackCallback = &LethalAttack;
+    lethalAttackCallback = &ExternalLethalAttack;
     setLethalAttackFunction(lethalAttackCallback);
-    immuneShockCallback = &ImmuneShock;
+    immuneShockCallback = &ExternalImmuneShock;
     setImmuneShockFunction(immuneShockCallback);
-    benignMimicCallback = &BenignMimic;
+    benignMimicCallback = &ExternalBenignMimic;
     setBenignMimicFunction(benignMimicCallback);
     qCInfo(logModel).noquote()
         << QStringLiteral("/HS/  %1 Plugin Handshake [%2]").arg(QLatin1String(rules.libraryName)).arg(getHandshake());

@@ -57,12 +57,13 @@ void MultiWorld::UpdateDiseasesAndCountries(int turn) {
 }
 
 void MultiWorld::Clear() {
-    World::Clear();
-    // Always released, whatever the game type: the tables point into records that are about to go.
-    library.Cleanup();
+    // Gems leave their countries' lists as they go, so they go while the countries are still there.
     updatedGems.clear();
     activeGems.clear();
     ownedGems.clear();
+    World::Clear();
+    // Always released, whatever the game type: the tables point into records that are about to go.
+    library.Cleanup();
     updatedNexuses.clear();
     activeNexuses.clear();
     allHistory.clear();

@@ -150,12 +150,12 @@ void MPDisease::Gain(int gain, bool isGain, bool logged) {
 void MPDisease::OnBonusIconClicked(BonusIcon& b) {
     const QString type = enums::Text(b.type);
     const QString head = Int(WorldTurn()) + "/" + Int(WorldEventTurn()) + ": MpDisease[" + name +
-                         "].OnBonusIconClicked[" + type + ", id:" + Int(b.id) + "]";
+                         "].OnBonusIconClicked[" + type + ", id:" + Int(b.id);
     qCInfo(logModel).noquote() << "[" + Int(WorldTurn()) + "][" + Int(WorldEventTurn()) +
                                       "] - b.d:" + (b.disease != nullptr ? b.disease->name : QString()) +
                                       ", b.t:" + type;
     if (!ModelHost::Current().isReplayActive()) {
-        Replay(head + " - pre evo:" + Int(evoPoints()));
+        Replay(head + "] - pre evo:" + Int(evoPoints()));
     }
     const bool deciding = IsDecidingPeer();
     MultiDisease* o = Other();

@@ -60,8 +60,8 @@ TEST(VersusBridge, RecordsSitAtTheLibrarysOffsets) {
     EXPECT_EQ(offsetof(MPDiseaseData, diseaseType), 1016u);
     EXPECT_EQ(offsetof(MPLocalDiseaseData, originalPopulation), 384u);
     MPLocalDiseaseData ld;
-    EXPECT_EQ(ld.borderStatusValue, 1.0);
-    EXPECT_EQ(ld.uncontrolledInfected, 0);
+    EXPECT_EQ(double(ld.borderStatusValue), 1.0); // packed fields are compared by value
+    EXPECT_EQ(std::int64_t(ld.uncontrolledInfected), 0);
 }
 
 TEST(VersusBridge, TableLookupsFindOnlyTheRecordThatIsThere) {
@@ -115,7 +115,7 @@ TEST(VersusDisease, PropertiesLiveInTheRecordAndPointsGoThroughTheLibrary) {
     EXPECT_EQ(d.mData.daysToGameWin, INT_MAX);
     EXPECT_EQ(d.benignCounterMax, 35);
     EXPECT_FLOAT_EQ(d.globalLethalityBottomValue(), 0.4f);
-    EXPECT_EQ(d.mData.globalLethalityBottomValue, double(0.4f));
+    EXPECT_EQ(double(d.mData.globalLethalityBottomValue), double(0.4f));
     d.nexus(nullptr);
     EXPECT_EQ(d.mData.nexusCountryNumber, -1);
     d.nexus(game.countries[2]);

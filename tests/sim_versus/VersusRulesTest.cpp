@@ -1,5 +1,7 @@
 #include "VersusGame.h"
+#include "model/Gems.h"
 #include "model/Vehicle.h"
+#include "sim_versus/MPGameStats.h"
 
 #include <gtest/gtest.h>
 
@@ -141,4 +143,88 @@ TEST(VersusWinner, TheCheckWaitsForTurnElevenAndTheEarlierDiseaseWinsATie) {
     w.gameEnded = false;
     w.DiseaseTurn(12);
     EXPECT_FALSE(w.MPCheckWinner());
+}
+
+TEST(VersusLocalDisease, ASmashingGemDestroysTheOthersAndOnlyItCounts) {
+    Middle m;
+    GemAbility smash, boost, paused;
+    smash.smashGems = true;
+    smash.infectivity = QStringLiteral("*2");
+    smash.localConditionMultiplierMax = 3;
+    boost.lethality = QStringLiteral("+4");
+    paused.infectivity = QStringLiteral("*5");
+    MPWorld& w = m.game.world;
+    GemEffect* a = w.CreateGemEffect(smash, m.game.diseases[0], m.c, std::nullopt);
+    GemEffect* b = w.CreateGemEffect(boost, m.game.diseases[0], m.c, std::nullopt);
+    GemEffect* c = w.CreateGemEffect(paused, m.game.diseases[0], m.c, std::nullopt);
+    ASSERT_EQ(m.c->activeGemEffects.size(), 3);
+    m.Local(0).GameUpdate();
+    EXPECT_TRUE(b->wasDestroyed);
+    EXPECT_TRUE(c->wasDestroyed);
+    EXPECT_FALSE(a->wasDestroyed);
+    EXPECT_EQ(double(m.Local(0).Fields().gemBonusInfectivityMultiplier), 2.0);
+    EXPECT_EQ(double(m.Local(0).Fields().gemBonusLethality), 0.0);
+    EXPECT_EQ(double(m.Local(0).Fields().gemBonusLocalConditionMultiplierMax), 3.0);
+    // A removed gem is no longer active but its country may still list it; it lives until the world is cleared,
+    // which lets the gems go before the countries.
+    w.RemoveGemEffect(b);
+    EXPECT_EQ(w.activeGems.size(), 2);
+    EXPECT_EQ(w.updatedGems.size(), 4);
+    EXPECT_TRUE(m.c->activeGemEffects.contains(b));
+    EXPECT_TRUE(b->wasDestroyed);
+}
+
+TEST(VersusLocalDisease, TheFirstToInfectACountryIsMarkedAndTimersRunOut) {
+    Middle m;
+    m.Move(5, Pop::HEALTHY, 1, Pop::INFECTED);
+    m.Local(1).GameUpdate();
+    m.Move(5, Pop::HEALTHY, 0, Pop::INFECTED);
+    m.Local(0).GameUpdate();
+    EXPECT_TRUE(m.Local(1).isFirstInfected);
+    EXPECT_TRUE(m.Local(0).infectBonusShown); // the second still gets its bubble
+    EXPECT_FALSE(m.Local(0).isFirstInfected);
+    EXPECT_EQ(m.game.diseases[0]->numInfectBubblesWithoutTouch(), 1);
+
+    // East has no land neighbour, so nothing comes back once its infected are gone.
+    MPCountry* east = m.game.countries[2];
+    auto& red = *static_cast<MPLocalDisease*>(m.game.diseases[0]->GetLocalDisease(east));
+    auto& blue = *static_cast<MPLocalDisease*>(m.game.diseases[1]->GetLocalDisease(east));
+    east->TransferInfected(5, m.game.diseases[0]);
+    red.ImmuneShock();
+    for (int turn = 0; turn < 13; ++turn) {
+        red.GameUpdate();
+        EXPECT_EQ(red.immuneShockCounter(), turn + 2);
+    }
+    red.GameUpdate();
+    EXPECT_EQ(red.immuneShockCounter(), 0); // reaching 15, past the 14 turns, ends the shock
+    red.BenignMimic();
+    EXPECT_EQ(blue.LocalNonControlInfectAttack, 4);
+    east->TransferPopulation(1e9, Pop::INFECTED, m.game.diseases[0], Pop::DEAD, 0);
+    red.GameUpdate(); // no infected left: the mimic ends at once
+    EXPECT_EQ(red.benignMimicCounter(), 0);
+    EXPECT_EQ(blue.LocalNonControlInfectAttack, 0);
+}
+
+TEST(VersusComputer, AfterTurnFiftyItHeadsForTravelAndStatisticsSplitTheShared) {
+    Middle m;
+    MPDisease& blue = *m.game.diseases[1];
+    blue.mData._turnNumber = 51;
+    blue.mData._evoPoints = 0;
+    for (int i = 0; i < 20; ++i) {
+        MPAIController fresh;
+        fresh.AIUpdate(); // may give the target up at once, one time in a hundred
+    }
+    const QStringList chosen = testenv::Messages().filter(QStringLiteral("AI Chose: "));
+    EXPECT_EQ(chosen.size(), 20);
+    for (const QString& line : chosen) {
+        EXPECT_TRUE(line == "AI Chose: air_1" || line == "AI Chose: water_1") << line.toStdString();
+    }
+    // 100 controlled against 150 the other disease holds uncontrolled: all of them are shared.
+    MPDisease& red = *m.game.diseases[0];
+    red.mData.totalControlledInfected = 100;
+    m.Local(1).Fields().uncontrolledInfected = 150;
+    m.Local(0).Fields().uncontrolledInfected = 7;
+    MPGameStats stats(&red, &blue);
+    EXPECT_EQ(stats.totalSingleInfected, 0u);
+    EXPECT_EQ(stats.totalShared, 107u);
 }

@@ -164,50 +164,28 @@ QM_EXPORT void CountryTest(Country* c) {
 }
 
 QM_EXPORT void LocalDiseaseTest(LocalDisease* ld) {
+    // The record is packed, so each field is changed in place by name, never through a pointer to it.
     const double scale = double(2.45f);
     ld->countryNumber += 1024;
     ld->diseaseID += 2048;
-    for (std::int64_t* v : {&ld->killedPopulation, &ld->_controlledInfected, &ld->zombie, &ld->uncontrolledInfected,
-                            &ld->prevKilled, &ld->prevInfected, &ld->prevZombie, &ld->prevInfectedApes,
-                            &ld->originalPopulation, &ld->uninfectedPopulation}) {
-        *v += 1024;
-    }
-    for (double* v : {&ld->localPriority,
-                      &ld->localBonusPriority,
-                      &ld->localCureResearch,
-                      &ld->cureResearchAllocation,
-                      &ld->localPriorityCounter,
-                      &ld->localInfectiousness,
-                      &ld->localSeverity,
-                      &ld->localLethality,
-                      &ld->localCorpseTransmission,
-                      &ld->localInfectedPercent,
-                      &ld->deadPercent,
-                      &ld->infectedPercent,
-                      &ld->zombiePercent,
-                      &ld->infectedPopulationOverride,
-                      &ld->deadPopulationOverride,
-                      &ld->maxDeadChangePerTurn,
-                      &ld->H2I,
-                      &ld->I2D,
-                      &ld->D2Z,
-                      &ld->I2Z,
-                      &ld->H2Z,
-                      &ld->H2D,
-                      &ld->Z2D,
-                      &ld->D2ZOverride,
-                      &ld->I2ZOverride,
-                      &ld->H2ZOverride,
-                      &ld->H2DOverride,
-                      &ld->Z2DOverride,
-                      &ld->cureRollout,
-                      &ld->borderStatusValue,
-                      &ld->I2DAdditional}) {
-        *v *= scale;
-    }
-    for (int32_t* v : {&ld->turnsSinceBluePlane, &ld->flaskBroken, &ld->flaskResearched, &ld->flaskEmpty}) {
-        *v += 1024;
-    }
+    // clang-format off
+#define QM_ADDED(X)                                                                                                    \
+    X(killedPopulation) X(_controlledInfected) X(zombie) X(uncontrolledInfected) X(prevKilled) X(prevInfected)         \
+    X(prevZombie) X(prevInfectedApes) X(originalPopulation) X(uninfectedPopulation) X(turnsSinceBluePlane)             \
+    X(flaskBroken) X(flaskResearched) X(flaskEmpty)
+#define QM_SCALED(X)                                                                                                   \
+    X(localPriority) X(localBonusPriority) X(localCureResearch) X(cureResearchAllocation) X(localPriorityCounter)       \
+    X(localInfectiousness) X(localSeverity) X(localLethality) X(localCorpseTransmission) X(localInfectedPercent)        \
+    X(deadPercent) X(infectedPercent) X(zombiePercent) X(infectedPopulationOverride) X(deadPopulationOverride)         \
+    X(maxDeadChangePerTurn) X(H2I) X(I2D) X(D2Z) X(I2Z) X(H2Z) X(H2D) X(Z2D) X(D2ZOverride) X(I2ZOverride)             \
+    X(H2ZOverride) X(H2DOverride) X(Z2DOverride) X(cureRollout) X(borderStatusValue) X(I2DAdditional)
+#define QM_ADD(field) ld->field += 1024;
+#define QM_SCALE(field) ld->field *= scale;
+    QM_ADDED(QM_ADD)
+    QM_SCALED(QM_SCALE)
+    // clang-format on
+#undef QM_ADD
+#undef QM_SCALE
     ld->_isSuperCureCountry = 0;
     ld->_isNexus = 0;
     ld->gemBonusInfectivity = 31.01;
