@@ -62,6 +62,9 @@ Item {
                 id: heading
 
                 Layout.fillWidth: true
+                // Clear of the close button in the corner, on both sides so that it stays centred.
+                Layout.leftMargin: box.closeOperation !== "" ? Theme.touch - Theme.unit : 0
+                Layout.rightMargin: Layout.leftMargin
                 visible: shownText !== ""
                 fontSize: Theme.heading
                 bold: true
