@@ -1,7 +1,11 @@
 #include "document/CustomScenario.h"
+#include "document/labs/CountryData.h"
 #include "document/labs/DiseaseLab.h"
 #include "document/labs/EventsLab.h"
+#include "document/labs/ScenarioData.h"
 #include "document/labs/Tech.h"
+#include "document/labs/WorldLab.h"
+#include "document/properties/ListProperties.h"
 #include "document/properties/ValueProperties.h"
 #include "event_editor/overlays/TriggersOverlay.h"
 #include "event_editor/overlays/UIScenarioEditor_Event_Outcome_NewsTrigger_Window.h"
@@ -71,6 +75,26 @@ struct EventOverlays : ScreensTest {
     void Run(const QString& line) {
         QTextStream out(stdout);
         ASSERT_TRUE(app->Run(line, out)) << line.toStdString() << ": " << app->error.toStdString();
+    }
+    // In the variable browser: the levels that `advanced` asks for, a category, a variable, OK.
+    void ChooseInBrowser(const char* categoryTag, const char* variableTag, bool advanced) {
+        ASSERT_EQ(TopName(), u"UIScenarioEditor_Comp_Event_Select_Variable_Window"_qs);
+        if (advanced) {
+            Tap(QStringLiteral("ClickChangeComplexity"));
+            Tap(Text("UI_Event_Variable_Category_Advanced"));
+            Tap(QStringLiteral("ClickClose"));
+        }
+        for (const QVariant& row : Top()->property("rows").toList())
+            if (row.toMap()[u"label"_qs].toString().startsWith(Text(categoryTag) + u" ("))
+                Tap(row.toMap()[u"label"_qs].toString());
+        Tap(CLocalisationManager::GetText(QString::fromUtf8(variableTag), true));
+        Tap(QStringLiteral("ClickedApply"));
+    }
+    // A comparison's left side becomes a variable of the browser.
+    void ChooseVariable(const char* categoryTag, const char* variableTag, bool advanced) {
+        Tap(QStringLiteral("ClickChangeVariable"));
+        Tap(Text("UI_Variable"));
+        ChooseInBrowser(categoryTag, variableTag, advanced);
     }
     // Selects the row of that label unless it is selected already, since a second tap clears the selection.
     void Select(const QString& label) {
@@ -202,11 +226,34 @@ TEST_F(EventOverlays, AnAutosaveWithTheWindowOpenHoldsTheLastChange) {
     ASSERT_TRUE(text);
     EXPECT_TRUE(text->contains(R"(<EventVal isTriggered="true" event="Harvest" />)")) << text->toStdString();
 }
-TEST_F(EventOverlays, AnIfChainWithItsConditionsAndAPopupIsBuiltByTapsAndReloadsTheSame) {
+TEST_F(EventOverlays, AWholeEventIsBuiltByTapsAndReloadsTheSame) {
     testenv::ExpectWarning(QStringLiteral("In-built texture not found"));
+    scenario->scenarioData->diseaseType->SetValue(std::vector{DiseaseType::FENDOR_FLU});
+    const CountryData* country =
+        scenario->worldLab ? scenario->worldLab->countries.front().get() : WorldLab::masterCountries.front().get();
+    const QString countryTitle = CLocalisationManager::GetText(country->title->value, true);
     OpenEvent(2);
     Tap(QStringLiteral("DoClickOn")); // advanced editing, once confirmed
     Tap(QStringLiteral("ClickYes"));
+
+    // Local conditions: an OR group of an enumeration and a country.
+    ShowSection("UI_Event_Local_Conditions");
+    Tap(QStringLiteral("ClickAdd"));
+    Tap(Text("UI_Event_Set_Variable"));
+    ChooseVariable("UI_Event_Variable_Category_Ape", "UI_Event_Variable_country_ape_colony_status", true);
+    Tap(Text("UI_Event_Choose_Value"));
+    Tap(Text("UI_Enum_APE_COLONY_ALIVE"));
+    Tap(QStringLiteral("ClickApply"));
+    Tap(QStringLiteral("ClickAdd"));
+    Tap(Text("UI_Event_Add_Or_Condition"));
+    Tap(Text("UI_Event_Set_Variable"));
+    ChooseVariable("UI_Event_Variable_Category_Country_Data", "UI_Event_Variable_country_name", false);
+    Tap(Text("UI_Event_Choose_Value"));
+    Tap(countryTitle);
+    Tap(QStringLiteral("ClickApply"));
+    ASSERT_TRUE(Editor());
+    EXPECT_EQ(Editor()->Rows().size(), 3) << "a group and its two alternatives";
+
     ShowSection("UI_Event_Outcomes");
     Tap(QStringLiteral("ClickAdd"));
     Tap(Text("UI_Event_Add_If_Outcome"));
@@ -239,6 +286,27 @@ TEST_F(EventOverlays, AnIfChainWithItsConditionsAndAPopupIsBuiltByTapsAndReloads
         Tap(QStringLiteral("ClickAdd"));
         Tap(Text(kind));
     }
+    // Assignments: a flag in the else-if, a number in the always outcome.
+    Select(QStringLiteral("2.a"));
+    Tap(QStringLiteral("ClickEdit"));
+    Tap(Text("UI_Event_Set_Variable"));
+    Tap(QStringLiteral("ClickChangeTarget"));
+    ChooseInBrowser("UI_Event_Variable_Category_General", "UI_Event_Variable_disease_noticed", false);
+    Tap(QStringLiteral("DoClickOn"));
+    Tap(QStringLiteral("ClickApply"));
+    Select(QStringLiteral("4.a"));
+    Tap(QStringLiteral("ClickEdit"));
+    Tap(Text("UI_Event_Set_Variable"));
+    Tap(QStringLiteral("ClickChangeTarget"));
+    ChooseInBrowser("UI_Event_Variable_Category_Custom", "UI_Event_Variable_custom_global_variable_1", false);
+    Tap(QStringLiteral("ClickChange"));
+    Tap(QStringLiteral("+=   ") + Text("UI_Event_Assign_Add"));
+    Tap(QStringLiteral("ClickChangeVariable"));
+    Tap(Text("UI_Event_Literal_Value"));
+    Tap(Text("UI_Event_Type_Number"));
+    Run(QStringLiteral("type 2"));
+    Tap(QStringLiteral("ClickApply"));
+    ASSERT_TRUE(Editor());
     // The if's empty first effect becomes a popup.
     Select(QStringLiteral("1.a"));
     Tap(QStringLiteral("ClickEdit"));
@@ -268,6 +336,16 @@ TEST_F(EventOverlays, AnIfChainWithItsConditionsAndAPopupIsBuiltByTapsAndReloads
     EXPECT_FALSE(techTrigger->triggered);
     ASSERT_TRUE(outcomes[0].popupTitle);
     EXPECT_EQ(outcomes[0].popupTitle->text, u"Flood"_qs);
+    const QByteArray written = eventsxml::WriteEvent(event);
+    for (const char* part : {R"(Field="apeColonyStatus" Comp="EQUALS")", R"(Val="APE_COLONY_ALIVE")",
+                             R"(CombineOp="OR")", R"(Op="PLUS")", "customGlobalVariable1"})
+        EXPECT_TRUE(written.contains(part)) << part << "\n" << written.toStdString();
+    EXPECT_TRUE(written.contains(("Val=\"" + country->id->value + "\"").toUtf8())) << written.toStdString();
+    const ParameterEffect* flag = nullptr;
+    for (const ParameterEffect& effect : *outcomes[1].localEffect->parameterEffects)
+        flag = effect.fieldName && effect.fieldName->contains(u"oticed") ? &effect : flag;
+    ASSERT_TRUE(flag) << written.toStdString();
+    EXPECT_EQ(flag->val.value_or(QString()).toLower(), u"true"_qs);
     EXPECT_TRUE(Summaries().contains(Text("UI_Event_Summary_Popup").replace(u"{0}"_qs, u"Flood"_qs)));
 
     // What was written reads back as the same events, and opening it again changes nothing.
