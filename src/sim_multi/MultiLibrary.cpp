@@ -10,8 +10,6 @@
 #include <exception>
 
 namespace {
-MultiLibrary* active = nullptr;
-
 template <typename T>
 std::vector<void*> AddressesOf(const std::vector<T*>& records) {
     return std::vector<void*>(records.begin(), records.end());
@@ -31,9 +29,8 @@ bool Find(int countryNumber, int diseaseID, MultiCountry*& country, MultiDisease
     }
     country = dynamic_cast<MultiCountry*>(c);
     disease = dynamic_cast<MultiDisease*>(d);
-    const MultiRules* rules = active != nullptr ? &active->rules : nullptr;
-    const bool ours = country != nullptr && disease != nullptr && &country->library.rules == rules &&
-                      &disease->library.rules == rules;
+    // Both must be of the one variant whose library is running the game.
+    const bool ours = country != nullptr && disease != nullptr && &country->library == &disease->library;
     if (!ours) {
         qCCritical(logModel).noquote() << "Attempt to transfer with null country or disease: " +
                                               numbers::FormatInt(countryNumber) +
@@ -92,10 +89,6 @@ struct MultiLibrary::Addresses {
         return d != nullptr && ld != nullptr && source != nullptr && td != nullptr && destination != nullptr;
     }
 };
-
-MultiLibrary* multi_callbacks::Active() {
-    return active;
-}
 
 MultiLibrary::MultiLibrary(const MultiRules& rules) : rules(rules), library(QString::fromLatin1(rules.libraryName)) {}
 
@@ -228,7 +221,6 @@ bool MultiLibrary::LandTransfer(MultiDiseaseFields& d, MultiLocalDiseaseFields& 
 }
 
 void MultiLibrary::InitialisePluginCallbacks() {
-    active = this;
     doubleRandCallback = &DoubleRand;
     setDoubleRandFunction(doubleRandCallback);
     intRandCallback = &IntRand;

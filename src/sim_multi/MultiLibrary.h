@@ -116,9 +116,3 @@ private:
     std::vector<MultiCountryFields*> countries;
     std::vector<MultiLocalDiseaseFields*> localDiseases;
 };
-
-/// The library whose callbacks are running: the callbacks carry no library of their own, so each registration
-/// binds them to the library that registered them last.
-namespace multi_callbacks {
-MultiLibrary* Active();
-} // namespace multi_callbacks
