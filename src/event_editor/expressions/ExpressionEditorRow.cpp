@@ -11,6 +11,12 @@ ExpressionEditorSubpanel* ExpressionEditorRow::Panel() const {
     return nullptr;
 }
 
+void ExpressionEditorRow::TakeFocus() {
+    // A field that has the focus does not follow its operand; rows that exchange or lose operands must not keep
+    // showing what was typed before.
+    forceActiveFocus();
+}
+
 void ExpressionEditorRow::ClickChangeOperator() {
     if (auto* panel = Panel())
         panel->ChangeOperator(rowIndex);
@@ -27,26 +33,31 @@ void ExpressionEditorRow::ClickChangeClosedBracket() {
 }
 
 void ExpressionEditorRow::ClickChangeVariable() {
+    TakeFocus();
     if (auto* panel = Panel())
         panel->ChangeOperand(rowIndex);
 }
 
 void ExpressionEditorRow::ClickChooseVariable() {
+    TakeFocus();
     if (auto* panel = Panel())
         panel->ChooseVariable(rowIndex);
 }
 
 void ExpressionEditorRow::ClickedDeleteRow() {
+    TakeFocus();
     if (auto* panel = Panel())
         panel->DeleteRow(rowIndex);
 }
 
 void ExpressionEditorRow::ClickedMoveRowUp() {
+    TakeFocus();
     if (auto* panel = Panel())
         panel->MoveRowUp(rowIndex);
 }
 
 void ExpressionEditorRow::ClickedMoveRowDown() {
+    TakeFocus();
     if (auto* panel = Panel())
         panel->MoveRowDown(rowIndex);
 }

@@ -30,6 +30,7 @@ Q_SIGNALS:
 
 private:
     ExpressionEditorSubpanel* Panel() const;
+    void TakeFocus();
 
     int rowIndex = 0;
 };

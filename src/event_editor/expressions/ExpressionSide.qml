@@ -63,7 +63,7 @@ ExpressionEditorSubpanel {
                     operation: "ToggleAdvanced"
                     tag: side.advanced ? "UI_Event_Hide_Brackets" : "UI_Event_Use_Brackets"
                     icon: "braces"
-                    visible: side.count > 2 || side.advanced
+                    visible: side.count > 1 || side.advanced
                 }
             }
         }

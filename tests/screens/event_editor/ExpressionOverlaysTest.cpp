@@ -246,6 +246,36 @@ TEST_F(ExpressionOverlays, RowsAddDeleteAndTakeTheirOperatorAndBracketsFromThePi
     EXPECT_TRUE(applied[0].Children[0].SameShape(expected)) << applied[0].Summary().toStdString();
 }
 
+TEST_F(ExpressionOverlays, AMovedOperandTakesWhatWasJustTypedWithIt) {
+    Condition* window = OpenCondition(
+        Op(QStringLiteral(">"), Op(QStringLiteral("-"), Literal(QStringLiteral("1")), Literal(QStringLiteral("7"))),
+           Literal(QStringLiteral("0"))));
+    ASSERT_TRUE(window);
+    TypeIn(Row("leftExpression", 2), Text("UI_Event_Type_Number"), QStringLiteral("2"));
+    auto* left = Top()->property("leftExpression").value<ExpressionEditorSubpanel*>();
+    TapIn(left, QStringLiteral("ToggleAdvanced"));
+    // The field typed in still has the focus when its row moves.
+    TapIn(Row("leftExpression", 2), QStringLiteral("ClickedMoveRowUp"));
+    const auto shown = [&](int row) {
+        std::function<QString(QQuickItem*)> find = [&](QQuickItem* item) -> QString {
+            if (item->isVisible() && item->inherits("QQuickTextEdit"))
+                return item->property("text").toString();
+            for (QQuickItem* child : item->childItems())
+                if (QString text = find(child); !text.isNull())
+                    return text;
+            return QString();
+        };
+        return find(Row("leftExpression", row));
+    };
+    EXPECT_EQ(shown(1), QStringLiteral("2"));
+    EXPECT_EQ(shown(2), QStringLiteral("1"));
+    Tap(QStringLiteral("ClickApply"));
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_TRUE(applied[0].Children[0].SameShape(
+        Op(QStringLiteral("-"), Literal(QStringLiteral("2")), Literal(QStringLiteral("1")))))
+        << applied[0].Summary().toStdString();
+}
+
 TEST_F(ExpressionOverlays, AFloatRangeStaysFloat) {
     RandomVal range;
     range.isFloat = true;
