@@ -100,8 +100,40 @@ EventNode Triggers(const QString& kind, const QStringList& triggered, const QStr
 }
 } // namespace
 
+// An author's library of four scenarios, saved as the editor saves them, for the windows that list it.
+void GalleryLibrary() {
+    if (!User::me().scenarios.empty())
+        return;
+    struct Entry {
+        const char* file;
+        const char* title;
+        const char* description;
+    };
+    for (const Entry& entry :
+         {Entry{"Grey_Winter", "Grey Winter",
+                "A slow fungus creeps north from the Andes as the coldest winter in a century begins."},
+          Entry{"Harbour_Fever", "Harbour Fever", "Sailors carry a fever from port to port before anyone notices."},
+          Entry{"Night_Shift", "Night Shift", "Hospitals run short of staff as a sleeping sickness spreads at night."},
+          Entry{"Last_Orchard", "The Last Orchard",
+                "A blight of the apple trees jumps to the people who tend them."}}) {
+        auto scenario = User::me().CreateNewScenario();
+        scenario->SetFilename(QString::fromLatin1(entry.file), false);
+        scenario->metaData.title = QString::fromUtf8(entry.title);
+        scenario->scenarioData->title->ImportValue(scenario->metaData.title);
+        scenario->scenarioData->description->ImportValue(QString::fromUtf8(entry.description));
+        User::me().SaveScenario(scenario);
+    }
+}
+
 std::map<QString, GallerySample>& GallerySamples() {
     static std::map<QString, GallerySample> samples = {
+        {QStringLiteral("LoadScenarioWindow"), {{}, {}, GalleryLibrary}},
+        {QStringLiteral("ExportScenarioWindow"), {{}, {}, GalleryLibrary}},
+        {QStringLiteral("ImportLanguageFileScenarioWindow"), {{}, {}, GalleryLibrary}},
+        {QStringLiteral("SelectPublishScenarioWindow"), {{}, {}, GalleryLibrary}},
+        {QStringLiteral("SelectBackupScenarioWindow"), {{}, {}, GalleryLibrary}},
+        {QStringLiteral("UIScenarioManagerWindow"), {{}, {}, GalleryLibrary}},
+        {QStringLiteral("UIScenarioEditor_SaveAs_Window"), {{}, {}, GalleryLibrary}},
         {QStringLiteral("UIScenarioEditor_LabCore_Window"),
          {Record<UIScenarioEditor_LabCore_WindowParams>([](auto& p) { p.labType = Lab::Type::ScenarioData; })}},
         {QStringLiteral("UIScenarioEditor_TechGrid_Window"),
