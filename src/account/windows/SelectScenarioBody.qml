@@ -1,0 +1,149 @@
+import QtQuick
+import Quillmere
+
+// The screen of the publish and backup choices: the author's scenarios on the left, the chosen one's icon, title,
+// description and the window's confirming button on the right.
+Item {
+    id: body
+
+    required property var window
+    required property string confirmOperation
+
+    anchors.fill: parent
+
+    ScreenFrame {
+        titleText: body.window.windowTitle
+        helpOperation: "ClickTooltip"
+        menuOperation: "ClickSettings"
+        menuIcon: "gear"
+        menuTag: "UI_Settings"
+
+        ListFrame {
+            id: list
+
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.margins: Theme.margin
+            width: parent.width * 0.45
+            emptyTag: "UI_No_Scenarios"
+
+            Repeater {
+                model: body.window.rows
+                ChoiceRow {
+                }
+            }
+        }
+        Column {
+            anchors.left: list.right
+            anchors.leftMargin: Theme.margin
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.margin
+            anchors.top: parent.top
+            anchors.topMargin: Theme.margin
+            spacing: Theme.unit * 2
+            visible: body.window.selected >= 0
+
+            Rectangle {
+                width: Theme.unit * 12
+                height: width
+                radius: Theme.radius
+                color: Theme.sunken
+
+                Image {
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    source: body.window.selectedIcon
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+            Label {
+                width: parent.width
+                height: Theme.unit * 5
+                text: body.window.selectedTitle
+                fontSize: Theme.heading
+                bold: true
+            }
+            Label {
+                width: parent.width
+                height: Theme.unit * 12
+                text: body.window.selectedDescription
+                wrapMode: Text.Wrap
+                bestFit: false
+                color: Theme.inkMuted
+            }
+            TextButton {
+                operation: body.confirmOperation
+                text: body.window.confirmText
+                icon: "cloud-arrow-up"
+                primary: true
+                enabled: !body.window.confirming
+            }
+        }
+        Label {
+            anchors.left: list.right
+            anchors.right: parent.right
+            anchors.margins: Theme.margin
+            anchors.verticalCenter: list.verticalCenter
+            visible: body.window.selected < 0 && body.window.rows.length > 0
+            tag: "UI_Library_Pick_One"
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.inkMuted
+        }
+    }
+
+    component ChoiceRow: FocusScope {
+        id: choice
+
+        required property var modelData
+        required property int index
+        readonly property bool chosen: body.window.selected === index
+
+        width: parent ? parent.width : 0
+        height: Theme.touch + Theme.unit
+        activeFocusOnTab: true
+        Accessible.role: Accessible.ListItem
+        Accessible.name: modelData.name
+        Accessible.selected: chosen
+        Accessible.onPressAction: body.window.ClickRow(index)
+        Keys.onReturnPressed: body.window.ClickRow(index)
+        Keys.onSpacePressed: body.window.ClickRow(index)
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: Theme.unit / 2
+            anchors.bottomMargin: Theme.unit / 2
+            radius: Theme.radius
+            color: area.pressed ? Theme.raisedPressed : choice.chosen || area.containsMouse ? Theme.raised : Theme.sunken
+            border.width: choice.activeFocus ? 3 : choice.chosen ? 2 : 0
+            border.color: choice.activeFocus ? Theme.focus : Theme.accent
+        }
+        Image {
+            id: thumb
+
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.unit * 2
+            anchors.verticalCenter: parent.verticalCenter
+            width: Theme.unit * 5
+            height: width
+            source: choice.modelData.icon
+            fillMode: Image.PreserveAspectFit
+        }
+        Label {
+            anchors.left: thumb.right
+            anchors.leftMargin: Theme.unit * 2
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.unit * 2
+            height: parent.height
+            text: choice.modelData.name
+            bold: choice.chosen
+        }
+        MouseArea {
+            id: area
+
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: body.window.ClickRow(choice.index)
+        }
+    }
+}
