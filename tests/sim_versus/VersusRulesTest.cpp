@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+using versus_test::AIGameHost;
 using versus_test::SeededDraws;
 using versus_test::VersusGame;
 using Pop = EPopulationType;
@@ -227,4 +228,62 @@ TEST(VersusComputer, AfterTurnFiftyItHeadsForTravelAndStatisticsSplitTheShared) 
     MPGameStats stats(&red, &blue);
     EXPECT_EQ(stats.totalSingleInfected, 0u);
     EXPECT_EQ(stats.totalShared, 107u);
+}
+
+TEST(VersusDisease, BubblesPayTheirDnaOnTheDecidingPeerOnly) {
+    Middle m;
+    MPDisease& red = *m.game.diseases[0];
+    MPDisease& blue = *m.game.diseases[1];
+    const auto click = [&](EBonusIconType type, Country* where) {
+        BonusIcon icon(&red, where, type);
+        const int before = red.evoPoints();
+        red.OnBonusIconClicked(icon);
+        return red.evoPoints() - before;
+    };
+    red.evoBoost(3);
+    const int dna = click(EBonusIconType::DNA, m.c);
+    EXPECT_GE(dna, 1);
+    EXPECT_LE(dna, 3);
+    EXPECT_EQ(red.evoBoost(), 0);
+    EXPECT_EQ(red.dnaPointsGained(), dna);
+    red.globalSeverity(0); // no severity: the infection bubble pays its floor of 1
+    EXPECT_EQ(click(EBonusIconType::INFECT, m.c), 1);
+    red.nexusBubbleDnaModifier = 3;
+    EXPECT_EQ(click(EBonusIconType::NEXUS_DNA, m.c), 5);
+    // Smashing the other disease's nexus pays 15 and the genes' modifiers, and marks the other's nexus smashed.
+    red.nexusYouSmashDnaModifier = 2;
+    blue.nexusOpponentSmashDnaModifier = 1;
+    EXPECT_EQ(click(EBonusIconType::NEXUS_FOUND, m.game.countries[3]), 18);
+    EXPECT_EQ(blue.NexusSmashedFlag, 1.0f);
+
+    // The other side of a network game waits for the deciding peer's points.
+    struct Peer : AIGameHost {
+        bool isAIGame() const override { return false; }
+    } peer;
+    EXPECT_EQ(click(EBonusIconType::DNA, m.c), 0);
+    EXPECT_EQ(click(EBonusIconType::NEXUS_DNA, m.c), 0);
+}
+
+TEST(VersusDisease, TechnologiesChangeTheOtherDiseaseBothWays) {
+    Middle m;
+    MPDisease& red = *m.game.diseases[0];
+    MPDisease& blue = *m.game.diseases[1];
+    Technology tech;
+    tech.id = QStringLiteral("rivalry");
+    tech.changeToOtherLethality = 0.5f;
+    tech.changeToNonControlInfectAttack = 0.25f;
+    tech.changeToNexusSmashedFlag = 1;
+    tech.changeToDominationFlag = 2;
+    const float lethality = blue.globalLethalityMax();
+    red.ApplyEvolveTech(tech, true);
+    EXPECT_FLOAT_EQ(blue.globalLethalityMax(), lethality + 0.5f);
+    EXPECT_FLOAT_EQ(red.NonControlInfectAttack, 0.25f);
+    EXPECT_EQ(blue.NexusSmashedFlag, 1.0f);
+    EXPECT_EQ(blue.DominationFlag, 2.0f);
+    red.ApplyDeEvolveTech(tech, true);
+    EXPECT_FLOAT_EQ(blue.globalLethalityMax(), lethality);
+    EXPECT_FLOAT_EQ(red.NonControlInfectAttack, 0.0f);
+    EXPECT_EQ(blue.NexusSmashedFlag, 1.0f); // de-evolving leaves the smash where evolving put it
+    EXPECT_EQ(blue.DominationFlag, 0.0f);
+    ASSERT_EQ(m.game.world.allHistory.size(), 2);
 }
