@@ -1,0 +1,121 @@
+#include "CoopFixture.h"
+#include "model/Technology.h"
+#include "sim_coop/CoopCountryExternal.h"
+#include "sim_coop/CoopDiseaseExternal.h"
+#include "sim_coop/CoopLibrary.h"
+#include "sim_coop/CoopLocalDiseaseExternal.h"
+#include "sim_multi/NativeEntry.h"
+#include "support/TestEnvironment.h"
+
+TEST(CoopBridge, SelfTestsPassAgainstTheLibraryAndLeaveTheGamesTableInPlace) {
+    CoopGame game({}, {});
+    const std::vector<CoopDiseaseData*> table = CoopDiseaseExternal::diseasePointers;
+    EXPECT_TRUE(CoopDisease::TestLibrary());
+    EXPECT_TRUE(CoopCountry::TestLibrary());
+    EXPECT_TRUE(CoopLocalDisease::TestLibrary());
+    EXPECT_EQ(CoopDiseaseExternal::diseasePointers, table);
+    const QStringList messages = testenv::Messages();
+    EXPECT_TRUE(messages.contains(QStringLiteral("/HS/  MorbexExternalCoop Plugin Handshake [7]")));
+    EXPECT_TRUE(messages.contains(QStringLiteral("DISEASE TEST 15 SUCCEED")));
+    EXPECT_TRUE(messages.contains(QStringLiteral("COUNTRY TEST 8 SUCCESS")));
+    EXPECT_TRUE(messages.contains(QStringLiteral("LocalDisease.controlledInfected: TEST SUCCEED")));
+    EXPECT_TRUE(messages.contains(QStringLiteral("LocalDisease.H2z: TEST SUCCEED")));
+    EXPECT_TRUE(messages.contains(QStringLiteral("AFTER 3: 3.5")));
+    EXPECT_FALSE(messages.join('\n').contains(QStringLiteral("FAIL")));
+}
+
+TEST(CoopBridge, SelfTestsFailAgainstALibraryWithShiftedFields) {
+    // The shifted library swaps nexusMinInfect, battleVictoryCount and gemBonusInfectivity with a neighbour.
+    testenv::ExpectWarning("DISEASE TEST 5 FAIL");
+    testenv::ExpectWarning("COUNTRY TEST 2 FAIL");
+    testenv::ExpectWarning("LocalDisease.gemBonusInfectivity: TEST FAIL");
+    testenv::ExpectWarning("LocalDisease.gemBonusSeverity: TEST FAIL");
+    static NativeLibrary shifted(QStringLiteral("MorbexExternalCoopShifted"));
+    static NativeEntry<void(CoopDiseaseData*)> diseaseTest(shifted, "DiseaseTest");
+    static NativeEntry<void(CoopCountryData*)> countryTest(shifted, "CountryTest");
+    static NativeEntry<void(CoopLocalDiseaseData*)> localTest(shifted, "LocalDiseaseTest");
+    EXPECT_FALSE(CoopDisease::TestLibrary([](CoopDiseaseData* d) { diseaseTest(d); }));
+    EXPECT_FALSE(CoopCountry::TestLibrary([](CoopCountryData* c) { countryTest(c); }));
+    EXPECT_FALSE(CoopLocalDisease::TestLibrary([](CoopLocalDiseaseData* ld) { localTest(ld); }));
+    const QStringList messages = testenv::Messages();
+    EXPECT_TRUE(messages.contains(QStringLiteral("DISEASE TEST 4 SUCCEED"))); // fields before the swap still agree
+    EXPECT_TRUE(messages.contains(QStringLiteral("COUNTRY TEST 1 SUCCESS")));
+}
+
+TEST(CoopBridge, TheTableAnswersOnlyForTheRecordItHolds) {
+    CoopGame game({}, {});
+    CoopDisease* first = game.diseases[0];
+    EXPECT_EQ(CoopDiseaseExternal::GetPointer(&first->mData, false), &first->mData);
+    // A record of another world with the same id is not the one the library holds.
+    testenv::ExpectWarning("Unable to get pointer for: 0");
+    CoopDiseaseData stranger;
+    EXPECT_EQ(CoopDiseaseExternal::GetPointer(&stranger, false), nullptr);
+    testenv::ExpectWarning("NULL ERROR IN GENETIC DRIFT - NO POINTER FOR CoopDiseaseData (ID: 0");
+    EXPECT_EQ(CoopDiseaseExternal::GetGeneticDriftCost(stranger, 12), 12);
+    CoopDiseaseExternal::SetEvoPoints(stranger, 9); // outside the table, held for the call
+    EXPECT_EQ(stranger._evoPoints, 9);
+
+    game.world.Clear();
+    EXPECT_TRUE(CoopDiseaseExternal::diseasePointers.empty());
+    EXPECT_TRUE(CoopDiseaseExternal::localDiseasePointers.empty());
+}
+
+TEST(CoopBridge, CallbacksForUnknownCountriesOrDiseasesMoveNobody) {
+    CoopGame game({}, {});
+    testenv::ExpectWarning("Attempt to transfer with null country or disease: 9 disease: 0");
+    EXPECT_EQ(CoopPluginManager::ExternalTransferPopulation(9, 5, 0, 0, 1), 0.0);
+    testenv::ExpectWarning("Invalid disease access");
+    testenv::ExpectWarning("Attempt to transfer with null country or disease: 1 disease: 5");
+    CoopPluginManager::ExternalImmuneShock(1, 5);
+    EXPECT_EQ(CoopPluginManager::ExternalTransferPopulation(1, 5, 0, 0, 1), 0.0);
+    EXPECT_EQ(game.diseases[0]->GetLocalDisease(game.countries[1])->controlledInfected(), 5);
+}
+
+TEST(CoopDiseaseCosts, ATechnologyThePartnerOwnsCostsMore) {
+    CoopGame game({}, {});
+    struct Case {
+        int cost, difficulty;
+        bool partnerOwns;
+        int price;
+    };
+    // Costs of imported technologies are negative; the surcharge is ceiling(f x -cost) + 3, f = 1.1 on hard.
+    for (const Case& c :
+         {Case{-10, 0, false, 10}, Case{-10, 0, true, 19}, Case{-10, 2, true, 24}, Case{10, 2, true, -18}}) {
+        Technology tech;
+        tech.id = "import";
+        tech.gridType = ETechType::symptom;
+        tech.cost = c.cost;
+        game.diseases[0]->mData.difficulty = c.difficulty;
+        if (c.partnerOwns) {
+            game.diseases[1]->ApplyEvolveTech(tech, true);
+        }
+        EXPECT_EQ(game.diseases[0]->GetEvolveCost(tech), c.price) << c.cost << " " << c.difficulty;
+        game.diseases[1]->ApplyDeEvolveTech(tech, true);
+    }
+}
+
+TEST(CoopDiseaseRecord, PropertiesConvertAndWritesReachTheLibrary) {
+    CoopGame game({}, {});
+    CoopDisease* d = game.diseases[0];
+    d->globalInfectiousness(0.3f);
+    EXPECT_EQ(d->mData.globalInfectiousness, double(0.3f));
+    EXPECT_EQ(d->globalInfectiousness(), 0.3f);
+    d->mData._cureFlag = 5;
+    EXPECT_TRUE(d->cureFlag());
+    d->cureFlag(true);
+    EXPECT_EQ(d->mData._cureFlag, 1);
+    d->nexus(nullptr);
+    EXPECT_EQ(d->mData.nexusCountryNumber, -1);
+    d->scenario(QStringLiteral("x"));
+    EXPECT_EQ(d->mData._isScenario, 1);
+    d->scenario(QString());
+    EXPECT_EQ(d->mData._isScenario, 0);
+
+    d->turnNumber(7);
+    EXPECT_EQ(d->turnNumber(), 7);
+    game.host.replay.clear();
+    d->mData._evoPoints = 40;
+    d->mData.evoPoints(12);
+    EXPECT_EQ(game.host.replay, QStringList{"LOG_MESSAGE: ----CoopDisease[0].ext SET EVO:12 from 40"});
+    EXPECT_EQ(d->evoPoints(), 12);
+}

@@ -1,0 +1,117 @@
+#include "CoopFixture.h"
+#include "support/TestEnvironment.h"
+
+#include <algorithm>
+
+TEST(CoopGame, ALethalPairWinsOnceNobodyIsLeftAlive) {
+    randomness::Seed(11);
+    SeededDraws draws(11);
+    // The cure never comes: both diseases spread over every border until everyone is dead.
+    CoopGame game({2.0f, 0.3f, -1}, {2.0f, 0.3f, -1});
+    const int end = game.Play(400);
+    ASSERT_GT(end, 11);
+    EXPECT_EQ(game.world.gameOverDescription, "!!GAME OVER STATE[F] - NO INFECTED LEFT!!");
+    EXPECT_EQ(game.world.gameEndResult, EndGameResult::Dead);
+    EXPECT_TRUE(game.world.gameWon);
+    EXPECT_EQ(game.world.winner, game.diseases[0]); // the local player's disease
+    for (CoopCountry* c : game.countries) {
+        EXPECT_EQ(c->deadPopulation(), 1000000) << c->id().toStdString();
+    }
+    for (CoopDisease* d : game.diseases) {
+        EXPECT_EQ(d->turnNumber(), end - 1); // the deciding turn runs no disease
+    }
+}
+
+TEST(CoopGame, BothCuredEndsWithoutAWinner) {
+    randomness::Seed(5);
+    SeededDraws draws(5);
+    CoopGame game({0.3f, 0.0f}, {0.3f, 0.0f});
+    const int end = game.Play(400);
+    ASSERT_GT(end, 11);
+    EXPECT_EQ(game.world.gameOverDescription, "!!GAME OVER STATE[D] - NO INFECTED LEFT!!");
+    EXPECT_EQ(game.world.gameEndResult, EndGameResult::Cured);
+    EXPECT_FALSE(game.world.gameWon);
+    EXPECT_EQ(game.world.winner, nullptr);
+    for (CoopDisease* d : game.diseases) {
+        EXPECT_TRUE(d->cureFlag());
+        EXPECT_TRUE(d->isDefeated());
+        EXPECT_EQ(d->defeatType(), EDefeatType::CURED);
+        EXPECT_TRUE(d->isPartnerDefeated());
+        EXPECT_EQ(d->totalInfected(), 0);
+    }
+}
+
+TEST(CoopGame, OneCuredAndOneDeadEndsWithoutAWinner) {
+    randomness::Seed(3);
+    SeededDraws draws(3);
+    // The second disease kills its few infected before anyone notices it; the first is noticed and cured.
+    CoopGame game({0.3f, 0.0f}, {0.05f, 0.5f});
+    const int end = game.Play(400);
+    ASSERT_GT(end, 11);
+    EXPECT_EQ(game.world.gameOverDescription, "!!GAME OVER STATE[E] - NO INFECTED LEFT!!");
+    EXPECT_EQ(game.world.gameEndResult, EndGameResult::Dead);
+    EXPECT_FALSE(game.world.gameWon);
+    EXPECT_EQ(game.world.winner, nullptr);
+    EXPECT_EQ(game.diseases[0]->defeatType(), EDefeatType::CURED);
+    EXPECT_EQ(game.diseases[1]->defeatType(), EDefeatType::DEAD);
+    EXPECT_FALSE(game.diseases[1]->cureFlag());
+    EXPECT_GT(game.diseases[1]->totalDead(), 0);
+}
+
+TEST(CoopGame, ALabWorksAgainstTheNoticedDiseaseUntilItIsDefeated) {
+    randomness::Seed(7);
+    SeededDraws draws(7);
+    // The first disease is noticed and cured only slowly; the second dies out unnoticed and is never a lab's target.
+    CoopGame game({0.3f, 0.0f, -0.9f}, {0.05f, 0.5f});
+    CoopDisease* first = game.diseases[0];
+    int noticedTurns = 0;
+    CoopCountry* lab = nullptr;
+    while (lab == nullptr && game.world.DiseaseTurn() < 300) {
+        noticedTurns += first->diseaseNoticed() ? 1 : 0;
+        game.world.GameUpdate();
+        for (CoopCountry* c : game.countries) {
+            if (c->coopLabStatus() == ECoopLabState::COOP_LAB_ACTIVE) {
+                lab = c;
+            }
+        }
+    }
+    ASSERT_NE(lab, nullptr);
+    EXPECT_FALSE(game.world.gameEnded);
+    // On difficulty 0 a lab needs more than 45 + a draw of 0 to 30 turns in which a disease was noticed.
+    EXPECT_GE(noticedTurns, 46);
+    EXPECT_LE(noticedTurns, 76);
+    EXPECT_EQ(game.world.coopLabCounter, 0);
+    EXPECT_EQ(lab->coopLabDiseaseId(), first->id());
+    EXPECT_EQ(first->coopLabCounter(), 1);
+    EXPECT_EQ(static_cast<World&>(game.world).updatedCoopLabs, QList<Country*>{lab});
+
+    // Once its disease is defeated the lab closes, and the partner gets a cure bubble there.
+    first->BeDefeated(EDefeatType::DEAD);
+    game.world.bonusIcons.clear();
+    game.world.GameUpdate();
+    EXPECT_EQ(lab->coopLabStatus(), ECoopLabState::COOP_LAB_NONE);
+    EXPECT_EQ(first->coopLabCounter(), 0);
+    EXPECT_EQ(first->coopLabsDestroyed, 0);
+    EXPECT_EQ(static_cast<World&>(game.world).updatedCoopLabs, (QList<Country*>{lab, lab}));
+    const bool cureBubble = std::any_of(game.world.bonusIcons.begin(), game.world.bonusIcons.end(), [&](auto& b) {
+        return b->type == EBonusIconType::CURE && b->country == lab && b->disease == game.diseases[1];
+    });
+    EXPECT_TRUE(cureBubble);
+}
+
+TEST(CoopGame, NoTurnUpToTheTenthEndsTheGame) {
+    randomness::Seed(2);
+    SeededDraws draws(2);
+    CoopGame game({0.0f, 0.0f}, {0.0f, 0.0f});
+    for (CoopCountry* c : game.countries) { // nobody is infected any more
+        for (CoopDisease* d : game.diseases) {
+            c->TransferPopulation(100, EPopulationType::INFECTED, d, EPopulationType::HEALTHY, 0);
+        }
+    }
+    EXPECT_EQ(game.Play(10), 0);
+    for (CoopDisease* d : game.diseases) {
+        EXPECT_EQ(d->turnNumber(), 10);
+    }
+    EXPECT_EQ(game.Play(1), 1);
+    EXPECT_EQ(game.world.gameOverDescription, "!!GAME OVER STATE[C] - NO INFECTED LEFT!!");
+}
