@@ -2,6 +2,7 @@
 #include "model/Country.h"
 #include "model/Gems.h"
 #include "sim_coop/CoopCountryData.h"
+#include <functional>
 
 #include <QByteArray>
 
@@ -57,7 +58,10 @@ public:
     void RemoveCoopLab(bool destroy);
     void NukeStrike(Disease* sender);
 
+    /// Checks that the library reads and writes the records where the model does; every check is logged.
     static bool TestLibrary();
+    /// The same against another library's test entry.
+    static bool TestLibrary(const std::function<void(CoopCountryData*)>& test);
 
 private:
     CoopCountryData& Record() { return mData; }

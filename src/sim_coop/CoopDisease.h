@@ -1,6 +1,7 @@
 #pragma once
 #include "model/Disease.h"
 #include "sim_coop/CoopDiseaseData.h"
+#include <functional>
 
 class CoopWorld;
 
@@ -113,7 +114,10 @@ public:
     void BeDefeated(EDefeatType type);
     void SetPartnerDefeated(EDefeatType type);
 
+    /// Checks that the library reads and writes the records where the model does; every check is logged.
     static bool TestLibrary();
+    /// The same against another library's test entry.
+    static bool TestLibrary(const std::function<void(CoopDiseaseData*)>& test);
 
 private:
     CoopDiseaseData& Record() { return mData; }

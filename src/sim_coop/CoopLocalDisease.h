@@ -1,6 +1,7 @@
 #pragma once
 #include "model/LocalDisease.h"
 #include "sim_coop/CoopLocalDiseaseData.h"
+#include <functional>
 
 class CoopCountry;
 class CoopDisease;
@@ -69,7 +70,10 @@ public:
     void LethalBoost();
     void LethalBoostEnd();
 
+    /// Checks that the library reads and writes the records where the model does; every check is logged.
     static bool TestLibrary();
+    /// The same against another library's test entry.
+    static bool TestLibrary(const std::function<void(CoopLocalDiseaseData*)>& test);
 
 private:
     CoopLocalDiseaseData& Record() { return mData; }

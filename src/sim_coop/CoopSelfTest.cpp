@@ -53,6 +53,10 @@ QString Numbered(const char* label, int n) {
 } // namespace
 
 bool CoopCountry::TestLibrary() {
+    return TestLibrary([](CoopCountryData* c) { CoopCountryExternal::CountryTest(c); });
+}
+
+bool CoopCountry::TestLibrary(const std::function<void(CoopCountryData*)>& test) {
     CoopCountryData sent;
     sent.id = "wibble";
     sent.totalZombie = 9912318237;
@@ -73,7 +77,7 @@ bool CoopCountry::TestLibrary() {
     expected.apeColonyStatus = EApeColonyState::APE_COLONY_DESTROYED;
     expected.localDanger = 18;
 
-    CoopCountryExternal::CountryTest(sent);
+    test(&sent);
 
     Checks checks("SUCCESS", "FAIL");
     checks.Compare(Numbered("COUNTRY TEST", 1), sent.totalZombie, expected.totalZombie, true);
@@ -88,6 +92,10 @@ bool CoopCountry::TestLibrary() {
 }
 
 bool CoopDisease::TestLibrary() {
+    return TestLibrary([](CoopDiseaseData* d) { CoopDiseaseExternal::DiseaseTest(d); });
+}
+
+bool CoopDisease::TestLibrary(const std::function<void(CoopDiseaseData*)>& test) {
     CoopDiseaseData sent;
     // The test replaces the library's disease table; the game's table comes back before these records go.
     const std::vector<CoopDiseaseData*> gameTable = CoopDiseaseExternal::diseasePointers;
@@ -138,7 +146,7 @@ bool CoopDisease::TestLibrary() {
     expected.superCureCountryNumber = 24;
     expected.recomputePathsFlag = 1;
 
-    CoopDiseaseExternal::DiseaseTest(sent);
+    test(&sent);
 
     Checks checks("SUCCEED", "FAIL");
     const auto head = [](int n) { return Numbered("DISEASE TEST", n); };
@@ -188,6 +196,10 @@ bool CoopDisease::TestLibrary() {
 // clang-format on
 
 bool CoopLocalDisease::TestLibrary() {
+    return TestLibrary([](CoopLocalDiseaseData* ld) { CoopLocalDiseaseExternal::LocalDiseaseTest(ld); });
+}
+
+bool CoopLocalDisease::TestLibrary(const std::function<void(CoopLocalDiseaseData*)>& test) {
     CoopLocalDiseaseData sent;
     sent.countryNumber = 999999;
     sent.diseaseID = 2;
@@ -231,7 +243,7 @@ bool CoopLocalDisease::TestLibrary() {
     expected._isNexus = 0;
 
     randomness::Seed(1);
-    CoopLocalDiseaseExternal::LocalDiseaseTest(sent);
+    test(&sent);
 
     Checks checks(": TEST SUCCEED", ": TEST FAIL");
     const auto check = [&](const char* name, auto actual, auto wanted) {
