@@ -5,11 +5,10 @@
 #include "model/World.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
-#include "sim_coop/CoopCountryExternal.h"
 #include "sim_coop/CoopDisease.h"
 #include "sim_coop/CoopHost.h"
+#include "sim_coop/CoopLibrary.h"
 #include "sim_coop/CoopLocalDisease.h"
-#include "sim_coop/CoopLocalDiseaseExternal.h"
 #include "sim_coop/CoopWorld.h"
 
 #include <cmath>
@@ -38,15 +37,8 @@ std::int64_t Whole(double value) {
 }
 } // namespace
 
-CoopCountry::CoopCountry() = default;
-
-CoopCountry::~CoopCountry() {
-    // A gem effect that outlives its country must not reach back into it.
-    for (GemEffect* gem : activeGemEffects) {
-        if (gem->country == this) {
-            gem->country = nullptr;
-        }
-    }
+CoopCountry::CoopCountry() : MultiCountry(CoopLibrary()) {
+    Bind(mData);
 }
 
 void CoopCountry::id(QString value) {
@@ -55,16 +47,9 @@ void CoopCountry::id(QString value) {
 }
 
 void CoopCountry::Initialise() {
-    Country::Initialise();
-    localDiseases.clear();
+    MultiCountry::Initialise();
     nexusInfectionStarted = false;
     mData.doubleInfected = false;
-    mData.publicOrder = 1;
-    mData.healthyPopulation = mData.originalPopulation;
-    mData._borderStatus = 1;
-    mData._airportStatus = 1;
-    mData._portStatus = 1;
-    mData._govActionsAllowed = 1;
 }
 
 CoopLocalDisease* CoopCountry::LocalOf(Disease* d) {
@@ -72,32 +57,12 @@ CoopLocalDisease* CoopCountry::LocalOf(Disease* d) {
 }
 
 CoopLocalDisease* CoopCountry::OtherLocal(Disease* acting) {
-    World* world = World::instance;
-    if (world == nullptr) {
-        return nullptr;
-    }
-    for (Disease* d : world->diseases) {
-        if (d != acting) {
-            return LocalOf(d);
-        }
-    }
-    return nullptr;
-}
-
-void CoopCountry::AddGem(GemEffect* gem) {
-    if (!activeGemEffects.contains(gem)) {
-        activeGemEffects.append(gem);
-    }
-}
-
-void CoopCountry::RemoveGem(GemEffect* gem) {
-    activeGemEffects.removeAll(gem);
+    return LocalOf(OtherThan(acting));
 }
 
 double CoopCountry::TransferPopulation(double number, EPopulationType from, Disease* acting, EPopulationType to,
                                        double defenderKillAttribution) {
-    auto* world = dynamic_cast<CoopWorld*>(World::instance);
-    if (world == nullptr || world->allowMultipleInfections) {
+    if (AllowMultipleInfections()) {
         return TransferPopulationMultipleInfection(number, from, acting, to, defenderKillAttribution);
     }
     return TransferPopulationSingleInfection(number, from, acting, to);
@@ -385,52 +350,6 @@ double CoopCountry::TransferPopulationSingleInfection(double number, EPopulation
     return overflow;
 }
 
-double CoopCountry::TransferInfected(double number, Disease* acting) {
-    CoopLocalDisease* a = LocalOf(acting);
-    if (a == nullptr) {
-        return number;
-    }
-    CoopLocalDisease* b = OtherLocal(acting);
-    PopulationPipe& pipe = GetPipe(acting, Pop::HEALTHY, Pop::INFECTED);
-    pipe.Add(number);
-    std::int64_t n = std::max<std::int64_t>(Whole(pipe.val()), 0);
-    pipe.Add(-double(n));
-    double overflow = 0;
-    const std::int64_t uninfected = a->mData.uninfectedPopulation;
-    if (uninfected < n) {
-        overflow = double(n - uninfected);
-        n = uninfected;
-    }
-    const float s = uninfected > 0 ? std::clamp(float(mData.healthyPopulation) / float(uninfected), 0.0f, 1.0f) : 0.0f;
-    const std::int64_t h = std::min(RoundToLong(double(s) * double(n)), n);
-    mData.healthyPopulation -= h;
-    if (mData.healthyPopulation < 0) {
-        mData.healthyPopulation = 0;
-        qCInfo(logModel) << "Blah";
-    }
-    std::int64_t r = n - h;
-    if (b == nullptr) {
-        r = 0;
-    } else if (a->mData.uncontrolledInfected + r > b->mData._controlledInfected) {
-        r = b->mData._controlledInfected - a->mData.uncontrolledInfected;
-    }
-    a->_controlledInfected(a->mData._controlledInfected + h);
-    a->uncontrolledInfected(a->mData.uncontrolledInfected + r);
-    return overflow;
-}
-
-void CoopCountry::TransferAllInfected(Disease* acting, Disease* target) {
-    CoopLocalDisease* a = LocalOf(acting);
-    CoopLocalDisease* t = LocalOf(target);
-    if (a == nullptr || t == nullptr) {
-        return;
-    }
-    t->_controlledInfected(t->mData._controlledInfected + a->mData._controlledInfected);
-    t->uncontrolledInfected(0);
-    a->uncontrolledInfected(0);
-    a->_controlledInfected(0);
-}
-
 void CoopCountry::CountryLethalAttack(double killed, Disease* acting) {
     auto* d = dynamic_cast<CoopDisease*>(acting);
     CoopLocalDisease* a = LocalOf(acting);
@@ -546,29 +465,6 @@ void CoopCountry::RemoveCoopLab(bool destroy) {
         local->cureResearchAllocation(local->cureResearchAllocation() - 0.5f);
         local->mData.coopLabLocalCounter = 0;
     }
-}
-
-void CoopCountry::NukeStrike(Disease* sender) {
-    if (sender == nullptr) {
-        return;
-    }
-    Disease* other = nullptr;
-    if (World* world = World::instance) {
-        for (Disease* d : world->diseases) {
-            if (d != sender) {
-                other = d;
-                break;
-            }
-        }
-    }
-    TransferPopulation(double(totalInfected()), Pop::INFECTED, sender, Pop::DEAD, 0);
-    TransferPopulation(double(totalInfected()), Pop::INFECTED_SHARED, sender, Pop::DEAD, 0);
-    if (other != nullptr) {
-        TransferPopulation(double(totalInfected()), Pop::INFECTED, other, Pop::DEAD, 1);
-    }
-    TransferPopulation(double(healthyPopulation()), Pop::HEALTHY, sender, Pop::DEAD, 0);
-    nukedBy(sender->nuclearCountry() != nullptr ? sender->nuclearCountry()->name : QString());
-    nuked(true);
 }
 
 float CoopCountry::DroneAttack(Disease*, bool, float) {

@@ -1,6 +1,17 @@
 #include "sim_coop/CoopLibrary.h"
 
-NativeLibrary& CoopLibrary() {
-    static NativeLibrary library(QStringLiteral("MorbexExternalCoop"));
+namespace {
+constexpr MultiRules coopRules{
+    .libraryName = "MorbexExternalCoop",
+    .diseaseClass = "CoopDisease",
+    .gameType = GameType::CoopMP,
+    .unscheduledCounterMax = 14,
+    .immuneShockCounterMax = 14,
+    .benignCounterMax = 30,
+};
+} // namespace
+
+MultiLibrary& CoopLibrary() {
+    static MultiLibrary library(coopRules);
     return library;
 }

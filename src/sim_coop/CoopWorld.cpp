@@ -5,8 +5,8 @@
 #include "platform/Numbers.h"
 #include "sim_coop/CoopCountry.h"
 #include "sim_coop/CoopDisease.h"
-#include "sim_coop/CoopDiseaseExternal.h"
 #include "sim_coop/CoopHost.h"
+#include "sim_coop/CoopLibrary.h"
 #include "sim_coop/CoopLocalDisease.h"
 
 #include <algorithm>
@@ -14,12 +14,11 @@
 
 using ModelUtils::IntRand;
 
-CoopWorld::CoopWorld() = default;
+CoopWorld::CoopWorld() : MultiWorld(CoopLibrary()) {}
 
 CoopWorld::~CoopWorld() {
     // The library must not keep addresses of records that die with this world.
-    CoopDiseaseExternal::Cleanup();
-    ForgetGame();
+    library.Cleanup();
 }
 
 Disease* CoopWorld::CreateDisease() {
@@ -33,54 +32,15 @@ Country* CoopWorld::CreateCountry() {
     return madeCountries.back().get();
 }
 
-void CoopWorld::ForgetGame() {
-    updatedGems.clear();
-    activeGems.clear();
-    updatedNexuses.clear();
-    activeNexuses.clear();
-    allHistory.clear();
+void CoopWorld::Clear() {
+    MultiWorld::Clear();
     updatedCoopLabs.clear();
     labPriorityDisease = nullptr;
     coopLabCounter = 0;
 }
 
-void CoopWorld::Clear() {
-    CoopDiseaseExternal::Cleanup();
-    ForgetGame();
-    World::Clear();
-}
-
 void CoopWorld::UseActiveAbility(EAbilityType abilityType, Disease*, const QList<Vec3>&, const QList<Country*>&, int) {
     qCCritical(logModel).noquote() << "Ability " + enums::Text(abilityType) + " not supported in Coop";
-}
-
-void CoopWorld::StartSimulation() {
-    for (Disease* d : diseases) {
-        d->FindSuperCureCountry();
-    }
-    qCInfo(logModel) << "INITIALISE DISEASES COOP!";
-    std::vector<CoopDiseaseData*> diseaseRecords(std::size_t(diseases.size()), nullptr);
-    std::vector<CoopCountryData*> countryRecords(std::size_t(countries.size()), nullptr);
-    std::vector<CoopLocalDiseaseData*> localRecords(std::size_t(diseases.size() * countries.size()), nullptr);
-    for (qsizetype i = 0; i < diseases.size(); ++i) {
-        auto* d = static_cast<CoopDisease*>(diseases[i]);
-        qCInfo(logModel).noquote() << "---d: " + enums::Text(d->diseaseType());
-        diseaseRecords[std::size_t(i)] = &d->mData;
-        for (qsizetype j = 0; j < countries.size(); ++j) {
-            auto* c = static_cast<CoopCountry*>(countries[j]);
-            if (i == 0) {
-                countryRecords[std::size_t(j)] = &c->mData;
-            }
-            auto* local = static_cast<CoopLocalDisease*>(d->GetLocalDisease(c));
-            localRecords[std::size_t(i * countries.size() + j)] = &local->mData;
-        }
-    }
-    qCInfo(logModel).noquote() << "SETTING DISEASES: " + numbers::FormatInt(qsizetype(diseaseRecords.size()));
-    CoopDiseaseExternal::SetDiseases(diseaseRecords);
-    qCInfo(logModel).noquote() << "SETTING COUNTRIES: " + numbers::FormatInt(qsizetype(countryRecords.size()));
-    CoopDiseaseExternal::SetCountries(countryRecords);
-    qCInfo(logModel).noquote() << "SETTING LOCAL DISEASES: " + numbers::FormatInt(qsizetype(localRecords.size()));
-    CoopDiseaseExternal::SetLocalDiseases(localRecords);
 }
 
 void CoopWorld::DoGameUpdate(int turn) {
@@ -238,60 +198,6 @@ void CoopWorld::CheckCountryCoopLab(CoopCountry* c) {
     }
 }
 
-void CoopWorld::SetNexus(Disease* forDisease, Country* forCountry) {
-    if (forDisease == nullptr || forCountry == nullptr) {
-        return;
-    }
-    forDisease->SetNexus(forCountry);
-    nexusCountries.insert(forCountry);
-    UpdateNexus(forDisease, forCountry);
-    LocalDisease* local = forDisease->GetLocalDisease(forCountry);
-    Country* nexus = forDisease->nexus();
-    if (local != nullptr && local->allInfected() <= 0 && nexus != nullptr) {
-        ModelHost& host = ModelHost::Current();
-        if (host.hasGame()) {
-            host.AddReplayEvent(QStringLiteral("LOG_MESSAGE"), 0, 0, forDisease,
-                                "INITIAL TRANSFER OF POP: " + forDisease->name + " in " + forCountry->name);
-        }
-        nexus->TransferPopulation(100, EPopulationType::HEALTHY, forDisease, EPopulationType::INFECTED, 0);
-    }
-}
-
-void CoopWorld::UpdateNexus(Disease* disease, Country* country) {
-    if (nexusCountries.contains(country)) {
-        updatedNexuses[disease] = dynamic_cast<CoopCountry*>(country);
-    }
-}
-
-void CoopWorld::TryCreateNexusDNABubble(Disease* disease, Country* country) {
-    if (nexusCountries.contains(country)) {
-        activeNexuses[disease] = dynamic_cast<CoopCountry*>(country);
-    }
-}
-
-std::shared_ptr<GemEffect> CoopWorld::CreateGemEffect(const GemAbility& ability, Disease* d, Country* c,
-                                                      std::optional<Vec3> pos) {
-    std::shared_ptr<GemEffect> gem = GemEffect::Create(d, c, ability);
-    if (!gem) {
-        return nullptr;
-    }
-    gem->position = pos;
-    updatedGems.append(gem);
-    activeGems.append(gem);
-    return gem;
-}
-
-void CoopWorld::MoveGemEffect(const std::shared_ptr<GemEffect>& gem, Country* to) {
-    if (gem) {
-        gem->SetCountry(to, 1);
-    }
-}
-
-void CoopWorld::RemoveGemEffect(const std::shared_ptr<GemEffect>& gem) {
-    updatedGems.append(gem);
-    activeGems.removeAll(gem);
-}
-
 void CoopWorld::CreateUnscheduledFlight(Disease* disease, const QList<Vec3>& positions,
                                         const QList<Country*>& targetCountries, int infected) {
     if (disease == nullptr || positions.size() < 2 || targetCountries.size() < 2 || targetCountries[0] == nullptr) {
@@ -348,19 +254,5 @@ void CoopWorld::CreateUnscheduledFlight(Disease* disease, const QList<Vec3>& pos
             }
         }
     }
-    AddVehicle(vehicle);
-}
-
-void CoopWorld::CreateNukeLaunch(Disease* disease, const QList<Vec3>& positions,
-                                 const QList<Country*>& targetCountries) {
-    if (positions.size() < 2 || targetCountries.size() < 2) {
-        return;
-    }
-    auto vehicle = Vehicle::Create();
-    vehicle->type = EVehicleType::Missile;
-    vehicle->subType = EVehicleSubType::Nuke;
-    vehicle->delay = 0;
-    vehicle->actingDisease = disease;
-    vehicle->SetRoute(targetCountries[0], targetCountries[1], positions[0], positions[1]);
     AddVehicle(vehicle);
 }

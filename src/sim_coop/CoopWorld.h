@@ -1,8 +1,5 @@
 #pragma once
-#include "model/Gems.h"
-#include "model/World.h"
-
-#include <map>
+#include "sim_multi/MultiWorld.h"
 
 class CoopCountry;
 class CoopDisease;
@@ -10,7 +7,7 @@ class CoopDisease;
 /// The world of a co-operative game: two allied diseases against one cure. Each turn it checks whether the game has
 /// ended, runs the diseases in an order that rotates with the turn, then the countries, and spawns and checks the cure
 /// labs that work against the disease the world fears most.
-class CoopWorld : public World {
+class CoopWorld : public MultiWorld {
 public:
     CoopWorld();
     ~CoopWorld() override;
@@ -22,49 +19,25 @@ public:
     int minCountForLab = 45;
     /// The disease the next lab will work against; chosen anew every turn.
     CoopDisease* labPriorityDisease = nullptr;
-    /// Whether one person can carry both diseases; with false each person carries at most one.
-    bool allowMultipleInfections = true;
-    std::map<Disease*, CoopCountry*> updatedNexuses;
-    std::map<Disease*, CoopCountry*> activeNexuses;
-    /// Evolutions, de-evolutions and ability uses of both diseases, in the order they happened.
-    QList<std::shared_ptr<History>> allHistory;
-    QString gameOverDescription;
-    /// Gem effects created or removed, in order, and those in force. A removed gem stays alive as long as a list
-    /// or its country still holds it.
-    QList<std::shared_ptr<GemEffect>> updatedGems;
-    QList<std::shared_ptr<GemEffect>> activeGems;
 
-    void StartSimulation() override;
     void DoGameUpdate(int turn) override;
+    /// Co-operative abilities are applied by the diseases, the countries and the two vehicle operations.
     void UseActiveAbility(EAbilityType abilityType, Disease* disease, const QList<Vec3>& positions,
                           const QList<Country*>& targetCountries, int presetInt);
     Disease* CreateDisease() override;
     Country* CreateCountry() override;
-    /// Releases the library's tables before the records they point at, and forgets this game's lists.
+    /// Also forgets the labs of this game.
     void Clear() override;
-    void SetNexus(Disease* forDisease, Country* forCountry) override;
 
     /// True once the game has ended; decides how.
     bool CoopCheckWinner();
     void CoopAfterGameUpdate() {}
-    /// Works on a co-operative or a versus country; none, with the reason logged, for another kind.
-    std::shared_ptr<GemEffect> CreateGemEffect(const GemAbility& ability, Disease* d, Country* c,
-                                               std::optional<Vec3> pos = std::nullopt);
-    void MoveGemEffect(const std::shared_ptr<GemEffect>& gem, Country* to);
-    void RemoveGemEffect(const std::shared_ptr<GemEffect>& gem);
+    /// In a co-operative multiplayer game the passengers are shared between the two diseases of the origin.
     void CreateUnscheduledFlight(Disease* disease, const QList<Vec3>& positions, const QList<Country*>& targetCountries,
                                  int infected);
-    void CreateNukeLaunch(Disease* disease, const QList<Vec3>& positions, const QList<Country*>& targetCountries);
-    void UpdateNexus(Disease* disease, Country* country);
-    void TryCreateNexusDNABubble(Disease* disease, Country* country);
 
 private:
     void SpawnCoopLab(CoopDisease* d);
     void CheckCountryCoopLab(CoopCountry* c);
     void ChooseLabPriority(CoopDisease* d);
-    void ForgetGame();
-
-    // The objects made by CreateDisease and CreateCountry, until the caller adds them to the world.
-    std::vector<std::unique_ptr<Disease>> madeDiseases;
-    std::vector<std::unique_ptr<Country>> madeCountries;
 };

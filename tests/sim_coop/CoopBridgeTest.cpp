@@ -1,19 +1,15 @@
 #include "CoopFixture.h"
 #include "model/Technology.h"
-#include "sim_coop/CoopCountryExternal.h"
-#include "sim_coop/CoopDiseaseExternal.h"
 #include "sim_coop/CoopLibrary.h"
-#include "sim_coop/CoopLocalDiseaseExternal.h"
-#include "sim_multi/NativeEntry.h"
 #include "support/TestEnvironment.h"
 
 TEST(CoopBridge, SelfTestsPassAgainstTheLibraryAndLeaveTheGamesTableInPlace) {
     CoopGame game({}, {});
-    const std::vector<CoopDiseaseData*> table = CoopDiseaseExternal::diseasePointers;
+    const std::vector<MultiDiseaseFields*> table = CoopLibrary().diseasePointers();
     EXPECT_TRUE(CoopDisease::TestLibrary());
     EXPECT_TRUE(CoopCountry::TestLibrary());
     EXPECT_TRUE(CoopLocalDisease::TestLibrary());
-    EXPECT_EQ(CoopDiseaseExternal::diseasePointers, table);
+    EXPECT_EQ(CoopLibrary().diseasePointers(), table);
     const QStringList messages = testenv::Messages();
     EXPECT_TRUE(messages.contains(QStringLiteral("/HS/  MorbexExternalCoop Plugin Handshake [7]")));
     EXPECT_TRUE(messages.contains(QStringLiteral("DISEASE TEST 15 SUCCEED")));
@@ -30,13 +26,16 @@ TEST(CoopBridge, SelfTestsFailAgainstALibraryWithShiftedFields) {
     testenv::ExpectWarning("COUNTRY TEST 2 FAIL");
     testenv::ExpectWarning("LocalDisease.gemBonusInfectivity: TEST FAIL");
     testenv::ExpectWarning("LocalDisease.gemBonusSeverity: TEST FAIL");
-    static NativeLibrary shifted(QStringLiteral("MorbexExternalCoopShifted"));
-    static NativeEntry<void(CoopDiseaseData*)> diseaseTest(shifted, "DiseaseTest");
-    static NativeEntry<void(CoopCountryData*)> countryTest(shifted, "CountryTest");
-    static NativeEntry<void(CoopLocalDiseaseData*)> localTest(shifted, "LocalDiseaseTest");
-    EXPECT_FALSE(CoopDisease::TestLibrary([](CoopDiseaseData* d) { diseaseTest(d); }));
-    EXPECT_FALSE(CoopCountry::TestLibrary([](CoopCountryData* c) { countryTest(c); }));
-    EXPECT_FALSE(CoopLocalDisease::TestLibrary([](CoopLocalDiseaseData* ld) { localTest(ld); }));
+    static constexpr MultiRules shiftedRules{.libraryName = "MorbexExternalCoopShifted",
+                                             .diseaseClass = "CoopDisease",
+                                             .gameType = GameType::CoopMP,
+                                             .unscheduledCounterMax = 14,
+                                             .immuneShockCounterMax = 14,
+                                             .benignCounterMax = 30};
+    static MultiLibrary shifted(shiftedRules);
+    EXPECT_FALSE(CoopDisease::TestLibrary(shifted));
+    EXPECT_FALSE(CoopCountry::TestLibrary(shifted));
+    EXPECT_FALSE(CoopLocalDisease::TestLibrary(shifted));
     const QStringList messages = testenv::Messages();
     EXPECT_TRUE(messages.contains(QStringLiteral("DISEASE TEST 4 SUCCEED"))); // fields before the swap still agree
     EXPECT_TRUE(messages.contains(QStringLiteral("COUNTRY TEST 1 SUCCESS")));
@@ -45,29 +44,30 @@ TEST(CoopBridge, SelfTestsFailAgainstALibraryWithShiftedFields) {
 TEST(CoopBridge, TheTableAnswersOnlyForTheRecordItHolds) {
     CoopGame game({}, {});
     CoopDisease* first = game.diseases[0];
-    EXPECT_EQ(CoopDiseaseExternal::GetPointer(&first->mData, false), &first->mData);
+    EXPECT_EQ(CoopLibrary().GetPointer(&first->mData, false), &first->mData);
     // A record of another world with the same id is not the one the library holds.
     testenv::ExpectWarning("Unable to get pointer for: 0");
     CoopDiseaseData stranger;
-    EXPECT_EQ(CoopDiseaseExternal::GetPointer(&stranger, false), nullptr);
+    EXPECT_EQ(CoopLibrary().GetPointer(&stranger, false), nullptr);
     testenv::ExpectWarning("NULL ERROR IN GENETIC DRIFT - NO POINTER FOR CoopDiseaseData (ID: 0");
-    EXPECT_EQ(CoopDiseaseExternal::GetGeneticDriftCost(stranger, 12), 12);
-    CoopDiseaseExternal::SetEvoPoints(stranger, 9); // outside the table, held for the call
+    EXPECT_EQ(CoopLibrary().GetGeneticDriftCost(stranger, 12), 12);
+    stranger.evoPoints(9); // outside the table, held for the call
     EXPECT_EQ(stranger._evoPoints, 9);
 
     game.world.Clear();
-    EXPECT_TRUE(CoopDiseaseExternal::diseasePointers.empty());
-    EXPECT_TRUE(CoopDiseaseExternal::localDiseasePointers.empty());
+    EXPECT_TRUE(CoopLibrary().diseasePointers().empty());
+    EXPECT_TRUE(CoopLibrary().localDiseasePointers().empty());
 }
 
 TEST(CoopBridge, CallbacksForUnknownCountriesOrDiseasesMoveNobody) {
     CoopGame game({}, {});
+    MultiLibrary& library = CoopLibrary();
     testenv::ExpectWarning("Attempt to transfer with null country or disease: 9 disease: 0");
-    EXPECT_EQ(CoopPluginManager::ExternalTransferPopulation(9, 5, 0, 0, 1), 0.0);
+    EXPECT_EQ(library.transferPopulationCallback(9, 5, 0, 0, 1), 0.0);
     testenv::ExpectWarning("Invalid disease access");
     testenv::ExpectWarning("Attempt to transfer with null country or disease: 1 disease: 5");
-    CoopPluginManager::ExternalImmuneShock(1, 5);
-    EXPECT_EQ(CoopPluginManager::ExternalTransferPopulation(1, 5, 0, 0, 1), 0.0);
+    library.immuneShockCallback(1, 5);
+    EXPECT_EQ(library.transferPopulationCallback(1, 5, 0, 0, 1), 0.0);
     EXPECT_EQ(game.diseases[0]->GetLocalDisease(game.countries[1])->controlledInfected(), 5);
 }
 
@@ -112,10 +112,30 @@ TEST(CoopDiseaseRecord, PropertiesConvertAndWritesReachTheLibrary) {
     EXPECT_EQ(d->mData._isScenario, 0);
 
     d->turnNumber(7);
-    EXPECT_EQ(d->turnNumber(), 7);
+    EXPECT_EQ(d->turnNumber(), 7); // stored by the library
     game.host.replay.clear();
     d->mData._evoPoints = 40;
     d->mData.evoPoints(12);
     EXPECT_EQ(game.host.replay, QStringList{"LOG_MESSAGE: ----CoopDisease[0].ext SET EVO:12 from 40"});
     EXPECT_EQ(d->evoPoints(), 12);
+}
+
+TEST(CoopRecords, TheCooperativeFieldsFollowTheSharedHeadWhereTheLibraryReadsThem) {
+    const auto at = [](const auto& record, const auto& field) {
+        return reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&record);
+    };
+    CoopDiseaseData d;
+    EXPECT_EQ(at(d, d.coopLabCounter), 1548);
+    EXPECT_EQ(at(d, d.isDefeated), 1552);
+    EXPECT_EQ(at(d, d.defeatType), 1556);
+    EXPECT_EQ(at(d, d.isPartnerDefeated), 1560);
+    CoopCountryData c;
+    EXPECT_EQ(at(c, c.infectBoostCount), 376);
+    EXPECT_EQ(at(c, c.doubleInfected), 384);
+    EXPECT_EQ(at(c, c.coopLabStatus), 388);
+    EXPECT_EQ(at(c, c.isNuclear), 396);
+    EXPECT_EQ(at(c, c.id), 400);
+    CoopLocalDiseaseData ld;
+    EXPECT_EQ(at(ld, ld.infectBoostCounter), 748);
+    EXPECT_EQ(at(ld, ld.coopLabDaysActive), 760);
 }
