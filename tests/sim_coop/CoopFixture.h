@@ -39,10 +39,12 @@ public:
     void AddReplayEvent(const QString& kind, int, int, Disease*, const QString& text) override {
         replay.append(kind + ": " + text);
     }
+    void AIEvolveTech(Disease*, Technology* tech) override { evolved.append(tech); }
 
     int difficulty = 0;
     Disease* local = nullptr;
     QStringList replay;
+    QList<Technology*> evolved;
 
 private:
     ModelHost::Scope scope;
