@@ -154,7 +154,7 @@ void CoopDisease::GameUpdate() {
     if (isDefeated()) {
         mData.researchInefficiencyMultiplier = 0;
     }
-    StepRunningAverages();
+    StepAverages();
     if (totalInfected() >= 1) {
         StepAttackAndDefence();
     } else {
@@ -163,6 +163,18 @@ void CoopDisease::GameUpdate() {
     StepLocalPlayerStatistics();
     StepNukeTimer(lethalBoostCounterMax);
     StepParasiteIncome(partner);
+}
+
+void CoopDisease::StepAverages() {
+    // Turn 0 is not averaged, so that the averages never become NaN. Packed fields are read by value.
+    const int t = mData._turnNumber;
+    if (t < 1) {
+        return;
+    }
+    const std::int64_t infected = mData.infectedThisTurn, dead = mData.deadThisTurn;
+    mData.averageInfected =
+        (mData.averageInfected * double(t - 1) + double(std::max<std::int64_t>(infected, 0))) / double(t);
+    mData.averageDead = (mData.averageDead * double(t - 1) + double(std::max<std::int64_t>(dead, 0))) / double(t);
 }
 
 void CoopDisease::StepDefeat() {

@@ -61,6 +61,7 @@ protected:
 
 private:
     void GainDna(int points);
+    void StepAverages();
     void StepDefeat();
     void StepIncome(int turn);
     void StepDnaBubble(int turn);

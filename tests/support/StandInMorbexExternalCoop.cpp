@@ -118,52 +118,32 @@ QM_EXPORT void CountryTest(Country* c) {
     c->localDanger -= 2;
 }
 
+// The fields are packed, so they are changed one by one, never through pointers.
+#define QM_EACH_GROWN(X)                                                                                               \
+    X(killedPopulation)                                                                                                \
+    X(zombie)                                                                                                          \
+    X(uncontrolledInfected) X(prevKilled) X(prevInfected) X(prevZombie) X(prevInfectedApes) X(originalPopulation)      \
+        X(uninfectedPopulation) X(turnsSinceBluePlane) X(flaskBroken) X(flaskResearched) X(flaskEmpty)
+#define QM_EACH_SCALED(X)                                                                                              \
+    X(localPriority)                                                                                                   \
+    X(localBonusPriority)                                                                                              \
+    X(localCureResearch) X(cureResearchAllocation) X(localPriorityCounter) X(localInfectiousness) X(localSeverity)     \
+        X(localLethality) X(localCorpseTransmission) X(localInfectedPercent) X(deadPercent) X(infectedPercent)         \
+            X(zombiePercent) X(infectedPopulationOverride) X(deadPopulationOverride) X(maxDeadChangePerTurn) X(H2I)    \
+                X(I2D) X(D2Z) X(I2Z) X(H2Z) X(H2D) X(Z2D) X(D2ZOverride) X(I2ZOverride) X(H2ZOverride) X(H2DOverride)  \
+                    X(Z2DOverride) X(cureRollout) X(borderStatusValue) X(I2DAdditional)
+
 QM_EXPORT void LocalDiseaseTest(LocalDisease* ld) {
     const double factor = double(2.45f);
     ld->countryNumber += 1024;
     ld->diseaseID += 2048;
-    for (std::int64_t* n :
-         {&ld->killedPopulation, &ld->zombie, &ld->uncontrolledInfected, &ld->prevKilled, &ld->prevInfected,
-          &ld->prevZombie, &ld->prevInfectedApes, &ld->originalPopulation, &ld->uninfectedPopulation}) {
-        *n += 1024;
-    }
+#define QM_GROW(name) ld->name += 1024;
+#define QM_SCALE(name) ld->name *= factor;
+    QM_EACH_GROWN(QM_GROW)
+    QM_EACH_SCALED(QM_SCALE)
+#undef QM_GROW
+#undef QM_SCALE
     ld->_controlledInfected = ld->_controlledInfected < 9223372036854774784 ? ld->_controlledInfected + 1024 : 0;
-    for (std::int32_t* n : {&ld->turnsSinceBluePlane, &ld->flaskBroken, &ld->flaskResearched, &ld->flaskEmpty}) {
-        *n += 1024;
-    }
-    for (double* x : {&ld->localPriority,
-                      &ld->localBonusPriority,
-                      &ld->localCureResearch,
-                      &ld->cureResearchAllocation,
-                      &ld->localPriorityCounter,
-                      &ld->localInfectiousness,
-                      &ld->localSeverity,
-                      &ld->localLethality,
-                      &ld->localCorpseTransmission,
-                      &ld->localInfectedPercent,
-                      &ld->deadPercent,
-                      &ld->infectedPercent,
-                      &ld->zombiePercent,
-                      &ld->infectedPopulationOverride,
-                      &ld->deadPopulationOverride,
-                      &ld->maxDeadChangePerTurn,
-                      &ld->H2I,
-                      &ld->I2D,
-                      &ld->D2Z,
-                      &ld->I2Z,
-                      &ld->H2Z,
-                      &ld->H2D,
-                      &ld->Z2D,
-                      &ld->D2ZOverride,
-                      &ld->I2ZOverride,
-                      &ld->H2ZOverride,
-                      &ld->H2DOverride,
-                      &ld->Z2DOverride,
-                      &ld->cureRollout,
-                      &ld->borderStatusValue,
-                      &ld->I2DAdditional}) {
-        *x *= factor;
-    }
     ld->gemBonusInfectivity += 31.01;
     ld->gemBonusSeverity += 31.02;
     ld->gemBonusLethality += 31.03;
