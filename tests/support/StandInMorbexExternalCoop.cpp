@@ -119,19 +119,18 @@ QM_EXPORT void CountryTest(Country* c) {
 }
 
 // The fields are packed, so they are changed one by one, never through pointers.
+// clang-format off
 #define QM_EACH_GROWN(X)                                                                                               \
-    X(killedPopulation)                                                                                                \
-    X(zombie)                                                                                                          \
-    X(uncontrolledInfected) X(prevKilled) X(prevInfected) X(prevZombie) X(prevInfectedApes) X(originalPopulation)      \
-        X(uninfectedPopulation) X(turnsSinceBluePlane) X(flaskBroken) X(flaskResearched) X(flaskEmpty)
+    X(killedPopulation) X(zombie) X(uncontrolledInfected) X(prevKilled) X(prevInfected) X(prevZombie)                  \
+    X(prevInfectedApes) X(originalPopulation) X(uninfectedPopulation) X(turnsSinceBluePlane) X(flaskBroken)            \
+    X(flaskResearched) X(flaskEmpty)
 #define QM_EACH_SCALED(X)                                                                                              \
-    X(localPriority)                                                                                                   \
-    X(localBonusPriority)                                                                                              \
-    X(localCureResearch) X(cureResearchAllocation) X(localPriorityCounter) X(localInfectiousness) X(localSeverity)     \
-        X(localLethality) X(localCorpseTransmission) X(localInfectedPercent) X(deadPercent) X(infectedPercent)         \
-            X(zombiePercent) X(infectedPopulationOverride) X(deadPopulationOverride) X(maxDeadChangePerTurn) X(H2I)    \
-                X(I2D) X(D2Z) X(I2Z) X(H2Z) X(H2D) X(Z2D) X(D2ZOverride) X(I2ZOverride) X(H2ZOverride) X(H2DOverride)  \
-                    X(Z2DOverride) X(cureRollout) X(borderStatusValue) X(I2DAdditional)
+    X(localPriority) X(localBonusPriority) X(localCureResearch) X(cureResearchAllocation) X(localPriorityCounter)      \
+    X(localInfectiousness) X(localSeverity) X(localLethality) X(localCorpseTransmission) X(localInfectedPercent)       \
+    X(deadPercent) X(infectedPercent) X(zombiePercent) X(infectedPopulationOverride) X(deadPopulationOverride)         \
+    X(maxDeadChangePerTurn) X(H2I) X(I2D) X(D2Z) X(I2Z) X(H2Z) X(H2D) X(Z2D) X(D2ZOverride) X(I2ZOverride)             \
+    X(H2ZOverride) X(H2DOverride) X(Z2DOverride) X(cureRollout) X(borderStatusValue) X(I2DAdditional)
+// clang-format on
 
 QM_EXPORT void LocalDiseaseTest(LocalDisease* ld) {
     const double factor = double(2.45f);
