@@ -318,6 +318,25 @@ TEST(EventEvaluator, OperationsFollowTheMembersType) {
     }
 }
 
+TEST(EventEvaluator, AnEmptyParameterListBesideAPlainValueCountsAsNone) {
+    // The editor's assignments of flags and names carry an empty list of expression nodes.
+    Game game(QString{});
+    ParameterEffect flag;
+    flag.fieldName = QStringLiteral("cureFlag");
+    flag.val = QStringLiteral("1");
+    flag.parameters.emplace();
+    ParameterEffect everyone;
+    everyone.mapOperation = EMapOp::ALL;
+    everyone.parameters.emplace();
+    everyone.effects = std::vector{flag};
+    GameEvent event;
+    event.name = QStringLiteral("flags");
+    game.world.evaluator().SetContext(&event, game.flu, nullptr, nullptr);
+    game.world.evaluator().ApplyParameterEffects(std::vector{everyone}, game.flu);
+    EXPECT_TRUE(game.flu->cureFlag());
+    EXPECT_TRUE(game.pox->cureFlag());
+}
+
 TEST(EventEvaluator, TestReportNamesEachEventsChances) {
     Game game(QStringLiteral(R"(
     <GameEvent Name="gated" Limit="1">

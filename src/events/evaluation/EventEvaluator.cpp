@@ -1300,7 +1300,7 @@ void EventEvaluator::ApplyParameterEffects(const std::optional<std::vector<Param
                     currentDisease = d;
                     currentLocal = currentCountry ? d->GetLocalDisease(currentCountry) : nullptr;
                     ModelObject* target = isDisease ? d : (isLocal ? currentLocal : ob);
-                    if (effect.parameters &&
+                    if (effect.parameters && !effect.parameters->empty() &&
                         CheckParameters(effect.parameters, target, false, ECombinationOp::NONE) == 0)
                         continue;
                     ApplyParameterEffects(effect.effects, target);
@@ -1339,11 +1339,9 @@ void EventEvaluator::ApplyParameterEffects(const std::optional<std::vector<Param
         const TypeInfo& memberType = member ? member->type() : mt::Double::info;
         std::optional<ModelValue> value;
         QString failure;
-        if (effect.parameters) {
-            if (effect.parameters->empty())
-                failure = QStringLiteral("no parameter to read the value from");
-            else
-                value = ModelValue(GetDoubleOperand(*effect.parameters, object, false, 0));
+        // The editor writes an empty list beside a plain value: it counts as no list.
+        if (effect.parameters && !effect.parameters->empty()) {
+            value = ModelValue(GetDoubleOperand(*effect.parameters, object, false, 0));
         } else if (effect.field) {
             value = GetOtherField(*effect.field, object, memberType);
         } else if (effect.random) {
