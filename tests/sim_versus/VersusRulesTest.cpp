@@ -287,3 +287,21 @@ TEST(VersusDisease, TechnologiesChangeTheOtherDiseaseBothWays) {
     EXPECT_EQ(blue.DominationFlag, 0.0f);
     ASSERT_EQ(m.game.world.allHistory.size(), 2);
 }
+
+TEST(VersusCountry, ANexusOffersItsDnaBubbleTwentyToFortyTurnsAfterTheTimerIsSet) {
+    Middle m;
+    MPCountry* west = m.game.countries[0]; // red's nexus
+    MPWorld& w = m.game.world;
+    west->GameUpdate(); // sets the timer only
+    EXPECT_TRUE(w.activeNexuses.empty());
+    int turns = 1;
+    while (w.activeNexuses.empty() && turns < 100) {
+        west->GameUpdate();
+        turns += 1;
+    }
+    EXPECT_GE(turns, 21);
+    EXPECT_LE(turns, 41);
+    EXPECT_EQ(w.activeNexuses[m.game.diseases[0]], west);
+    // The nexus setting moved the first disease's climate towards its start country, which has no climate here.
+    EXPECT_FLOAT_EQ(m.game.diseases[0]->globalInfectiousnessMax(), 0.0f + 2.0f);
+}
