@@ -2,12 +2,14 @@
 
 #include "account/User.h"
 #include "document/CustomScenario.h"
+#include "document/labs/DiseaseLab.h"
 #include "document/labs/EventVariable.h"
 #include "document/labs/EventsLab.h"
 #include "document/labs/ScenarioData.h"
 #include "document/labs/WorldLab.h"
 #include "document/properties/ValueProperties.h"
 #include "editor/EditorParams.h"
+#include "editor/pickers/PickerParams.h"
 #include "event_editor/expressions/ExpressionParams.h"
 #include "event_editor/expressions/ExpressionPickers.h"
 #include "event_editor/overlays/EventOverlayParams.h"
@@ -275,6 +277,19 @@ std::map<QString, GallerySample>& GallerySamples() {
               p.tree = EffectConverter::TreeFromNews(outcome);
           }),
           home, OverEventWindow(3)}},
+        {QStringLiteral("UIScenarioEditor_ChooseIcon_Window"),
+         {Record<UIScenarioEditor_ChooseIcon_WindowParams>([](auto& p) {
+              GalleryScenario();
+              const auto& scenario = Quillmere::instance->CurrentScenario();
+              const auto* techs = scenario && scenario->diseaseLab
+                                      ? scenario->diseaseLab->GetTechs(DiseaseLab::TechType::Symptom)
+                                      : nullptr;
+              if (techs && !techs->empty()) {
+                  p.iconType = Game::IconType::Tech;
+                  p.tech = techs->front().get();
+              }
+          }),
+          QStringLiteral("UIScenarioEditor_Home_Window")}},
         {QStringLiteral("InitialLoadingWindow"),
          {{},
           {},

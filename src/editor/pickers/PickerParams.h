@@ -1,4 +1,5 @@
 #pragma once
+#include "document/properties/Game.h"
 #include "shell/windows/WindowParams.h"
 
 #include <QString>
@@ -10,6 +11,8 @@ class LanguageTagListProperty;
 class DifficultyListProperty;
 class TechListProperty;
 class ActiveAbilityListProperty;
+class IconProperty;
+class Tech;
 
 // The records the property widgets open their pickers with. A picker is an overlay above the page that lent the
 // property, and nothing swaps the scenario beneath an open overlay, so the property outlives the picker.
@@ -49,4 +52,11 @@ struct UIScenarioEditor_Comp_TechList_WindowParams : WindowParams {
 
 struct UIScenarioEditor_Comp_ActiveAbilityList_WindowParams : WindowParams {
     ActiveAbilityListProperty* property = nullptr;
+};
+
+/// The image of an icon property, or the four image layers of a technology's hex (with `iconType` Tech).
+struct UIScenarioEditor_ChooseIcon_WindowParams : WindowParams {
+    Game::IconType iconType = Game::IconType::Scenario;
+    IconProperty* iconProperty = nullptr;
+    Tech* tech = nullptr;
 };

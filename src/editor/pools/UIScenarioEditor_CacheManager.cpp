@@ -14,8 +14,10 @@ namespace {
 // The pools are the first step of the boot: later steps and the first screens take rows from them.
 Routine BuildPools() {
     if (auto* top = WindowManager::instance() ? WindowManager::instance()->GetCurrentWindow() : nullptr)
-        if (auto* pools = UIScenarioEditor_CacheManager::For(top))
+        if (auto* pools = UIScenarioEditor_CacheManager::For(top)) {
             pools->Create();
+            pools->CreateUI();
+        }
     co_return;
 }
 
@@ -32,6 +34,9 @@ Routine BuildPools() {
 UIScenarioEditor_CacheManager::UIScenarioEditor_CacheManager(QQuickItem* parent) : QQuickItem(parent) {
     instance = this;
     setVisible(false);
+    // The icons are at hand from the start, for a manager made on demand as much as for the boot's.
+    icons.Create();
+    icons.CreateUI();
 }
 
 UIScenarioEditor_CacheManager::~UIScenarioEditor_CacheManager() {
@@ -51,6 +56,7 @@ UIScenarioEditor_CacheManager* UIScenarioEditor_CacheManager::For(QQuickItem* sc
 
 bool UIScenarioEditor_CacheManager::Create() {
     qCDebug(logWindows) << "Create!";
+    icons.Create();
     if (!selectionItems.empty())
         return false;
     QQmlEngine* engine = qmlEngine(this);

@@ -106,6 +106,15 @@ void TechHex::Reset() {
     isDragging = false;
 }
 
+void TechHex::ShowAsPicture(QQuickItem* holder) {
+    setParentItem(holder);
+    setPosition({0, 0});
+    setScale(1);
+    // Taps go to what lies beneath, such as the button that opens the chooser.
+    setEnabled(false);
+    setVisible(true);
+}
+
 QString TechHex::BackgroundFor(const QString& hexType) {
     static const QHash<QString, QString> sprites = {
         {QStringLiteral("TOLVAN"), QStringLiteral("Hex_Evolved_Tolvn")},
@@ -238,7 +247,8 @@ void TechHex::paint(QPainter* painter) {
         painter->drawPolygon(Hexagon(c, r - 6));
     }
 
-    if (!tech || !isDragging) {
+    // A hex outside the grid, as a preview, has no number.
+    if (id > 0 && (!tech || !isDragging)) {
         QFont font(fontFamily);
         font.setPixelSize(int(r * 0.24));
         painter->setFont(font);

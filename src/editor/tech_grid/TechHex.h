@@ -41,6 +41,8 @@ public:
     void Refresh();
     /// Drops the tile's listeners, as the pool does when it takes the tile back.
     void Reset();
+    /// Shows the tile at the origin of `holder` as a picture that takes no touches, as a preview does.
+    void ShowAsPicture(QQuickItem* holder);
 
     Tech* GetTech() const { return tech; }
     int Id() const { return id; }

@@ -127,6 +127,7 @@ void UIScenarioEditor_TechGrid_Window::DrawTechs() {
         tile->setParentItem(itemHolder);
         tile->setScale(1);
         tile->setZ(0);
+        tile->setEnabled(true);
         tile->PlaceCentre(HexCentre(id));
         Tech* tech = techIdHexes.value(id, nullptr);
         const bool selected =

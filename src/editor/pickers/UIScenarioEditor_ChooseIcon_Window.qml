@@ -1,0 +1,149 @@
+import QtQuick
+import Quillmere
+
+UIScenarioEditor_ChooseIcon_Window {
+    id: picker
+
+    itemHolder: tiles
+    iconHolder: preview
+
+    MessageBox {
+        headingTag: picker.isTech ? "" : picker.standaloneTab
+        badgeIcon: picker.isTech ? "" : "image"
+        closeOperation: "ClickCancel"
+        panelWidth: 900
+
+        extra: Column {
+            width: parent.width
+            spacing: Theme.unit * 2
+
+            Row {
+                id: tabs
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: picker.isTech
+                spacing: Theme.unit
+
+                Repeater {
+                    model: picker.tabTags
+
+                    FocusScope {
+                        id: tab
+
+                        required property int index
+                        required property string modelData
+                        readonly property bool chosen: index === picker.currentTab
+
+                        function activate() {
+                            if (!chosen)
+                                Ops.run(tab, "ClickTab" + (index + 1));
+                        }
+
+                        width: Math.max(Theme.touch * 2.5, caption.implicitWidth + Theme.unit * 5)
+                        height: Theme.touch
+                        activeFocusOnTab: !chosen
+                        Accessible.role: Accessible.PageTab
+                        Accessible.name: caption.shownText
+                        Accessible.selected: chosen
+                        Accessible.onPressAction: activate()
+                        Keys.onReturnPressed: activate()
+                        Keys.onEnterPressed: activate()
+                        Keys.onSpacePressed: activate()
+
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: height / 2
+                            color: tab.chosen ? Theme.accent : tabArea.pressed ? Theme.raisedPressed : Theme.raised
+                            border.width: tab.activeFocus ? 3 : 0
+                            border.color: Theme.focus
+                        }
+                        Label {
+                            id: caption
+
+                            anchors.centerIn: parent
+                            tag: tab.modelData
+                            bold: true
+                            color: tab.chosen ? Theme.inkOnAccent : Theme.ink
+                        }
+                        MouseArea {
+                            id: tabArea
+
+                            anchors.fill: parent
+                            enabled: !tab.chosen
+                            onClicked: tab.activate()
+                        }
+                    }
+                }
+            }
+            Row {
+                width: parent.width
+                spacing: Theme.unit * 3
+
+                Rectangle {
+                    width: picker.isTech ? 150 : 0
+                    height: list.height
+                    visible: picker.isTech
+                    radius: Theme.radius
+                    color: Theme.sunken
+
+                    Item {
+                        id: preview
+
+                        x: (parent.width - 110) / 2
+                        y: (parent.height - 96) / 2 - Theme.unit * 2
+                        width: 110
+                        height: 96
+                    }
+                    Label {
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: Theme.unit * 1.5
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        tag: "UI_Preview"
+                        color: Theme.inkMuted
+                        fontSize: Theme.small
+                    }
+                }
+                ListFrame {
+                    id: list
+
+                    width: parent.width - (picker.isTech ? 150 + Theme.unit * 3 : 0)
+                    height: Math.min(Theme.unit * 12 * 3 + Theme.unit, Math.max(Theme.unit * 13, tiles.height))
+
+                    Flow {
+                        id: tiles
+
+                        width: parent.width
+                    }
+                }
+            }
+        }
+
+        IconButton {
+            visible: picker.hasHelp
+            icon: "question-circle"
+            tag: "UI_Help"
+            operation: "ClickHelp"
+        }
+        TextButton {
+            visible: picker.canClear
+            operation: "ClickClear"
+            tag: "UI_Clear"
+        }
+        TextButton {
+            visible: picker.canUpload
+            operation: "ClickUpload"
+            tag: "UI_Upload_Image"
+            icon: "upload"
+        }
+        TextButton {
+            operation: "ClickCancel"
+            tag: "UI_Cancel"
+        }
+        TextButton {
+            operation: "ClickConfirm"
+            tag: "UI_Confirm"
+            primary: true
+        }
+    }
+}
