@@ -5,6 +5,7 @@
 #include "document/labs/DiseaseLab.h"
 #include "document/labs/EventVariable.h"
 #include "document/labs/EventsLab.h"
+#include "document/labs/GovActionsLab.h"
 #include "document/labs/ScenarioData.h"
 #include "document/labs/WorldLab.h"
 #include "document/properties/ValueProperties.h"
@@ -288,6 +289,12 @@ std::map<QString, GallerySample>& GallerySamples() {
                   p.iconType = Game::IconType::Tech;
                   p.tech = techs->front().get();
               }
+          }),
+          QStringLiteral("UIScenarioEditor_Home_Window")}},
+        {QStringLiteral("UIScenarioEditor_GovActionSelection_Window"),
+         {Record<UIScenarioEditor_GovActionSelection_WindowParams>([](auto& p) {
+              for (const auto& action : GovActionsLab::masterGovActions[GovAction::SubGroupType::STANDARD])
+                  p.govActions.push_back(action.get());
           }),
           QStringLiteral("UIScenarioEditor_Home_Window")}},
         {QStringLiteral("InitialLoadingWindow"),

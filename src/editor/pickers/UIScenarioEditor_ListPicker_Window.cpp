@@ -9,8 +9,9 @@ void UIScenarioEditor_ListPicker_Window::Draw() {
     if (pools) {
         pools->Create();
         pools->ResetSelectionItems();
-        const auto& rows = pools->SelectionItems();
         const std::vector<Entry> entries = Entries();
+        pools->GrowSelectionItems(entries.size());
+        const auto& rows = pools->SelectionItems();
         for (std::size_t i = 0; i < entries.size() && i < rows.size(); ++i) {
             UIScenarioEditor_SelectionItem* row = rows[i];
             const Entry& entry = entries[i];

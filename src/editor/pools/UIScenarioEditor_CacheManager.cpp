@@ -57,16 +57,20 @@ UIScenarioEditor_CacheManager* UIScenarioEditor_CacheManager::For(QQuickItem* sc
 bool UIScenarioEditor_CacheManager::Create() {
     qCDebug(logWindows) << "Create!";
     icons.Create();
-    if (!selectionItems.empty())
+    if (!selectionItems.empty() || !qmlEngine(this))
         return false;
-    QQmlEngine* engine = qmlEngine(this);
-    if (!engine)
-        return false;
-    QQmlComponent look(engine, QUrl(QStringLiteral("qrc:/UI/Controls/ListRow.qml")));
-    selectionItems.reserve(SELECTION_ITEM_COUNT);
-    for (int i = 0; i < SELECTION_ITEM_COUNT; ++i)
-        selectionItems.push_back(new UIScenarioEditor_SelectionItem(look, this));
+    GrowSelectionItems(SELECTION_ITEM_COUNT);
     return true;
+}
+
+void UIScenarioEditor_CacheManager::GrowSelectionItems(std::size_t count) {
+    QQmlEngine* engine = qmlEngine(this);
+    if (!engine || selectionItems.size() >= count)
+        return;
+    QQmlComponent look(engine, QUrl(QStringLiteral("qrc:/UI/Controls/ListRow.qml")));
+    selectionItems.reserve(count);
+    while (selectionItems.size() < count)
+        selectionItems.push_back(new UIScenarioEditor_SelectionItem(look, this));
 }
 
 void UIScenarioEditor_CacheManager::ResetSelectionItems() {

@@ -29,6 +29,8 @@ public:
     void CreateUI() { icons.CreateUI(); }
     /// Takes back the selection rows: every row loses its click handlers, and those showing go back, hidden.
     void ResetSelectionItems();
+    /// Makes more selection rows when fewer than `count` are there: a long list grows the pool, once.
+    void GrowSelectionItems(std::size_t count);
 
     const std::vector<UIScenarioEditor_SelectionItem*>& SelectionItems() const { return selectionItems; }
     /// The property widgets and the other pieces that pages borrow.
