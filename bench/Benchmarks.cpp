@@ -1,11 +1,17 @@
-// The app's timings: start to main menu, the whole save and load of a large scenario, the library listing, and
-// the opening of an event of many blocks.
+// The app's timings: start to main menu, the whole save and load of a large scenario, the library listing, the
+// opening of an event of many blocks, the editor's largest screens and the drag on the grid.
 #include "account/User.h"
 #include "document/CustomScenario.h"
+#include "document/labs/DiseaseLab.h"
 #include "document/labs/EventsLab.h"
 #include "editor/EditorParams.h"
+#include "editor/tech_grid/TechHex.h"
+#include "editor/tech_grid/UIScenarioEditor_TechGrid_Window.h"
 #include "shell/Quillmere.h"
+#include "shell/windows/WindowManager.h"
 #include "support/Driver.h"
+
+#include <QTest>
 
 #include <QApplication>
 #include <QDir>
@@ -120,6 +126,128 @@ void OpenEvent(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(OpenEvent)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// The editor's screens with the software renderer: each iteration opens the screen in place of the last (or the
+// box over the home screen) and draws its first frame.
+struct Editing {
+    Driver driver;
+    std::shared_ptr<CustomScenario> scenario;
+
+    Editing() {
+        driver.Boot();
+        scenario = LargeScenario(QStringLiteral("Screens"));
+        Quillmere::instance->SetEditScenario(scenario);
+        driver.stage.Manager().OpenWindowByName(QStringLiteral("UIScenarioEditor_Home_Window"), {}, 0);
+        driver.stage.Settle();
+    }
+    ~Editing() {
+        driver.stage.Manager().CloseAllWindows();
+        driver.stage.Settle();
+        Quillmere::instance->SetEditScenario(nullptr);
+        User::Shutdown();
+    }
+    bool Open(const QString& name, std::shared_ptr<WindowParams> params, bool overlay) {
+        auto& stack = driver.stage.Manager();
+        if (overlay)
+            stack.OpenWindowOverlayByName(name, std::move(params));
+        else
+            stack.OpenWindowByName(name, std::move(params), 0);
+        driver.stage.Settle();
+        driver.stage.Shot();
+        return driver.stage.Top() && driver.stage.Top()->ClassName() == name;
+    }
+    void Time(benchmark::State& state, const QString& name, std::function<std::shared_ptr<WindowParams>()> params,
+              bool overlay) {
+        for (auto _ : state) {
+            if (!Open(name, params(), overlay))
+                state.SkipWithError("the window did not open");
+            if (overlay) {
+                state.PauseTiming();
+                driver.stage.Manager().CloseWindow(driver.stage.Top());
+                driver.stage.Settle();
+                state.ResumeTiming();
+            }
+        }
+    }
+};
+
+void OpenPage(benchmark::State& state) {
+    Editing editing;
+    // The page of the lab group with the most properties.
+    auto params = std::make_shared<UIScenarioEditor_LabCore_WindowParams>();
+    std::size_t most = 0;
+    for (Lab::Type type : {Lab::Type::ScenarioData, Lab::Type::DiseaseLab, Lab::Type::Translations})
+        if (Lab* lab = editing.scenario->GetLab(type))
+            for (std::size_t i = 0; i < lab->subSections.size(); ++i)
+                if (lab->subSections[i].properties.size() > most) {
+                    most = lab->subSections[i].properties.size();
+                    params->labType = type;
+                    params->startLabSubSectionIndex = int(i);
+                }
+    editing.Time(
+        state, QStringLiteral("UIScenarioEditor_LabCore_Window"), [params] { return params; }, false);
+    state.counters["properties"] = double(most);
+}
+BENCHMARK(OpenPage)->Unit(benchmark::kMillisecond);
+
+void OpenGrid(benchmark::State& state) {
+    Editing editing;
+    auto params = std::make_shared<UIScenarioEditor_TechGrid_WindowParams>();
+    params->techType = 1;
+    editing.Time(
+        state, QStringLiteral("UIScenarioEditor_TechGrid_Window"), [params] { return params; }, false);
+}
+BENCHMARK(OpenGrid)->Unit(benchmark::kMillisecond);
+
+void OpenMap(benchmark::State& state) {
+    Editing editing;
+    auto params = std::make_shared<UIScenarioEditor_WorldMap_WindowParams>();
+    editing.Time(
+        state, QStringLiteral("UIScenarioEditor_WorldMap_Window"), [params] { return params; }, false);
+}
+BENCHMARK(OpenMap)->Unit(benchmark::kMillisecond);
+
+void OpenPicker(benchmark::State& state) {
+    Editing editing;
+    editing.Time(
+        state, QStringLiteral("UIScenarioEditor_TechSelection_Window"),
+        [] { return std::make_shared<UIScenarioEditor_TechSelection_WindowParams>(); }, true);
+    state.counters["rows"] = double(DiseaseLab::masterTechs.size());
+}
+BENCHMARK(OpenPicker)->Unit(benchmark::kMillisecond);
+
+// One frame of a drag on the grid: the finger moves and the grid is drawn again.
+void DragHex(benchmark::State& state) {
+    Editing editing;
+    auto params = std::make_shared<UIScenarioEditor_TechGrid_WindowParams>();
+    params->techType = 1;
+    if (!editing.Open(QStringLiteral("UIScenarioEditor_TechGrid_Window"), params, false))
+        state.SkipWithError("the grid did not open");
+    auto* grid = qobject_cast<UIScenarioEditor_TechGrid_Window*>(editing.driver.stage.Top());
+    TechHex* tile = nullptr;
+    for (int id = 1; grid && id <= UIScenarioEditor_TechGrid_Window::hexCount && !tile; ++id)
+        if (grid->Hex(id) && grid->Hex(id)->GetTech())
+            tile = grid->Hex(id);
+    if (!tile) {
+        state.SkipWithError("no technology on the grid");
+        return;
+    }
+    QQuickWindow& window = editing.driver.stage.Surface();
+    const QPointF start = tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2));
+    QTest::mousePress(&window, Qt::LeftButton, {}, start.toPoint());
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        const QPointF at = start + QPointF(40 + 30 * (step % 8), 20 * (step % 5));
+        QTest::mouseMove(&window, at.toPoint());
+        editing.driver.stage.Time().Frames(1);
+        editing.driver.stage.Shot();
+    }
+    if (!tile->IsDragging())
+        state.SkipWithError("the hex did not follow the finger");
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, start.toPoint());
+}
+BENCHMARK(DragHex)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
