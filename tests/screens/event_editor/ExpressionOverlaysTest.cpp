@@ -312,6 +312,29 @@ TEST_F(ExpressionOverlays, AStoredFlagReadsBackAsItWasWritten) {
     }
 }
 
+TEST_F(ExpressionOverlays, AFlagIsSetByItsSwitchAndANumberVariableLeavesTheFlagLayout) {
+    Condition* window =
+        OpenCondition(Op(QStringLiteral("="), Variable("disease_noticed"), Literal(QStringLiteral("1"))),
+                      ExpressionMenu::Scope::Local);
+    ASSERT_TRUE(window && window->NonNumeric());
+    TapIn(Top(), QStringLiteral("DoClickOff"));
+    EXPECT_EQ(window->Editor().Value(), QStringLiteral("False"));
+
+    // A number chosen for the variable turns the comparison back into two expressions, that number on the left.
+    TapIn(Top()->property("nonNumericExpression").value<QQuickItem*>(), QStringLiteral("ClickChangeVariable"));
+    auto* browser = qobject_cast<UIScenarioEditor_Comp_Event_Select_Variable_Window*>(Top());
+    ASSERT_TRUE(browser);
+    for (const QVariant& row : browser->Rows())
+        if (row.toMap()[QStringLiteral("label")].toString().startsWith(Text("UI_Event_Variable_Category_Custom")))
+            Tap(row.toMap()[QStringLiteral("label")].toString());
+    Tap(Text("UI_Event_Variable_custom_global_variable_1"));
+    Tap(QStringLiteral("ClickedApply"));
+    ASSERT_EQ(Top(), window);
+    EXPECT_FALSE(window->NonNumeric());
+    EXPECT_FALSE(window->CanApply()) << "the right side is still to choose";
+    EXPECT_TRUE(window->SyntaxTree().Children[0].SameShape(Variable("custom_global_variable_1")));
+}
+
 TEST_F(ExpressionOverlays, AnEnumerationOffersItsOwnValues) {
     Condition* window = OpenCondition(
         Op(QStringLiteral("="), Variable("country_ape_colony_status"), Literal(QStringLiteral("not set"))),
