@@ -499,8 +499,8 @@ void ImportWorld(World& w, const QString& countryTxt, const QString& routeTxt, c
     w.countries = ordered;
 }
 
-void RegisterDiseaseFactory(DiseaseFactory factory) {
-    Factory() = std::move(factory);
+DiseaseFactory RegisterDiseaseFactory(DiseaseFactory factory) {
+    return std::exchange(Factory(), std::move(factory));
 }
 
 std::unique_ptr<Disease> ImportDisease(GameType type, const QString& txt, bool loading,

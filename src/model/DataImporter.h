@@ -37,7 +37,8 @@ void ImportWorld(World& w, const QString& countryTxt, const QString& routeTxt, c
 
 /// Makes the variant's disease for a game type; the variants register theirs.
 using DiseaseFactory = std::function<std::unique_ptr<Disease>(GameType)>;
-void RegisterDiseaseFactory(DiseaseFactory factory);
+/// Installs the factory and gives back the one it replaces.
+DiseaseFactory RegisterDiseaseFactory(DiseaseFactory factory);
 std::unique_ptr<Disease> ImportDisease(GameType type, const QString& txt, bool loading,
                                        const std::map<QString, std::shared_ptr<const QImage>>* customIcons);
 void ImportDiseaseTech(Disease& d, const QString& txt, bool loading,

@@ -17,14 +17,6 @@ QString Data(const QString& name) {
     EXPECT_TRUE(text) << name.toStdString();
     return text.value_or(QString());
 }
-
-// The game's reader complains through warnings, and any warning not expected fails the test.
-struct DiseaseFactory {
-    DiseaseFactory() {
-        DataImporter::RegisterDiseaseFactory([](GameType) { return std::make_unique<TestDisease>(); });
-    }
-    ~DiseaseFactory() { DataImporter::RegisterDiseaseFactory(nullptr); }
-};
 } // namespace
 
 TEST(BuiltInContent, TheGamesReadersTakeTheWorldWhole) {
@@ -53,7 +45,8 @@ TEST(BuiltInContent, TheGamesReadersTakeTheWorldWhole) {
 }
 
 TEST(BuiltInContent, EveryDiseaseTypeReadsWithoutAnUnknownKey) {
-    DiseaseFactory factory;
+    // A key that names no member is a warning, and an unexpected warning fails the test.
+    TestDiseaseFactory factory;
     TestWorld world; // evolving pre-evolved technologies logs the world's turn
     for (const auto& typeName : enums::Names<EDiseaseType>()) {
         const auto type = *enums::Parse<EDiseaseType>(QString::fromLatin1(typeName.data(), qsizetype(typeName.size())));

@@ -134,10 +134,12 @@ TEST_F(EditorScenario, TheGamesReadersTakeBackEveryKindOfValue) {
     EXPECT_EQ(info->scenDifficulty, "brutal");
     EXPECT_EQ(info->GetDiseaseTypes(), QSet<EDiseaseType>{EDiseaseType::GREVIK});
 
-    DataImporter::RegisterDiseaseFactory([](GameType) { return std::make_unique<TestDisease>(); });
     TestWorld game;
-    auto d = DataImporter::ImportDisease(GameType::Custom, File("disease.txt"), true, nullptr);
-    DataImporter::RegisterDiseaseFactory(nullptr);
+    std::unique_ptr<Disease> d;
+    {
+        TestDiseaseFactory factory;
+        d = DataImporter::ImportDisease(GameType::Custom, File("disease.txt"), true, nullptr);
+    }
     ASSERT_TRUE(d);
     EXPECT_EQ(d->mutation(), 0.5f);
     EXPECT_EQ(d->globalLandRate(), 0.75f);

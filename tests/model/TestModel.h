@@ -1,5 +1,6 @@
 #pragma once
 #include "model/Country.h"
+#include "model/DataImporter.h"
 #include "model/Disease.h"
 #include "model/LocalDisease.h"
 #include "model/ModelHost.h"
@@ -131,6 +132,19 @@ public:
 };
 
 #undef QM_TEST_NONE
+
+/// Makes the importers create test diseases while it lives; the factory before it comes back afterwards.
+class TestDiseaseFactory {
+public:
+    TestDiseaseFactory()
+        : previous(DataImporter::RegisterDiseaseFactory([](GameType) { return std::make_unique<TestDisease>(); })) {}
+    ~TestDiseaseFactory() { DataImporter::RegisterDiseaseFactory(std::move(previous)); }
+    TestDiseaseFactory(const TestDiseaseFactory&) = delete;
+    TestDiseaseFactory& operator=(const TestDiseaseFactory&) = delete;
+
+private:
+    DataImporter::DiseaseFactory previous;
+};
 
 /// Draws given in advance, in order; a test fails when the model draws more or differently than it scripted.
 class ScriptedDraws : public RandomSource {
