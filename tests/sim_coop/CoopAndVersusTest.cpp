@@ -1,0 +1,26 @@
+#include "CoopFixture.h"
+#include "sim_coop/CoopLibrary.h"
+#include "sim_versus/VersusGame.h"
+
+TEST(CoopAndVersus, GamesOfBothKindsFollowEachOtherInOneProcess) {
+    const auto versus = [] {
+        versus_test::SeededDraws draws(7);
+        versus_test::VersusGame game({2.0f, 0.5f, 0.0f}, {1.2f, 0.3f, 0.0f});
+        const int end = game.Play(300);
+        EXPECT_GT(end, 11);
+        return QStringList(game.host.replay) << QString::number(end);
+    };
+    const QStringList first = versus();
+    EXPECT_TRUE(VersusLibrary().diseasePointers().empty());
+    {
+        randomness::Seed(5);
+        SeededDraws draws(5);
+        CoopGame game({0.3f, 0.0f}, {0.3f, 0.0f});
+        EXPECT_GT(game.Play(400), 11);
+        EXPECT_EQ(game.world.gameEndResult, EndGameResult::Cured);
+    }
+    EXPECT_TRUE(CoopLibrary().diseasePointers().empty());
+    EXPECT_TRUE(CoopLibrary().localDiseasePointers().empty());
+    // The versus game after the co-operative one runs as it did before it.
+    EXPECT_EQ(versus(), first);
+}
