@@ -1,10 +1,12 @@
 #include "document/CustomScenario.h"
 #include "document/labs/CountryData.h"
+#include "document/labs/DefaultEventsData.h"
 #include "document/labs/DiseaseLab.h"
 #include "document/labs/EventsLab.h"
 #include "document/labs/ScenarioData.h"
 #include "document/labs/Tech.h"
 #include "document/labs/WorldLab.h"
+#include "document/properties/IconProperty.h"
 #include "document/properties/ListProperties.h"
 #include "document/properties/ValueProperties.h"
 #include "event_editor/overlays/TriggersOverlay.h"
@@ -397,5 +399,48 @@ TEST_F(EventOverlays, ThePopupOverlayAppliesWhatItShowsAndCancellingMarksNothing
     Tap(QStringLiteral("ClickedApply"));
     EXPECT_TRUE(scenario->isDirty);
     EXPECT_EQ(Event(0).eventOutcomes->front().popupTitle->text.value_or(u"?"_qs), QString()) << "switched off";
+}
+TEST_F(EventOverlays, TheBlockLimitStopsAddingButNeverLoading) {
+    OpenEvent(1);
+    ShowSection("UI_Event_Global_Conditions");
+    ASSERT_EQ(Editor()->RowCount(), 1);
+    const QByteArray before = Record(1);
+    Editor()->ShownPanel()->blockLimit = 1; // below the two blocks the event already has
+    Tap(QStringLiteral("ClickAdd"));
+    ASSERT_EQ(TopName(), QStringLiteral("SimpleAlertWindow"));
+    Tap(QStringLiteral("ClickOk"));
+    EXPECT_EQ(Record(1), before);
+    Tap(QStringLiteral("ClickNext"));
+    Tap(QStringLiteral("ClickPrevious"));
+    EXPECT_EQ(Editor()->RowCount(), 1) << "shown whole again";
+    EXPECT_EQ(Record(1), before);
+    EXPECT_FALSE(scenario->isDirty);
+}
+
+TEST_F(EventOverlays, AnUploadedPictureNeverReplacesAnotherEventsPicture) {
+    testenv::ExpectWarning(QStringLiteral("In-built texture not found"));
+    QStringList names;
+    for (const Qt::GlobalColor colour : {Qt::red, Qt::blue}) {
+        const int index = colour == Qt::red ? 0 : 2;
+        OpenEvent(index);
+        ShowSection("UI_Event_Outcomes");
+        Tap(QStringLiteral("ClickAdd"));
+        Tap(QStringLiteral("ClickAdd"));
+        Tap(Text("UI_Event_Add_Effect"));
+        Tap(Text("UI_Set_News_Popup"));
+        auto* news = qobject_cast<UIScenarioEditor_Event_Outcome_NewsTrigger_Window*>(Top());
+        ASSERT_TRUE(news);
+        // What the picture widget does with the image the author picked.
+        QImage picked(8, 8, QImage::Format_RGB32);
+        picked.fill(colour);
+        news->Lab()->popupIcon->SetTexture(QStringLiteral("flood.png"), picked);
+        Tap(QStringLiteral("ClickedApply"));
+        names << Event(index).eventOutcomes->front().popupIcon.value_or(QString());
+        Tap(QStringLiteral("ClickBack"));
+    }
+    EXPECT_EQ(names[0], u"flood.png"_qs);
+    EXPECT_NE(names[1], names[0]) << "the second upload takes a name of its own";
+    EXPECT_EQ(scenario->images.Image(names[0]).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(scenario->images.Image(names[1]).pixelColor(0, 0), QColor(Qt::blue));
 }
 } // namespace
