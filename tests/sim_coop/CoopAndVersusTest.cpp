@@ -15,7 +15,7 @@ TEST(CoopAndVersus, GamesOfBothKindsFollowEachOtherInOneProcess) {
     {
         randomness::Seed(5);
         SeededDraws draws(5);
-        CoopGame game({0.3f, 0.0f}, {0.3f, 0.0f});
+        CoopGame game({0.6f, 0.0f, 1}, {0.6f, 0.0f, 1});
         EXPECT_GT(game.Play(400), 11);
         EXPECT_EQ(game.world.gameEndResult, EndGameResult::Cured);
     }

@@ -11,7 +11,7 @@ TEST(CoopBridge, SelfTestsPassAgainstTheLibraryAndLeaveTheGamesTableInPlace) {
     EXPECT_TRUE(CoopLocalDisease::TestLibrary());
     EXPECT_EQ(CoopLibrary().diseasePointers(), table);
     const QStringList messages = testenv::Messages();
-    EXPECT_TRUE(messages.contains(QStringLiteral("/HS/  MorbexExternalCoop Plugin Handshake [7]")));
+    EXPECT_TRUE(messages.contains(QStringLiteral("/HS/  MorbexExternalCoop Plugin Handshake [2002]")));
     EXPECT_TRUE(messages.contains(QStringLiteral("DISEASE TEST 15 SUCCEED")));
     EXPECT_TRUE(messages.contains(QStringLiteral("COUNTRY TEST 8 SUCCESS")));
     EXPECT_TRUE(messages.contains(QStringLiteral("LocalDisease.controlledInfected: TEST SUCCEED")));
@@ -21,11 +21,12 @@ TEST(CoopBridge, SelfTestsPassAgainstTheLibraryAndLeaveTheGamesTableInPlace) {
 }
 
 TEST(CoopBridge, SelfTestsFailAgainstALibraryWithShiftedFields) {
-    // The shifted library swaps nexusMinInfect, battleVictoryCount and gemBonusInfectivity with a neighbour.
-    testenv::ExpectWarning("DISEASE TEST 5 FAIL");
-    testenv::ExpectWarning("COUNTRY TEST 2 FAIL");
-    testenv::ExpectWarning("LocalDisease.gemBonusInfectivity: TEST FAIL");
-    testenv::ExpectWarning("LocalDisease.gemBonusSeverity: TEST FAIL");
+    // The shifted library swaps totalInfected, turnsSinceBluePlane and publicOrder with a neighbour.
+    testenv::ExpectWarning("DISEASE TEST 0 FAIL");
+    testenv::ExpectWarning("DISEASE TEST 7 FAIL");
+    testenv::ExpectWarning("COUNTRY TEST 4 FAIL");
+    testenv::ExpectWarning("LocalDisease.turnsSinceBluePlane: TEST FAIL");
+    testenv::ExpectWarning("LocalDisease.isSuperCureCountry: TEST FAIL");
     static constexpr MultiRules shiftedRules{.libraryName = "MorbexExternalCoopShifted",
                                              .diseaseClass = "CoopDisease",
                                              .gameType = GameType::CoopMP,
@@ -37,7 +38,7 @@ TEST(CoopBridge, SelfTestsFailAgainstALibraryWithShiftedFields) {
     EXPECT_FALSE(CoopCountry::TestLibrary(shifted));
     EXPECT_FALSE(CoopLocalDisease::TestLibrary(shifted));
     const QStringList messages = testenv::Messages();
-    EXPECT_TRUE(messages.contains(QStringLiteral("DISEASE TEST 4 SUCCEED"))); // fields before the swap still agree
+    EXPECT_TRUE(messages.contains(QStringLiteral("DISEASE TEST 4 SUCCEED"))); // fields beside the swap still agree
     EXPECT_TRUE(messages.contains(QStringLiteral("COUNTRY TEST 1 SUCCESS")));
 }
 

@@ -54,8 +54,8 @@ private:
 struct Strain {
     float infectiousness = 0;
     float lethality = 0;
-    /// Slows the cure: research per turn is a twenty-fifth of the requirement times (1 + this); -1 stops it.
-    float researchInefficiency = 0;
+    /// The pace of the cure once the disease is noticed: this many fortieths of the requirement a turn; 0 stops it.
+    float cureSpeed = 0;
 };
 
 /// Four countries in a row, a million people each, and two diseases, starting at the two ends.
@@ -79,9 +79,9 @@ struct CoopGame {
             auto* d = static_cast<CoopDisease*>(world.AddDisease(std::make_unique<CoopDisease>()));
             d->name = diseases.empty() ? QStringLiteral("first") : QStringLiteral("second");
             d->diseaseType(EDiseaseType::BACTERIA);
-            d->globalInfectiousness(strain.infectiousness);
-            d->globalLethality(strain.lethality);
-            d->researchInefficiencyMultiplier(strain.researchInefficiency);
+            d->globalInfectiousnessMax(strain.infectiousness);
+            d->globalLethalityMax(strain.lethality);
+            d->researchInefficiencyMultiplier(strain.cureSpeed);
             d->Initialise();
             diseases.push_back(d);
         }

@@ -7,7 +7,7 @@ TEST(CoopGame, ALethalPairWinsOnceNobodyIsLeftAlive) {
     randomness::Seed(11);
     SeededDraws draws(11);
     // The cure never comes: both diseases spread over every border until everyone is dead.
-    CoopGame game({2.0f, 0.3f, -1}, {2.0f, 0.3f, -1});
+    CoopGame game({2.0f, 0.3f, 0}, {2.0f, 0.3f, 0});
     const int end = game.Play(400);
     ASSERT_GT(end, 11);
     EXPECT_EQ(game.world.gameOverDescription, "!!GAME OVER STATE[F] - NO INFECTED LEFT!!");
@@ -25,7 +25,7 @@ TEST(CoopGame, ALethalPairWinsOnceNobodyIsLeftAlive) {
 TEST(CoopGame, BothCuredEndsWithoutAWinner) {
     randomness::Seed(5);
     SeededDraws draws(5);
-    CoopGame game({0.3f, 0.0f}, {0.3f, 0.0f});
+    CoopGame game({0.6f, 0.0f, 1}, {0.6f, 0.0f, 1});
     const int end = game.Play(400);
     ASSERT_GT(end, 11);
     EXPECT_EQ(game.world.gameOverDescription, "!!GAME OVER STATE[D] - NO INFECTED LEFT!!");
@@ -44,8 +44,8 @@ TEST(CoopGame, BothCuredEndsWithoutAWinner) {
 TEST(CoopGame, OneCuredAndOneDeadEndsWithoutAWinner) {
     randomness::Seed(3);
     SeededDraws draws(3);
-    // The second disease kills its few infected before anyone notices it; the first is noticed and cured.
-    CoopGame game({0.3f, 0.0f}, {0.05f, 0.5f});
+    // The second disease kills its few infected at once and is never cured; the first is noticed and cured.
+    CoopGame game({0.6f, 0.0f, 1}, {0.0f, 3.0f, 0});
     const int end = game.Play(400);
     ASSERT_GT(end, 11);
     EXPECT_EQ(game.world.gameOverDescription, "!!GAME OVER STATE[E] - NO INFECTED LEFT!!");
@@ -55,14 +55,14 @@ TEST(CoopGame, OneCuredAndOneDeadEndsWithoutAWinner) {
     EXPECT_EQ(game.diseases[0]->defeatType(), EDefeatType::CURED);
     EXPECT_EQ(game.diseases[1]->defeatType(), EDefeatType::DEAD);
     EXPECT_FALSE(game.diseases[1]->cureFlag());
-    EXPECT_GT(game.diseases[1]->totalDead(), 0);
+    EXPECT_GT(game.diseases[1]->totalKilled(), 0);
 }
 
 TEST(CoopGame, ALabWorksAgainstTheNoticedDiseaseUntilItIsDefeated) {
     randomness::Seed(7);
     SeededDraws draws(7);
-    // The first disease is noticed and cured only slowly; the second dies out unnoticed and is never a lab's target.
-    CoopGame game({0.3f, 0.0f, -0.9f}, {0.05f, 0.5f});
+    // The first disease is noticed and cured only slowly; the second dies out at once and is never a lab's target.
+    CoopGame game({0.6f, 0.0f, 0.3f}, {0.0f, 3.0f, 0});
     CoopDisease* first = game.diseases[0];
     int noticedTurns = 0;
     CoopCountry* lab = nullptr;
