@@ -37,6 +37,13 @@ Item {
             radius: Theme.radius * 1.5
             color: Theme.surface
 
+            // Square lower corners: the bar meets the content below it.
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: parent.radius
+                color: parent.color
+            }
             Label {
                 anchors.left: parent.left
                 anchors.right: actions.left
