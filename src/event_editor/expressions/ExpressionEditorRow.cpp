@@ -44,6 +44,11 @@ void ExpressionEditorRow::ClickChooseVariable() {
         panel->ChooseVariable(rowIndex);
 }
 
+void ExpressionEditorRow::ClickTooltip() {
+    if (auto* panel = Panel())
+        panel->ShowVariableHelp(rowIndex);
+}
+
 void ExpressionEditorRow::ClickedDeleteRow() {
     TakeFocus();
     if (auto* panel = Panel())

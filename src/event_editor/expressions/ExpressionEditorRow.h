@@ -19,6 +19,7 @@ public:
     Q_INVOKABLE void ClickChangeClosedBracket();
     Q_INVOKABLE void ClickChangeVariable();
     Q_INVOKABLE void ClickChooseVariable();
+    Q_INVOKABLE void ClickTooltip();
     Q_INVOKABLE void ClickedDeleteRow();
     Q_INVOKABLE void ClickedMoveRowUp();
     Q_INVOKABLE void ClickedMoveRowDown();

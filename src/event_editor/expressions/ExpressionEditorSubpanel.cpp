@@ -1,11 +1,15 @@
 #include "event_editor/expressions/ExpressionEditorSubpanel.h"
 
+#include "document/labs/EventVariable.h"
 #include "event_editor/expressions/ExpressionPickers.h"
 #include "event_editor/expressions/VariableChooser.h"
 #include "event_editor/syntax/ExpressionConverter.h"
 #include "event_editor/syntax/ExpressionRows.h"
+#include "event_editor/windows/EventCatalogueContext.h"
 #include "platform/Numbers.h"
 #include "shell/text/CLocalisationManager.h"
+#include "shell/windows/SimpleBoxes.h"
+#include "shell/windows/WindowManager.h"
 
 #include <QVariantMap>
 
@@ -38,8 +42,8 @@ QString LiteralText(const EventNode& operand) {
 }
 } // namespace
 
-void ExpressionEditorSubpanel::Attach(ExpressionRows* edited, const SyntaxContext* names, ExpressionMenu::Scope where,
-                                      bool isLocal, bool nonNumeric) {
+void ExpressionEditorSubpanel::Attach(ExpressionRows* edited, const EventCatalogueContext* names,
+                                      ExpressionMenu::Scope where, bool isLocal, bool nonNumeric) {
     rows = edited;
     context = names;
     scope = where;
@@ -90,6 +94,7 @@ QVariantList ExpressionEditorSubpanel::Rows() const {
         item[QStringLiteral("maximum")] = Bound(row.operand, u"maximum");
         item[QStringLiteral("summary")] =
             row.operand.IsNull() ? QString() : row.operand.Summary(true, context ? *context : SyntaxContext::None());
+        item[QStringLiteral("help")] = !HelpTag(row.operand).isEmpty();
         item[QStringLiteral("canDelete")] = n > 1;
         item[QStringLiteral("canUp")] = i > 0;
         item[QStringLiteral("canDown")] = i + 1 < n;
@@ -190,6 +195,26 @@ void ExpressionEditorSubpanel::ChooseVariable(int row) {
         if (self && self->Valid(row))
             self->rows->SetOperand(static_cast<std::size_t>(row), variable);
     });
+}
+
+QString ExpressionEditorSubpanel::HelpTag(const EventNode& operand) const {
+    const EventVariable* variable =
+        context && operand.Is(u"variable")
+            ? context->Entry(operand.Data.value_or(QString()), operand.Label.value_or(QString()))
+            : nullptr;
+    return variable ? variable->tooltip : QString();
+}
+
+void ExpressionEditorSubpanel::ShowVariableHelp(int row) {
+    if (!Valid(row))
+        return;
+    const QString tag = HelpTag(rows->Rows()[static_cast<std::size_t>(row)].operand);
+    if (tag.isEmpty())
+        return;
+    auto params = std::make_shared<TooltipWindowParams>();
+    params->message = CLocalisationManager::GetText(tag, true);
+    if (auto* manager = WindowManager::instance())
+        manager->OpenWindowOverlay<TooltipWindow>(params);
 }
 
 void ExpressionEditorSubpanel::SetLiteral(int row, const QString& text) {

@@ -6,8 +6,9 @@
 #include <QQuickItem>
 #include <QVariantList>
 
+class EventNode;
 class ExpressionRows;
-class SyntaxContext;
+class EventCatalogueContext;
 
 /// One side of an expression as the author edits it: a row an operand, each with its operator and, in advanced
 /// mode, its brackets. The rows themselves are the overlay's; this item draws them and opens the pickers that
@@ -23,8 +24,8 @@ public:
     using QQuickItem::QQuickItem;
 
     /// `nonNumericFirst`: the first operand may be a variable that is no number (the left side of a condition).
-    void Attach(ExpressionRows* rows, const SyntaxContext* context, ExpressionMenu::Scope scope, bool eventIsLocal,
-                bool nonNumericFirst);
+    void Attach(ExpressionRows* rows, const EventCatalogueContext* context, ExpressionMenu::Scope scope,
+                bool eventIsLocal, bool nonNumericFirst);
 
     int Count() const;
     /// What each row shows: operator, brackets, the operand's kind and texts, and which buttons it offers.
@@ -40,6 +41,8 @@ public:
     /// Asks what the operand is to be; a variable is then chosen in the variable chooser.
     void ChangeOperand(int row);
     void ChooseVariable(int row);
+    /// The help text of the row's variable.
+    void ShowVariableHelp(int row);
     void SetLiteral(int row, const QString& text);
     void SetRandom(int row, const QString& minimum, const QString& maximum);
     void DeleteRow(int row);
@@ -51,9 +54,10 @@ Q_SIGNALS:
 
 private:
     bool Valid(int row) const;
+    QString HelpTag(const EventNode& operand) const;
 
     ExpressionRows* rows = nullptr;
-    const SyntaxContext* context = nullptr;
+    const EventCatalogueContext* context = nullptr;
     ExpressionMenu::Scope scope = ExpressionMenu::Scope::Local;
     bool eventIsLocal = false;
     bool nonNumericFirst = false;

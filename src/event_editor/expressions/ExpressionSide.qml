@@ -157,11 +157,21 @@ ExpressionEditorSubpanel {
                             }
                         }
                         ExpressionButton {
-                            anchors.fill: parent
+                            width: parent.width - (help.visible ? help.width + Theme.unit : 0)
+                            height: parent.height
                             visible: row.shown.kind === "variable" || row.shown.kind === "other"
                             operation: row.shown.kind === "variable" ? "ClickChooseVariable" : ""
                             text: row.shown.summary || ""
                             chevron: row.shown.kind === "variable"
+                        }
+                        IconButton {
+                            id: help
+
+                            anchors.right: parent.right
+                            visible: row.shown.help || false
+                            operation: "ClickTooltip"
+                            icon: "question-circle"
+                            tag: "UI_Help"
                         }
                     }
                     ExpressionButton {

@@ -333,6 +333,8 @@ TEST_F(ExpressionOverlays, AFlagIsSetByItsSwitchAndANumberVariableLeavesTheFlagL
     EXPECT_FALSE(window->NonNumeric());
     EXPECT_FALSE(window->CanApply()) << "the right side is still to choose";
     EXPECT_TRUE(window->SyntaxTree().Children[0].SameShape(Variable("custom_global_variable_1")));
+    TapIn(Row("leftExpression", 1), QStringLiteral("ClickTooltip"));
+    EXPECT_EQ(TopName(), QStringLiteral("TooltipWindow")) << "a variable's help is a tap away";
 }
 
 TEST_F(ExpressionOverlays, AnEnumerationOffersItsOwnValues) {
