@@ -26,6 +26,32 @@ bool ModelHost::IsModuleSectionComplete(const QString&) {
     return false;
 }
 
+bool ModelHost::IsModuleActive(const QString&) {
+    NotImplemented(QStringLiteral("TutorialSystem.IsModuleActive"));
+    return false;
+}
+
+bool ModelHost::IsModuleComplete(const QString&) {
+    NotImplemented(QStringLiteral("TutorialSystem.IsModuleComplete"));
+    return false;
+}
+
+void ModelHost::MarkModuleComplete(const QString&) {
+    NotImplemented(QStringLiteral("TutorialSystem.MarkModuleComplete"));
+}
+
+void ModelHost::RegisterTutorialInterface(void*) {
+    NotImplemented(QStringLiteral("TutorialSystem.RegisterInterface"));
+}
+
+void ModelHost::CheckModule(const std::function<bool()>&, const QString&, bool) {
+    NotImplemented(QStringLiteral("TutorialSystem.CheckModule"));
+}
+
+void ModelHost::SetLocalisedDictionary(const QString&, const QHash<QString, QString>&) {
+    NotImplemented(QStringLiteral("TutorialSystem.SetLocalisedDictionary"));
+}
+
 std::shared_ptr<INetwork> ModelHost::network() {
     return std::make_shared<SteamNetwork>();
 }

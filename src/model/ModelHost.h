@@ -1,7 +1,9 @@
 #pragma once
 #include "model/vocabulary/Enumerations.h"
 
+#include <QHash>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -36,7 +38,14 @@ public:
     /// Tells the other side of a multiplayer game about evolution points; the placeholder game fails.
     virtual void SendEvoPoints(Disease* disease, int currentPoints, int points, bool isGain);
     virtual void AIEvolveTech(Disease* disease, Technology* tech);
+    // The guided tutorial's questions and reports; without a tutorial they are placeholders.
     virtual bool IsModuleSectionComplete(const QString& section);
+    virtual bool IsModuleActive(const QString& module);
+    virtual bool IsModuleComplete(const QString& module);
+    virtual void MarkModuleComplete(const QString& module);
+    virtual void RegisterTutorialInterface(void* listener);
+    virtual void CheckModule(const std::function<bool()>& condition, const QString& module, bool updateSection);
+    virtual void SetLocalisedDictionary(const QString& module, const QHash<QString, QString>& texts);
     /// The network layer of a multiplayer game; the default makes a new offline one at every call.
     virtual std::shared_ptr<INetwork> network();
     /// A placeholder of the main game's managers was called, named as "Class.Operation". The default raises

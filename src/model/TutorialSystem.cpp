@@ -1,35 +1,29 @@
 #include "model/TutorialSystem.h"
 
 namespace KelbryDigital {
-namespace {
-void Fail(const char* operation) {
-    ModelHost::Current().NotImplemented(QStringLiteral("TutorialSystem.") + QLatin1String(operation));
-}
-} // namespace
-
-bool TutorialSystem::IsModuleActive(const QString&) {
-    Fail("IsModuleActive");
-    return false;
+bool TutorialSystem::IsModuleActive(const QString& str) {
+    return ModelHost::Current().IsModuleActive(str);
 }
 
-void TutorialSystem::MarkModuleComplete(const QString&) {
-    Fail("MarkModuleComplete");
+void TutorialSystem::MarkModuleComplete(const QString& str) {
+    ModelHost::Current().MarkModuleComplete(str);
 }
 
-void TutorialSystem::RegisterInterface(void*) {
-    Fail("RegisterInterface");
+void TutorialSystem::RegisterInterface(void* ob) {
+    ModelHost::Current().RegisterTutorialInterface(ob);
 }
 
-bool TutorialSystem::IsModuleComplete(const QString&) {
-    Fail("IsModuleComplete");
-    return false;
+bool TutorialSystem::IsModuleComplete(const QString& str) {
+    return ModelHost::Current().IsModuleComplete(str);
 }
 
-void TutorialSystem::CheckModule(const std::function<bool()>&, const QString&, bool) {
-    Fail("CheckModule");
+void TutorialSystem::CheckModule(const std::function<bool()>& withCondition, const QString& moduleName,
+                                 bool updateSection) {
+    ModelHost::Current().CheckModule(withCondition, moduleName, updateSection);
 }
 
-void TutorialSystem::SetLocalisedDictionary(const QString&, const QHash<QString, QString>&) {
-    Fail("SetLocalisedDictionary");
+void TutorialSystem::SetLocalisedDictionary(const QString& moduleName,
+                                            const QHash<QString, QString>& localisedDictionary) {
+    ModelHost::Current().SetLocalisedDictionary(moduleName, localisedDictionary);
 }
 } // namespace KelbryDigital

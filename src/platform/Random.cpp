@@ -8,9 +8,15 @@ std::mt19937& Engine() {
     static std::mt19937 engine{std::random_device{}()};
     return engine;
 }
+std::uint64_t lastSeed = 0;
 } // namespace
 
+std::uint64_t LastSeed() {
+    return lastSeed;
+}
+
 void Seed(std::uint64_t seed) {
+    lastSeed = seed;
     Engine().seed(std::mt19937::result_type(seed ^ (seed >> 32)));
 }
 
