@@ -2,16 +2,22 @@
 
 #include "model/Disease.h"
 #include "model/LocalDisease.h"
+#include "model/ModelHost.h"
 #include "model/ModelUtils.h"
 #include "model/Vehicle.h"
 #include "model/World.h"
 #include "platform/Log.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
 #include "sim_single/SPCountryExternal.h"
 #include "sim_single/SPDisease.h"
 #include "sim_single/SPLayoutCheck.h"
 #include "sim_single/SPLocalDisease.h"
 #include "sim_single/SPLocalDiseaseExternal.h"
 #include "sim_single/SPOfficialScenarios.h"
+#include "sim_single/SPVehicles.h"
+
+#include <cmath>
 
 namespace {
 QString PopulationTypeName(EPopulationType type) {
@@ -49,6 +55,9 @@ void SPCountry::Initialise() {
 }
 
 double SPCountry::TransferPopulation(double number, EPopulationType from, Disease* acting, EPopulationType to, double) {
+    if (!std::isfinite(number)) {
+        return 0.0; // a rate gone wrong moves nobody
+    }
     if (number < 0) {
         std::swap(from, to);
         number = -number;
@@ -190,24 +199,67 @@ double SPCountry::TransferPopulation(double number, EPopulationType from, Diseas
     return double(a - m);
 }
 
+namespace {
+float Share(double part, double whole) {
+    return whole != 0 ? float(part / whole) : 0.0f;
+}
+
+bool DuringReplay() {
+    const ModelHost& host = ModelHost::Current();
+    return host.hasGame() && host.isReplayActive();
+}
+} // namespace
+
+void SPCountry::UpdateShares() {
+    const auto P = float(mData.originalPopulation);
+    mData.deadPercent = P != 0 ? float(totalDead()) / P : 0.0f;
+    mData.infectedPercent = P != 0 ? float(mData.totalInfected) / P : 0.0f;
+    mData.zombiePercent = P != 0 ? float(mData.totalZombie) / P : 0.0f;
+    mData.healthyPercent = P != 0 ? float(totalHealthy()) / P : 0.0f;
+}
+
 void SPCountry::GameUpdate() {
     World* world = World::instance;
     Disease* disease = world->diseases.isEmpty() ? nullptr : world->diseases.first();
     if (disease == nullptr) {
         return;
     }
-    const auto P = float(mData.originalPopulation);
-    mData.deadPercent = float(totalDead()) / P;
-    mData.infectedPercent = float(mData.totalInfected) / P;
-    mData.zombiePercent = float(mData.totalZombie) / P;
-    mData.healthyPercent = float(totalHealthy()) / P;
+    if (disease->diseaseType() == EDiseaseType::VAMPIRE) {
+        GameUpdate_Vampire();
+        return;
+    }
+    UpdateShares();
+    const float effect = localDiseases.isEmpty() ? 0.0f : localDiseases.first()->GetPublicOrderEffect();
+    SPCountryExternal::UpdatePublicOrder(mData, std::max(effect, 0.0f), disease->difficultyVariable());
+    Travel(false);
+}
 
-    float effect = localDiseases.isEmpty() ? 0.0f : localDiseases.first()->GetPublicOrderEffect();
-    effect = std::max(effect, 0.0f);
+void SPCountry::GameUpdate_Vampire() {
+    Disease* disease = World::instance->diseases.isEmpty() ? nullptr : World::instance->diseases.first();
+    if (disease == nullptr) {
+        return;
+    }
+    UpdateShares();
+    float effect = 0;
+    if (!localDiseases.isEmpty()) {
+        effect = std::max(localDiseases.first()->GetPublicOrderEffect(), 0.0f);
+        if (disease->shadowDayDone()) {
+            effect = std::max(effect, 1.2f * localDiseases.first()->infectedPercent());
+        }
+    }
     SPCountryExternal::UpdatePublicOrder(mData, effect, disease->difficultyVariable());
+}
 
-    auto* spDisease = static_cast<SPDisease*>(disease);
-    const bool tolvan = !localDiseases.isEmpty() && localDiseases.first()->disease != nullptr &&
+void SPCountry::TransmissionUpdate_Vampire() {
+    if (!World::instance->diseases.isEmpty()) {
+        Travel(true);
+    }
+}
+
+void SPCountry::Travel(bool vampire) {
+    World* world = World::instance;
+    auto* disease = static_cast<SPDisease*>(world->diseases.first());
+    const bool tolvan = !vampire && !localDiseases.isEmpty() && localDiseases.first()->disease != nullptr &&
                         localDiseases.first()->disease->diseaseType() == EDiseaseType::TOLVAN;
     const auto travel = [&](const QList<std::shared_ptr<TravelRoute>>& routes, bool sea) {
         for (const auto& route : routes) {
@@ -221,14 +273,16 @@ void SPCountry::GameUpdate() {
             }
             auto* from = static_cast<SPCountry*>(route->forward ? route->source : route->destination);
             auto* to = static_cast<SPCountry*>(route->forward ? route->destination : route->source);
+            // A route without both ends carries nobody, by air or by sea.
             if (from == nullptr || to == nullptr) {
                 continue;
             }
             if (sea ? !(from->portStatus() && to->portStatus()) : !(from->airportStatus() && to->airportStatus())) {
                 continue;
             }
-            float f = route->frequency * float(from->mData.currentPopulation) / float(from->mData.originalPopulation);
-            if (!sea && tolvan && spDisease->scenario() != sp_scenarios::TrojanPlanes()) {
+            float f =
+                route->frequency * Share(double(from->mData.currentPopulation), double(from->mData.originalPopulation));
+            if (!sea && tolvan && disease->scenario() != sp_scenarios::TrojanPlanes()) {
                 f *= 1.0f - from->totalSeverity() / 100.0f;
             }
             route->currentTime += f;
@@ -240,12 +294,18 @@ void SPCountry::GameUpdate() {
             vehicle->type = sea ? EVehicleType::Boat : EVehicleType::Airplane;
             vehicle->subType = EVehicleSubType::Normal;
             vehicle->SetRoute(from, to);
-            auto* fromLocal = static_cast<SPLocalDisease*>(disease->GetLocalDisease(from));
-            auto* toLocal = static_cast<SPLocalDisease*>(disease->GetLocalDisease(to));
-            const bool crossed = sea ? SPLocalDiseaseExternal::SeaTransfer(spDisease->diseaseData, fromLocal->mData,
-                                                                           from->mData, toLocal->mData, to->mData)
-                                     : SPLocalDiseaseExternal::AirTransfer(spDisease->diseaseData, fromLocal->mData,
-                                                                           from->mData, toLocal->mData, to->mData);
+            auto& fromLocal = static_cast<SPLocalDisease*>(disease->GetLocalDisease(from))->mData;
+            auto& toLocal = static_cast<SPLocalDisease*>(disease->GetLocalDisease(to))->mData;
+            SPDiseaseData& d = disease->diseaseData;
+            bool crossed = false;
+            if (vampire) {
+                crossed =
+                    sea ? SPLocalDiseaseExternal::SeaTransfer_Vampire(d, fromLocal, from->mData, toLocal, to->mData)
+                        : SPLocalDiseaseExternal::AirTransfer_Vampire(d, fromLocal, from->mData, toLocal, to->mData);
+            } else {
+                crossed = sea ? SPLocalDiseaseExternal::SeaTransfer(d, fromLocal, from->mData, toLocal, to->mData)
+                              : SPLocalDiseaseExternal::AirTransfer(d, fromLocal, from->mData, toLocal, to->mData);
+            }
             if (crossed) {
                 vehicle->AddInfected(*disease, ModelUtils::IntRand(1, 10));
             }
@@ -272,17 +332,78 @@ void SPCountry::GameUpdate() {
     mData.totalZombie = zombies;
     if (auto* ld = GetLocalDisease(disease)) {
         myUninfected(ld->uninfectedPopulation());
-        myUninfectedPercentage(float(ld->uninfectedPopulation()) / float(mData.originalPopulation));
+        myUninfectedPercentage(Share(double(ld->uninfectedPopulation()), double(mData.originalPopulation)));
     }
 }
 
-void SPCountry::VehicleArrived(Vehicle& vehicle, int) {
-    if (vehicle.type == EVehicleType::Drone) {
-        qCCritical(logModel) << "Should never have a VehicleArrived with a DRONE - handled by DroneAttack";
+void SPCountry::VehicleArrived(Vehicle& vehicle, int presetInt) {
+    World* world = World::instance;
+    Disease* acting = vehicle.actingDisease;
+    const auto move = [this](double n, EPopulationType from, Disease* d, EPopulationType to) {
+        return TransferPopulation(n, from, d, to, 0.0);
+    };
+    switch (vehicle.subType) {
+    case EVehicleSubType::Cure:
+        if (acting != nullptr) {
+            if (acting->superCureCountry() != nullptr && acting->superCureCountry() != this) {
+                sp_vehicles::Launch(EVehicleType::Airplane, EVehicleSubType::Cure, acting, this,
+                                    acting->superCureCountry());
+            }
+            SpawnCureIcon(acting);
+        }
+        return;
+    case EVehicleSubType::Tolvan: {
+        qCInfo(logModel) << "_____________________________________________LAND TOLVAN";
+        world->AddAchievement(static_cast<EAchievement>(54));
+        if (!vehicle.infected) {
+            return;
+        }
+        for (std::size_t i = 0; i < vehicle.infected->size() && i < std::size_t(world->diseases.size()); ++i) {
+            if ((*vehicle.infected)[i] <= 0) {
+                continue;
+            }
+            Disease* d = world->diseases[qsizetype(i)];
+            if (d->scenario() == sp_scenarios::TrojanPlanes()) {
+                move(ModelUtils::Max(3.0, double(ModelUtils::FloatRand(0.2f, 1)) * double(d->trojanInfected())),
+                     EPopulationType::HEALTHY, d, EPopulationType::INFECTED);
+                if (poverty()) {
+                    govLocalInfectiousness(govLocalInfectiousness() + 2);
+                }
+                d->evoPoints(d->evoPoints() + d->trojanDna());
+            } else if (!DuringReplay()) {
+                ProcessTolvanPlaneArrival(vehicle, d, -1, -1);
+            }
+            govLocalInfectiousness(govLocalInfectiousness() + float(d->trojanInfectiousness()));
+            govLocalLethality(govLocalLethality() + float(d->trojanLethality()));
+            govPublicOrder(govPublicOrder() + float(d->trojanPublicOrder()));
+        }
         return;
     }
-    World* world = World::instance;
-    switch (vehicle.subType) {
+    case EVehicleSubType::Fort:
+        if (healthyPopulation() + totalInfected() > 200 && mData.fortState != EFortState::FORT_ALIVE) {
+            fortState(EFortState::FORT_ALIVE);
+            world->AddFort(this);
+        }
+        for (Country* c : world->countries) {
+            if (c->HasFort()) {
+                c->localHumanCombatStrengthMax(c->localHumanCombatStrengthMax() + 0.01f);
+            }
+        }
+        return;
+    case EVehicleSubType::MiniFort: {
+        const int days = presetInt < 0 ? ModelUtils::IntRand(10, 40) : presetInt;
+        if (acting != nullptr) {
+            acting->daysUntilMinifortPlaneSpawn(days);
+        }
+        mData.battleVictoryCount += 0.1f;
+        ModelHost& host = ModelHost::Current();
+        if (host.hasGame() && !host.isReplayActive()) {
+            host.AddReplayEvent(QStringLiteral("VEHICLE_PLANE_MINIFORT_ARRIVED"), world->DiseaseTurn(),
+                                world->eventTurn, nullptr,
+                                numbers::FormatInt(vehicle.id) + u':' + numbers::FormatInt(days));
+        }
+        return;
+    }
     case EVehicleSubType::ApeHorde:
         apeColonyPosition = vehicle.currentPosition;
         ChangeApeColonyStateF(EApeColonyState::APE_COLONY_ALIVE);
@@ -290,16 +411,108 @@ void SPCountry::VehicleArrived(Vehicle& vehicle, int) {
     case EVehicleSubType::ApeLabPlane:
         ChangeApeLabStateF(EApeLabState::APE_LAB_INACTIVE, false);
         return;
+    case EVehicleSubType::FortEscapees:
+        if (HasFort()) {
+            localHumanCombatStrengthMax(localHumanCombatStrengthMax() + 0.01f);
+            if (LocalDisease* ld = acting != nullptr ? GetLocalDisease(acting) : nullptr) {
+                ld->fortHealth(std::min(ld->fortHealth() + 0.1f * ld->fortHealthMax(), ld->fortHealthMax()));
+                const float h = ld->fortHealth();
+                const float M = ld->fortHealthMax();
+                const float grown = M + acting->difficultyVariable() + 11.0f + float(acting->difficulty());
+                ld->fortHealthMax(grown);
+                ld->fortHealth(Share(h, M) * grown);
+            }
+        }
+        return;
+    case EVehicleSubType::VampireHordeFast:
+    case EVehicleSubType::VampireHordeSlow: {
+        if (acting == nullptr) {
+            return;
+        }
+        move(1, EPopulationType::NONE, acting, EPopulationType::ZOMBIE);
+        acting->totalZombie(acting->totalZombie() + 1);
+        acting->vampireHordeStash(acting->vampireHordeStash() - 1);
+        if (auto vampire = acting->GetVampire(vehicle.vampireID)) {
+            vampire->currentCountry = this;
+            vampire->currentPosition = vehicle.destinationPosition;
+            LocalDisease* ld = GetLocalDisease(acting);
+            if (acting->vampAutomaticBloodRage() > 0 && acting->IsTechEvolved(QStringLiteral("blood_rage"))) {
+                ld->consumeFlag(1);
+            }
+            ld->localVampireActivity(ld->localVampireActivity() + 0.5f);
+        } else {
+            qCCritical(logModel).noquote()
+                << "NULL VAMPIRE! LOOKING FOR ID: " + numbers::FormatInt(vehicle.vampireID) + " in disease: " +
+                       QString::fromLatin1(acting->Class().name.data(), qsizetype(acting->Class().name.size()));
+        }
+        return;
+    }
     default:
         break;
     }
-    if (vehicle.infected) {
-        for (std::size_t i = 0; i < vehicle.infected->size(); ++i) {
-            const int count = (*vehicle.infected)[i];
-            if (count > 0 && i < std::size_t(world->diseases.size())) {
-                TransferPopulation(count, EPopulationType::HEALTHY, world->diseases[qsizetype(i)],
-                                   EPopulationType::INFECTED, 0.0);
+    if (vehicle.type == EVehicleType::Drone) {
+        qCCritical(logModel) << "Should never have a VehicleArrived with a DRONE - handled by DroneAttack";
+        return;
+    }
+    if (vehicle.zombies) {
+        for (std::size_t i = 0; i < vehicle.zombies->size() && i < std::size_t(world->diseases.size()); ++i) {
+            const int z = (*vehicle.zombies)[i];
+            Disease* d = world->diseases[qsizetype(i)];
+            Country* from = vehicle.currentCountry();
+            LocalDisease* ld = from != nullptr ? d->GetLocalDisease(from) : nullptr;
+            if (z <= 0 || ld == nullptr) {
+                continue;
             }
+            double moved = 0;
+            if (ld->zombie() >= 2) {
+                moved = z - from->TransferPopulation(z, EPopulationType::ZOMBIE, d, EPopulationType::NONE, 0.0);
+            } else {
+                moved = 1 - from->TransferPopulation(1, EPopulationType::DEAD, d, EPopulationType::NONE, 0.0);
+            }
+            if (vehicle.destination != nullptr) {
+                vehicle.destination->TransferPopulation(moved, EPopulationType::NONE, d, EPopulationType::ZOMBIE, 0.0);
+            }
+            ld->zombieInactivityCounter(0);
+        }
+    }
+    if (vehicle.infected) {
+        for (std::size_t i = 0; i < vehicle.infected->size() && i < std::size_t(world->diseases.size()); ++i) {
+            const int count = (*vehicle.infected)[i];
+            if (count > 0) {
+                move(count, EPopulationType::HEALTHY, world->diseases[qsizetype(i)], EPopulationType::INFECTED);
+            }
+        }
+    }
+}
+
+void SPCountry::ProcessTolvanPlaneArrival(Vehicle& vehicle, Disease* d, double presetTransferred, int presetPoints) {
+    World* world = World::instance;
+    qCInfo(logModel).noquote() << "[" + numbers::FormatInt(world->DiseaseTurn()) +
+                                      "].ProcessTolvanPlaneArrival - seed:" +
+                                      numbers::FormatInt(static_cast<long long>(randomness::LastSeed()));
+    if (presetTransferred < 0) {
+        Country* source = vehicle.source;
+        presetTransferred =
+            source == nullptr
+                ? 0.0
+                : ModelUtils::Min(double(source->infectedPercent()) * double(ModelUtils::IntRand(5, 1000)) + 4,
+                                  double(source->totalInfected() / 4));
+        qCInfo(logModel).noquote() << "---transferred:" + numbers::FormatFloat(presetTransferred);
+    }
+    TransferPopulation(presetTransferred, EPopulationType::HEALTHY, d, EPopulationType::INFECTED, 0.0);
+    if (presetPoints < 0) {
+        presetPoints = d->difficulty() < 2 ? ModelUtils::IntRand(1, 3) : ModelUtils::IntRand(1, 2);
+    }
+    d->evoPoints(d->evoPoints() + presetPoints);
+    govLocalInfectiousness(govLocalInfectiousness() + 1);
+    if (!DuringReplay()) {
+        const QString param = numbers::FormatInt(vehicle.id) + u':' + numbers::FormatFloat(presetTransferred) + u':' +
+                              numbers::FormatInt(presetPoints);
+        qCInfo(logModel).noquote() << "_________________________RECORD TOLVAN_PLANE_LANDED - param:" + param;
+        ModelHost& host = ModelHost::Current();
+        if (host.hasGame()) {
+            host.AddReplayEvent(QStringLiteral("TOLVAN_PLANE_LANDED"), world->DiseaseTurn(), world->eventTurn, d,
+                                param);
         }
     }
 }

@@ -35,13 +35,23 @@ public:
     /// the other way. Returns the part the source could not give.
     double TransferPopulation(double number, EPopulationType from, Disease* acting, EPopulationType to,
                               double defenderKillAttribution) override;
+    /// The country's turn: shares, public order, planes, boats and totals; percentages and order only in a vampire
+    /// game.
     void GameUpdate() override;
+    void GameUpdate_Vampire();
+    /// The planes, boats and totals of a vampire game, run from the local vampire turn.
+    void TransmissionUpdate_Vampire();
     void VehicleArrived(Vehicle& vehicle, int presetInt) override;
+    /// A worm plane's infection and reward; the presets let a replay repeat a recorded arrival.
+    void ProcessTolvanPlaneArrival(Vehicle& vehicle, Disease* d, double presetTransferred, int presetPoints);
     float DroneAttack(Disease* d, bool colonyDestroyed, float presetFloat) override;
 
     static bool TestLibrary();
 
 private:
+    void UpdateShares();
+    void Travel(bool vampire);
+
     SPCountryData& Record() { return mData; }
     const SPCountryData& Record() const { return mData; }
 

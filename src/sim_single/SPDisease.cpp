@@ -2,6 +2,7 @@
 
 #include "model/Country.h"
 #include "model/DataImporter.h"
+#include "model/ModelHost.h"
 #include "model/ModelUtils.h"
 #include "model/Technology.h"
 #include "model/World.h"
@@ -113,14 +114,14 @@ void SPDisease::Initialise() {
     if (HasCheat(ECheatType::LUCKY_DIP)) {
         DataImporter::ApplyLuckyDip(*this);
     }
+    TutorialSystem::RegisterInterface(this);
+    if (ModelHost::Current().gameType() == GameType::Tutorial) {
+        evoPoints(evoPoints() + 15);
+    }
 }
 
-void SPDisease::GameUpdate() {
-    World* world = World::instance;
+void SPDisease::CountEvoStagnation() {
     SPDiseaseData& d = diseaseData;
-    mutatedThisTurn(false);
-    d.apeTotalPopulation = world->apeTotalPopulation;
-
     if (evoPoints() == d.evoPointsPrevTurn) {
         d.numTurnsWithoutEvoChange += 1;
     }
@@ -129,24 +130,134 @@ void SPDisease::GameUpdate() {
         d.numTurnsWithoutEvoChange = 0;
         d.evoBoost += 1;
     }
+}
+
+void SPDisease::PlaceDnaBubble(int roll, int boost, bool modelDraw) {
+    if (!(diseaseData.cureCompletePercent * 10.0f + float(boost + 10) > float(roll))) {
+        return;
+    }
+    const int n = int(infectedCountries.size());
+    Country* where = infectedCountries[modelDraw ? IntRand(0, n - 1) : int(randomness::Range(0, n))];
+    dnaBubbleShowing(true);
+    diseaseData.numDNABubbles += 1;
+    diseaseData.numDNABubblesWithoutTouch += 1;
+    World::instance->AddBonusIcon(std::make_shared<BonusIcon>(this, where, EBonusIconType::DNA));
+    if (ModelHost::Current().gameType() == GameType::Tutorial && TutorialSystem::IsModuleComplete("4B")) {
+        TutorialSystem::CheckModule([] { return true; }, QStringLiteral("5A"), false);
+    }
+}
+
+void SPDisease::UpdateCountryLists(std::int64_t zombiesBefore, bool keepColonies) {
+    World* world = World::instance;
+    SPDiseaseData& d = diseaseData;
+    const bool vampire = keepColonies;
+    infectedCountries.clear();
+    apeLabCountries.clear();
+    if (!keepColonies) {
+        apeColonyCountries.clear();
+    }
+    for (Country* country : world->countries) {
+        auto* spCountry = static_cast<SPCountry*>(country);
+        auto* local = static_cast<SPLocalDisease*>(GetLocalDisease(country));
+        if (vampire) {
+            SPDiseaseExternal::DiseaseCountryUpdate_Vampire(d, spCountry->mData, local->mData);
+        } else {
+            SPDiseaseExternal::DiseaseCountryUpdate(d, spCountry->mData, local->mData);
+        }
+        if (local->allInfected() > 0) {
+            infectedCountries.append(country);
+        }
+        if (country->hasApeLab()) {
+            apeLabCountries.append(country);
+        }
+        if (!keepColonies && country->hasApeColony()) {
+            apeColonyCountries.append(country);
+        }
+    }
+    const int countryCount = int(world->countries.size());
+    d.infectedCountryCount = int(infectedCountries.size());
+    d.uninfectedCountryCount = countryCount - d.infectedCountryCount;
+    d.apeTotalLabs = int(apeLabCountries.size()) + int(world->TrackedLabPlanes().size());
+    d.apeTotalColonies = int(apeColonyCountries.size());
+    if (!vampire) {
+        d.totalZombie += d.apeHordeStash;
+    }
+    d.zombieDecreaseTurnCount = d.totalZombie > zombiesBefore ? 0 : d.zombieDecreaseTurnCount + 1;
+}
+
+void SPDisease::RunLocalTurns() {
+    World* world = World::instance;
+    diseaseData.hiZombifiedPopulation = 0;
+    for (Country* country : world->countries) {
+        LocalDisease* local = GetLocalDisease(country);
+        local->GameUpdate();
+        world->CheckGovernmentActions(country);
+        diseaseData.hiZombifiedPopulation += local->H2Z() + local->I2Z() + local->D2Z();
+    }
+}
+
+void SPDisease::UpdateAverages() {
+    SPDiseaseData& d = diseaseData;
+    const double t = d._turnNumber;
+    if (t != 0) {
+        d.averageInfected = (d.averageInfected * (t - 1) + double(std::max<std::int64_t>(d.infectedThisTurn, 0))) / t;
+        d.averageDead = (d.averageDead * (t - 1) + double(std::max<std::int64_t>(d.deadThisTurn, 0))) / t;
+    }
+}
+
+void SPDisease::AccumulateForLocalPlayer(bool anyZombies, bool countApes) {
+    if (this != ModelHost::Current().localPlayerDisease()) {
+        return;
+    }
+    const SPDiseaseData& d = diseaseData;
+    if (d.infectedThisTurn >= 0) {
+        accumulatedInfections(accumulatedInfections() + d.infectedThisTurn);
+    } else if (cureFlag()) {
+        accumulatedCures(accumulatedCures() - d.infectedThisTurn);
+    }
+    if ((anyZombies || diseaseType() == EDiseaseType::GREVIK) && d.zombiesThisTurn >= 1) {
+        accumulatedZombies(accumulatedZombies() + d.zombiesThisTurn);
+    }
+    if (countApes && diseaseType() == EDiseaseType::FENDOR_FLU && d.infectedApesThisTurn >= 1) {
+        accumulatedIntelligentApes(accumulatedIntelligentApes() + d.infectedApesThisTurn);
+    }
+}
+
+void SPDisease::ShowNuclearStrikes() {
+    const bool local = this == ModelHost::Current().localPlayerDisease();
+    if (nukeRussia()) {
+        ModelHost::Current().NukeStrikeEffect(QStringLiteral("russia"), local);
+        nukeRussia(false);
+    }
+    if (nukeChina()) {
+        ModelHost::Current().NukeStrikeEffect(QStringLiteral("china"), local);
+        nukeChina(false);
+    }
+}
+
+void SPDisease::GameUpdate() {
+    if (diseaseType() == EDiseaseType::VAMPIRE) {
+        GameUpdate_Vampire();
+        return;
+    }
+    World* world = World::instance;
+    SPDiseaseData& d = diseaseData;
+    mutatedThisTurn(false);
+    d.apeTotalPopulation = world->apeTotalPopulation;
+    CountEvoStagnation();
 
     if (!infectedCountries.isEmpty() && world->DiseaseTurn() > 10 && d.numTurnsWithoutEvoChange >= 1 &&
         !dnaBubbleShowing()) {
-        std::optional<int> roll, boost;
         if (diseaseType() == EDiseaseType::PARASITE && d.dnaPointsGained < 200) {
-            roll = IntRand(1, 150);
-            boost = d.evoBoost;
+            const int roll = IntRand(1, 150);
+            PlaceDnaBubble(roll, d.evoBoost, false);
         } else if (!(diseaseType() == EDiseaseType::TOLVAN && world->DiseaseTurn() - d.wormBubbleLastDay < 26)) {
-            roll = IntRand(1, 100);
-            boost = d.evoBoost - d.numDNABubbles;
+            const int roll = IntRand(1, 100);
+            PlaceDnaBubble(roll, d.evoBoost - d.numDNABubbles, false);
         }
-        if (roll && d.cureCompletePercent * 10.0f + float(*boost + 10) > float(*roll)) {
-            dnaBubbleShowing(true);
-            d.numDNABubbles += 1;
-            d.numDNABubblesWithoutTouch += 1;
-            Country* where = infectedCountries[randomness::Range(0, int(infectedCountries.size()))];
-            world->AddBonusIcon(std::make_shared<BonusIcon>(this, where, EBonusIconType::DNA));
-        }
+    }
+    if (diseaseType() == EDiseaseType::TOLVAN) {
+        CheckTolvanBubble();
     }
 
     SPDiseaseExternal::DiseaseUpdate(d);
@@ -163,50 +274,19 @@ void SPDisease::GameUpdate() {
 
     const std::int64_t zombiesBefore = d.totalZombie;
     SPDiseaseExternal::DiseasePrepareTotals(d);
-
-    infectedCountries.clear();
-    apeLabCountries.clear();
-    apeColonyCountries.clear();
-    for (Country* country : world->countries) {
-        auto* spCountry = static_cast<SPCountry*>(country);
-        auto* local = static_cast<SPLocalDisease*>(GetLocalDisease(country));
-        SPDiseaseExternal::DiseaseCountryUpdate(d, spCountry->mData, local->mData);
-        if (local->allInfected() > 0) {
-            infectedCountries.append(country);
-        }
-        if (country->hasApeLab()) {
-            apeLabCountries.append(country);
-        }
-        if (country->hasApeColony()) {
-            apeColonyCountries.append(country);
-        }
-    }
-
-    const int countryCount = int(world->countries.size());
-    d.infectedCountryCount = int(infectedCountries.size());
-    d.uninfectedCountryCount = countryCount - d.infectedCountryCount;
-    d.apeTotalLabs = int(apeLabCountries.size()) + int(world->TrackedLabPlanes().size());
-    d.apeTotalColonies = int(apeColonyCountries.size());
-    d.totalZombie += d.apeHordeStash;
-    d.zombieDecreaseTurnCount = d.totalZombie > zombiesBefore ? 0 : d.zombieDecreaseTurnCount + 1;
-
-    SPDiseaseExternal::DiseasePostCountryUpdate(d, countryCount, world->totalPopulation);
-
-    d.hiZombifiedPopulation = 0;
-    for (Country* country : world->countries) {
-        LocalDisease* local = GetLocalDisease(country);
-        local->GameUpdate();
-        world->CheckGovernmentActions(country);
-        d.hiZombifiedPopulation += local->H2Z() + local->I2Z() + local->D2Z();
-    }
-
+    UpdateCountryLists(zombiesBefore, false);
+    SPDiseaseExternal::DiseasePostCountryUpdate(d, int(world->countries.size()), world->totalPopulation);
+    RunLocalTurns();
     SPDiseaseExternal::DiseasePostLocalUpdate(d, world->totalPopulation);
 
-    const double t = d._turnNumber;
-    if (t > 0) {
-        d.averageInfected = (d.averageInfected * (t - 1) + double(std::max<std::int64_t>(d.infectedThisTurn, 0))) / t;
-        d.averageDead = (d.averageDead * (t - 1) + double(std::max<std::int64_t>(d.deadThisTurn, 0))) / t;
+    if (diseaseType() == EDiseaseType::FENDOR_FLU) {
+        FendorFluUpdate();
+    } else if (diseaseType() == EDiseaseType::GREVIK) {
+        GrevikUpdate();
     }
+    UpdateAverages();
+    AccumulateForLocalPlayer(false, true);
+    ShowNuclearStrikes();
 }
 
 LocalDisease* SPDisease::CreateLocalDisease(Country* country) {
@@ -229,52 +309,81 @@ LocalDisease* SPDisease::CreateLocalDisease(Country* country) {
     return raw;
 }
 
+namespace {
+bool DuringReplay() {
+    const ModelHost& host = ModelHost::Current();
+    return host.hasGame() && host.isReplayActive();
+}
+
+void RecordReplay(const char* kind, Disease* disease, int amount) {
+    ModelHost& host = ModelHost::Current();
+    if (host.hasGame()) {
+        host.AddReplayEvent(QLatin1String(kind), World::instance->DiseaseTurn(), World::instance->eventTurn, disease,
+                            numbers::FormatInt(amount));
+    }
+}
+} // namespace
+
 void SPDisease::OnBonusIconClicked(BonusIcon& bonusIcon) {
     switch (bonusIcon.type) {
-    case EBonusIconType::DNA: {
+    case EBonusIconType::DNA:
         dnaBubbleShowing(false);
-        int b = IntRand(1, 3);
-        if (diseaseType() == EDiseaseType::PARASITE) {
-            b *= 2;
+        if (!DuringReplay()) {
+            int b = IntRand(1, 3);
+            if (diseaseType() == EDiseaseType::PARASITE) {
+                b *= 2;
+            }
+            if (orangeBubbleMult() > 0 && IntRand(0, 7) < orangeBubbleMult()) {
+                b += 1;
+            } else if (orangeBubbleMult() < 0 && IntRand(0, 7) < -orangeBubbleMult()) {
+                b -= 1;
+            }
+            const int amount = std::max(b, 1);
+            evoPoints(evoPoints() + amount);
+            dnaPointsGained(dnaPointsGained() + amount);
+            RecordReplay("EVO_POINTS", this, amount);
+            RecordReplay("DNA_POINTS_GAINED", this, amount);
         }
-        if (orangeBubbleMult() > 0 && IntRand(0, 7) < orangeBubbleMult()) {
-            b += 1;
-        } else if (orangeBubbleMult() < 0 && IntRand(0, 7) < -orangeBubbleMult()) {
-            b -= 1;
-        }
-        const int amount = std::max(b, 1);
-        evoPoints(evoPoints() + amount);
-        dnaPointsGained(dnaPointsGained() + amount);
         evoBoost(0);
         numDNABubblesWithoutTouch(0);
         break;
-    }
     case EBonusIconType::CURE:
         numCureBubblesWithoutTouch(0);
+        if (DuringReplay()) {
+            break;
+        }
         if (blueBubbleBonusDNA()) {
-            evoPoints(evoPoints() + IntRand(2, 5));
+            const int amount = IntRand(2, 5);
+            evoPoints(evoPoints() + amount);
+            RecordReplay("EVO_POINTS", this, amount);
         }
         World::instance->AddAchievement(static_cast<EAchievement>(53));
         break;
-    case EBonusIconType::INFECT: {
-        const float severity = globalSeverity();
-        const float base = FloatRand(0.4f, 1.0f) * (severity > 0 ? std::log(severity) : 0.0f) + 1.0f;
-        int v = std::max(int(std::nearbyint(base)), 1);
-        if (redBubbleMult() > 0 && IntRand(0, 12) < redBubbleMult()) {
-            v += 1;
-        } else if (redBubbleMult() < 0 && IntRand(0, 11) < -redBubbleMult()) {
-            v -= 1;
+    case EBonusIconType::INFECT:
+        if (!DuringReplay()) {
+            const float severity = globalSeverity();
+            const float base = FloatRand(0.4f, 1.0f) * (severity > 0 ? std::log(severity) : 0.0f) + 1.0f;
+            int v = std::max(int(std::nearbyint(base)), 1);
+            if (redBubbleMult() > 0 && IntRand(0, 12) < redBubbleMult()) {
+                v += 1;
+            } else if (redBubbleMult() < 0 && IntRand(0, 11) < -redBubbleMult()) {
+                v -= 1;
+            }
+            const int amount = std::max(v, 1);
+            evoPoints(evoPoints() + amount);
+            RecordReplay("EVO_POINTS", this, amount);
         }
-        evoPoints(evoPoints() + std::max(v, 1));
         numInfectBubblesWithoutTouch(0);
         break;
-    }
-    case EBonusIconType::DEATH: {
-        const int amount = IntRand(1, 3);
-        evoPoints(evoPoints() + amount);
-        dnaPointsGained(dnaPointsGained() + amount);
+    case EBonusIconType::DEATH:
+        if (!DuringReplay()) {
+            const int amount = IntRand(1, 3);
+            evoPoints(evoPoints() + amount);
+            dnaPointsGained(dnaPointsGained() + amount);
+            RecordReplay("EVO_POINTS", this, amount);
+            RecordReplay("DNA_POINTS_GAINED", this, amount);
+        }
         break;
-    }
     case EBonusIconType::TOLVAN:
         wormBubbleHiddenStatus(wormBubbleHiddenStatus() + 2);
         numWormBubblesWithoutTouch(0);
@@ -285,20 +394,14 @@ void SPDisease::OnBonusIconClicked(BonusIcon& bonusIcon) {
         }
         break;
     case EBonusIconType::CASTLE:
-        if (bonusIcon.country != nullptr) {
+        if (bonusIcon.country != nullptr && !DuringReplay()) {
             GetLocalDisease(bonusIcon.country)->ClickCastleBubble(bonusIcon);
         }
         numCastleBubblesWithoutTouch(numCastleBubblesWithoutTouch() - 1);
         break;
-    default: {
-        const auto& names = EnumInfo<EBonusIconType>::names;
-        const auto index = std::size_t(bonusIcon.type);
-        const QString name = index < names.size()
-                                 ? QString::fromLatin1(names[index].data(), qsizetype(names[index].size()))
-                                 : QString::number(int(bonusIcon.type));
-        qCInfo(logModel).noquote() << "BONUS ICON CLICKED BUT NO IDEA WHAT TO DO: " + name;
+    default:
+        qCInfo(logModel).noquote() << "BONUS ICON CLICKED BUT NO IDEA WHAT TO DO: " + enums::Text(bonusIcon.type);
         break;
-    }
     }
 }
 
@@ -320,13 +423,16 @@ int SPDisease::GetScore(bool won, bool inScenario) {
             md = 10.0f;
         }
     }
-    const int h = int(std::floor(std::log(double(d._turnNumber))));
+    // On the first turns ln gives 0 (or less): the quotient would be infinite.
+    const int h = std::max(int(std::floor(std::log(double(std::max(d._turnNumber, 1))))), 1);
     const float base = g * d.globalSeverity * float(d.evoPointsSpent + 2 * d._evoPoints) * md;
     const float q = std::max(base / (std::max(f, 1.0f) * 0.5f * float(h)), 0.0f);
     int x = numbers::SaturatingToInt(std::floor(q + d.globalDeadPercent * 100.0f));
     if (d.diseaseType == EDiseaseType::FENDOR_FLU) {
         const auto P = float(d.apeTotalPopulation);
-        x = numbers::SaturatingToInt((d.apeTotalInfected / P + 1.1f - 0.5f * d.apeTotalDead / P) * float(x));
+        const float infectedShare = P != 0 ? d.apeTotalInfected / P : 0.0f;
+        const float deadShare = P != 0 ? d.apeTotalDead / P : 0.0f;
+        x = numbers::SaturatingToInt((infectedShare + 1.1f - 0.5f * deadShare) * float(x));
     }
     if (won && !inScenario) {
         return x * 10;

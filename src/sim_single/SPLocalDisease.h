@@ -20,8 +20,13 @@ public:
     SPDisease* spDisease() const;
     SPCountry* spCountry() const;
 
+    /// One turn here; under the vampire disease GameUpdate_Vampire instead.
     void GameUpdate() override;
+    void GameUpdate_Vampire();
     float GetPublicOrderEffect() override;
+    bool HasCastle() const;
+    void SpawnCastleDnaBubble();
+    void ClickCastleBubble(BonusIcon& bonusIcon) override;
 
     static bool TestLibrary();
 
@@ -30,5 +35,9 @@ private:
     const SPLocalDiseaseData& Record() const { return mData; }
 
     void CommonPath(std::int64_t& infectedNow);
+    /// The disease crosses land borders into this country while nobody here is infected.
+    void InfectOverLand(bool vampire);
+    /// The moves, counters and bubble at the end of either turn; `infectedNow` is the turn's new infections.
+    void FinishTurn(std::int64_t infectedNow, bool vampire);
     void ApePath(std::int64_t& infectedNow);
 };

@@ -1,5 +1,6 @@
 #include "sim_single/SPWorld.h"
 
+#include "model/ModelHost.h"
 #include "sim_single/SPCountry.h"
 #include "sim_single/SPDisease.h"
 #include "sim_single/SPLocalDisease.h"
@@ -44,6 +45,15 @@ void SPWorld::StartSimulation() {
         d->FindSuperCureCountry();
     }
     d->isVampire(d->diseaseType() == EDiseaseType::VAMPIRE);
+    TutorialSystem::RegisterInterface(this);
+    ClearTriggers();
+}
+
+void SPWorld::AddBonusIcon(std::shared_ptr<BonusIcon> bonusIcon) {
+    if (ModelHost::Current().gameType() == GameType::Tutorial && GetTotalInfected() <= 1) {
+        return;
+    }
+    World::AddBonusIcon(std::move(bonusIcon));
 }
 
 void SPWorld::DoGameUpdate(int turn) {
@@ -52,6 +62,10 @@ void SPWorld::DoGameUpdate(int turn) {
     }
     auto* d = static_cast<SPDisease*>(diseases.first());
     DiseaseTurn(turn);
+    const ModelHost& host = ModelHost::Current();
+    if (host.gameType() == GameType::Tutorial && host.tutorialState() == 1) {
+        RunTutorialTriggers();
+    }
     if (DiseaseTurn() <= 10) {
         d->turnNumber(DiseaseTurn());
         d->recentEventCounter(d->recentEventCounter() + 1);
@@ -131,4 +145,11 @@ void SPWorld::DoGameUpdate(int turn) {
         turnsUntilGameEnd = d->zdayOrDone() || d->isVampire() ? 5 : 0;
     }
     gameEnded = true;
+}
+
+void SPWorld::ClearTriggers() {
+    for (int* trigger : {&turnsToTrigger5A, &turnsToTrigger7A, &turnsToTrigger8A, &turnsToTrigger9A, &turnsToTrigger11A,
+                         &turnsToTrigger19A, &turnsToTrigger22A, &turnsToTrigger25A, &turnsToTrigger27A}) {
+        *trigger = -1;
+    }
 }

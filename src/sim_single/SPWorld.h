@@ -1,16 +1,40 @@
 #pragma once
+#include "model/TutorialSystem.h"
 #include "model/World.h"
 
 /// The world of a single-player game: one disease, always the first, with single-player diseases and countries.
-/// Each turn it decides whether the game has ended before it runs the disease.
-class SPWorld : public World {
+/// Each turn it decides whether the game has ended before it runs the disease; it also carries out the active
+/// abilities fired from the map and starts the tutorial's timed modules.
+class SPWorld : public World, public ITutorial {
 public:
     void StartSimulation() override;
     void DoGameUpdate(int turn) override;
+    /// One active ability from the first of `targetCountries` to the second, between the first two positions.
+    void UseActiveAbility(EAbilityType abilityType, Disease* disease, const QList<Vec3>& positions,
+                          const QList<Country*>& targetCountries, int presetInt);
     Disease* CreateDisease() override;
     Country* CreateCountry() override;
+    /// In the tutorial, bubbles wait until more than one person is infected.
+    void AddBonusIcon(std::shared_ptr<BonusIcon> bonusIcon) override;
+
+    void OnTutorialComplete(const TutorialModule& module) override;
+    void OnTutorialModeExit(const TutorialModule& module) override;
 
 private:
+    void RunTutorialTriggers();
+    void ClearTriggers();
+
+    // The disease turn on which a tutorial module is to start; -1 when none is due.
+    int turnsToTrigger5A = -1;
+    int turnsToTrigger7A = -1;
+    int turnsToTrigger8A = -1;
+    int turnsToTrigger9A = -1;
+    int turnsToTrigger11A = -1;
+    int turnsToTrigger19A = -1;
+    int turnsToTrigger22A = -1;
+    int turnsToTrigger25A = -1;
+    int turnsToTrigger27A = -1;
+
     // The objects made by CreateDisease and CreateCountry, until the caller adds them to the world.
     std::vector<std::unique_ptr<Disease>> madeDiseases;
     std::vector<std::unique_ptr<Country>> madeCountries;

@@ -111,7 +111,11 @@ QM_EXPORT int GetGeneticDriftCost(Disease* d, int cost) {
 
 QM_EXPORT void DiseaseInitialise(Disease* d) {
     d->cureRequirements = d->cureRequirementBase * d->cureBaseMultiplier;
+    d->fortDifficultyModifier = 1.0f;
+    d->zdayLength = 8;
 }
+
+enum : int32_t { Grevik = 8, Fendor = 9, FortAlive = 1 };
 
 // Research starts once a hundredth of the world is infected or dead; the cure then rolls out everywhere.
 QM_EXPORT void DiseaseUpdate(Disease* d) {
@@ -125,6 +129,15 @@ QM_EXPORT void DiseaseUpdate(Disease* d) {
         if (d->cureCompletePercent >= 1.0f) {
             d->_cureFlag = 1;
         }
+    }
+    // A zombie disease raises the dead once it has spread; an ape disease sets the labs and drones to work.
+    if (d->diseaseType == Grevik && d->_zday == 0 && d->_zdayDone == 0 && d->globalInfectedPercent > 0.02f) {
+        d->_zday = 1;
+    }
+    if (d->diseaseType == Fendor && d->_diseaseNoticed != 0) {
+        d->tessikWorking = 2;
+        d->droneAttackFlag = d->apeTotalInfected > 0 ? 1 : 0;
+        d->globalPriority = 10.0f;
     }
 }
 
@@ -140,6 +153,7 @@ QM_EXPORT void DiseasePrepareTotals(Disease* d) {
     d->deadThisTurn = 0;
     d->zombiesThisTurn = 0;
     d->infectedApesThisTurn = 0;
+    d->apeTotalHealthy = d->apeTotalInfected = d->apeTotalDead = 0;
 }
 
 QM_EXPORT void DiseaseCountryUpdate(Disease* d, Country* c, LocalDisease* ld) {
@@ -152,6 +166,9 @@ QM_EXPORT void DiseaseCountryUpdate(Disease* d, Country* c, LocalDisease* ld) {
     if (Infected(*ld) < 1) {
         d->totalUninfected += c->healthyPopulation;
     }
+    d->apeTotalHealthy += float(ld->apeHealthyPopulation);
+    d->apeTotalInfected += float(ld->apeInfectedPopulation);
+    d->apeTotalDead += float(ld->apeDeadPopulation);
 }
 
 QM_EXPORT void DiseasePostCountryUpdate(Disease* d, int, std::int64_t totalPop) {
@@ -160,6 +177,7 @@ QM_EXPORT void DiseasePostCountryUpdate(Disease* d, int, std::int64_t totalPop) 
     d->globalHealthyPercent = Fraction(d->totalHealthy, totalPop);
     d->globalUninfectedPercent = Fraction(d->totalUninfected, totalPop);
     d->globalKilledPercent = Fraction(d->totalKilled, totalPop);
+    d->globalZombiePercent = Fraction(d->totalZombie, totalPop);
 }
 
 QM_EXPORT void DiseasePostLocalUpdate(Disease*, std::int64_t) {}
@@ -183,12 +201,43 @@ QM_EXPORT void LocalDiseaseUpdateSecond(LocalDisease* ld, Country* c, Disease* d
     const float healthyShare = Fraction(c->healthyPopulation, std::max<std::int64_t>(c->currentPopulation, 1));
     ld->H2I = infected * d->globalInfectiousness * healthyShare;
     ld->I2D = infected * d->globalLethality;
+    // After zombie day the zombies bite the living and slowly decay; a fort holding out wins battles.
+    if (d->_zdayDone != 0) {
+        ld->H2Z = float(ld->zombie) * 0.2f * healthyShare;
+        ld->Z2D = float(ld->zombie) * d->zombieDecay * d->globalZombieDecayMultiplier * d->zombieDecayTechMultiplier;
+    }
+    if (c->fortState == FortAlive && ld->zombie > 0) {
+        c->battleVictoryCount += 0.3f;
+    }
 }
 
-QM_EXPORT void LocalFendorUpdateSecond(LocalDisease*, Country*, Disease*, int) {}
-QM_EXPORT void LocalDiseaseApeLabUpdate(LocalDisease*, Country*, Disease*, int) {}
-QM_EXPORT void LocalDiseaseApeActivityUpdate(LocalDisease*, Country*, Disease*, int) {}
-QM_EXPORT void LocalDiseaseApeRampageUpdate(LocalDisease*, Country*, Disease*) {}
+// Apes catch the disease from infected people, spread it among themselves and die of it.
+QM_EXPORT void LocalFendorUpdateSecond(LocalDisease* ld, Country*, Disease*, int) {
+    const int64_t apes = ld->apeHealthyPopulation + ld->apeInfectedPopulation;
+    ld->apeTotalAlivePopulation = float(apes);
+    ld->apeHealthyPercent = Fraction(ld->apeHealthyPopulation, std::max<int64_t>(apes + ld->apeDeadPopulation, 1));
+    ld->apeH2I =
+        float(ld->apeInfectedPopulation) * 0.5f * Fraction(ld->apeHealthyPopulation, std::max<int64_t>(apes, 1));
+    if (ld->apeInfectedPopulation < 1 && ld->apeHealthyPopulation >= 1 && Infected(*ld) >= 1) {
+        ld->apeH2I = 1.0f;
+    }
+    ld->apeI2D = float(ld->apeInfectedPopulation) * 0.05f;
+    ld->apePopMod = 1.0f;
+    ld->apePriorityLevelLocal = 50.0f;
+}
+QM_EXPORT void LocalDiseaseApeLabUpdate(LocalDisease* ld, Country* c, Disease*, int) {
+    c->labDailyResearch = 10.0f;
+    ld->localCureResearch += 100.0f;
+}
+QM_EXPORT void LocalDiseaseApeActivityUpdate(LocalDisease* ld, Country*, Disease*, int) {
+    ld->apeActivityLevel += 0.01f;
+}
+// A rampage heads for the lab.
+QM_EXPORT void LocalDiseaseApeRampageUpdate(LocalDisease* ld, Country*, Disease*) {
+    if (ld->apeRampageMission == 0) {
+        ld->apeRampageMission = 1;
+    }
+}
 
 QM_EXPORT float GetPublicOrderEffect(LocalDisease* ld) {
     return ld->infectedPercent * 0.5f + ld->deadPercent;
@@ -214,9 +263,20 @@ QM_EXPORT int ApeTransfer(Disease*, LocalDisease* ld, Country*, LocalDisease* td
     return td->apeInfectedPopulation >= 1 && ld->apeInfectedPopulation < 1 && Roll(0, 99) < 30 ? 1 : 0;
 }
 
-// The vampire phases reuse the plain model.
+// The vampire phases reuse the plain model. V-day comes once the disease has spread, the shadow day once a fifth of
+// the world is dead; vampires wear down a fort they share a country with, and a fort fights back.
 QM_EXPORT void DiseaseUpdate_Vampire(Disease* d) {
     DiseaseUpdate(d);
+    if (d->_vday == 0 && d->_vdayDone == 0 && d->globalInfectedPercent > 0.02f) {
+        d->_vday = 1;
+        d->numberOfFortsToSpawn = 2.0f;
+    }
+    if (d->_vday != 0 && d->vdayCounter > 3) {
+        d->_vdayDone = 1;
+    }
+    if (d->_vdayDone != 0 && d->_shadowDay == 0 && d->_shadowDayDone == 0 && d->globalDeadPercent > 0.2f) {
+        d->_shadowDay = 1;
+    }
 }
 QM_EXPORT void DiseasePrepareTotals_Vampire(Disease* d) {
     DiseasePrepareTotals(d);
@@ -236,8 +296,18 @@ QM_EXPORT void LocalDiseaseUpdate_Vampire(LocalDisease* ld, Country* c, Disease*
 QM_EXPORT void LocalDiseaseUpdateSecond_Vampire(LocalDisease* ld, Country* c, Disease* d) {
     LocalDiseaseUpdateSecond(ld, c, d);
 }
-QM_EXPORT void LocalDiseaseUpdateThird_Vampire(LocalDisease*, Country*, Disease*) {}
-QM_EXPORT void LocalDiseaseUpdateFourth_Vampire(LocalDisease*, Country*, Disease*, float, float, float) {}
+QM_EXPORT void LocalDiseaseUpdateThird_Vampire(LocalDisease* ld, Country*, Disease*) {
+    if (ld->zombie > 0) {
+        ld->vampirePresenceCounter += 1.0f;
+    }
+}
+QM_EXPORT void LocalDiseaseUpdateFourth_Vampire(LocalDisease* ld, Country* c, Disease*, float, float, float) {
+    if (c->fortState == FortAlive && ld->zombie > 0) {
+        ld->fortHealth -= 10.0f * float(ld->zombie);
+        ld->vampireHealthDamage = 5.0f;
+        ld->_peopleAttackVampire = 1;
+    }
+}
 QM_EXPORT int SeaTransfer_Vampire(Disease* d, LocalDisease* ld, Country* s, LocalDisease* td, Country* t) {
     return SeaTransfer(d, ld, s, td, t);
 }
