@@ -29,6 +29,7 @@ void Route(QList<std::shared_ptr<TravelRoute>>& routes, ::Country* from, ::Count
 } // namespace
 
 SinglePlayerGame::SinglePlayerGame(const GameSetup& setup) : draws(setup.seed) {
+    host.type = setup.gameType;
     randomness::Seed(setup.seed);
     for (const Place& place : places) {
         auto* c = static_cast<SPCountry*>(world.AddCountry(std::make_unique<SPCountry>()));
@@ -37,6 +38,8 @@ SinglePlayerGame::SinglePlayerGame(const GameSetup& setup) : draws(setup.seed) {
         c->originalPopulation(place.people);
         c->apeOriginalPopulation(20000);
         c->medicalBudget(5000);
+        c->importance(1);
+        c->initialSpawnPosition = Vec3{float(countries.size()) * 10, 5, 0};
         c->fortPosition = Vec3{float(countries.size()) * 10, 0, 0};
         countries.push_back(c);
     }

@@ -29,6 +29,7 @@ struct GameSetup {
     /// How fast the world researches the cure once it has noticed the disease: -1 never, 0 in 25 turns.
     float research = 0.0f;
     unsigned seed = 1;
+    GameType gameType = GameType::Classic;
 };
 
 /// Five countries: west, middle and east in a row by land, an isle reached only by air from the west and a cape

@@ -138,6 +138,7 @@ QM_EXPORT void DiseaseUpdate(Disease* d) {
         d->tessikWorking = 2;
         d->droneAttackFlag = d->apeTotalInfected > 0 ? 1 : 0;
         d->globalPriority = 10.0f;
+        d->publicOrderAverage = 1.0f;
     }
 }
 
@@ -203,7 +204,7 @@ QM_EXPORT void LocalDiseaseUpdateSecond(LocalDisease* ld, Country* c, Disease* d
     ld->I2D = infected * d->globalLethality;
     // After zombie day the zombies bite the living and slowly decay; a fort holding out wins battles.
     if (d->_zdayDone != 0) {
-        ld->H2Z = float(ld->zombie) * 0.2f * healthyShare;
+        ld->H2Z = float(ld->zombie) * 0.03f * healthyShare;
         ld->Z2D = float(ld->zombie) * d->zombieDecay * d->globalZombieDecayMultiplier * d->zombieDecayTechMultiplier;
     }
     if (c->fortState == FortAlive && ld->zombie > 0) {
@@ -232,11 +233,12 @@ QM_EXPORT void LocalDiseaseApeLabUpdate(LocalDisease* ld, Country* c, Disease*, 
 QM_EXPORT void LocalDiseaseApeActivityUpdate(LocalDisease* ld, Country*, Disease*, int) {
     ld->apeActivityLevel += 0.01f;
 }
-// A rampage heads for the lab.
-QM_EXPORT void LocalDiseaseApeRampageUpdate(LocalDisease* ld, Country*, Disease*) {
+// A rampage heads for the lab and wears it down.
+QM_EXPORT void LocalDiseaseApeRampageUpdate(LocalDisease* ld, Country* c, Disease*) {
     if (ld->apeRampageMission == 0) {
         ld->apeRampageMission = 1;
     }
+    c->labDayCount -= 5.0f;
 }
 
 QM_EXPORT float GetPublicOrderEffect(LocalDisease* ld) {
@@ -293,8 +295,13 @@ QM_EXPORT void DiseasePostLocalUpdate_Vampire(Disease* d, std::int64_t totalPop)
 QM_EXPORT void LocalDiseaseUpdate_Vampire(LocalDisease* ld, Country* c, Disease* d) {
     LocalDiseaseUpdate(ld, c, d);
 }
+// Vampires, counted as the zombies here, feed on the living and pass the disease on.
 QM_EXPORT void LocalDiseaseUpdateSecond_Vampire(LocalDisease* ld, Country* c, Disease* d) {
     LocalDiseaseUpdateSecond(ld, c, d);
+    if (d->_cureFlag == 0) {
+        ld->H2I +=
+            float(ld->zombie) * 3.0f * Fraction(c->healthyPopulation, std::max<int64_t>(c->currentPopulation, 1));
+    }
 }
 QM_EXPORT void LocalDiseaseUpdateThird_Vampire(LocalDisease* ld, Country*, Disease*) {
     if (ld->zombie > 0) {
