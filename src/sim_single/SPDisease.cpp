@@ -487,6 +487,13 @@ int SPDisease::GetDeEvolveCost(const Technology& technology) {
     return std::max(a, -GetEvolveCost(technology));
 }
 
+std::unique_ptr<Disease> SPDisease::Factory(GameType type) {
+    if (type == GameType::VersusMP || type == GameType::CoopMP || type == GameType::Invalid) {
+        return nullptr;
+    }
+    return std::make_unique<SPDisease>();
+}
+
 bool SPDisease::TestLibrary() {
     return sp_layout_check::Disease(&SPDiseaseExternal::DiseaseTest);
 }

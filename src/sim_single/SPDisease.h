@@ -63,6 +63,8 @@ public:
     void OnBonusIconClicked(BonusIcon& bonusIcon) override;
 
     static bool TestLibrary();
+    /// The disease of a single-player game type, for the disease importer; none for the two-player types.
+    static std::unique_ptr<Disease> Factory(GameType type);
 
 private:
     // The steps the normal and the vampire turn share.

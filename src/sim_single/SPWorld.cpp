@@ -6,13 +6,11 @@
 #include "sim_single/SPLocalDisease.h"
 
 Disease* SPWorld::CreateDisease() {
-    madeDiseases.push_back(std::make_unique<SPDisease>());
-    return madeDiseases.back().get();
+    return new SPDisease();
 }
 
 Country* SPWorld::CreateCountry() {
-    madeCountries.push_back(std::make_unique<SPCountry>());
-    return madeCountries.back().get();
+    return new SPCountry();
 }
 
 void SPWorld::StartSimulation() {

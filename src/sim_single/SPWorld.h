@@ -12,6 +12,7 @@ public:
     /// One active ability from the first of `targetCountries` to the second, between the first two positions.
     void UseActiveAbility(EAbilityType abilityType, Disease* disease, const QList<Vec3>& positions,
                           const QList<Country*>& targetCountries, int presetInt);
+    /// New objects that the caller owns, as the world's importer expects.
     Disease* CreateDisease() override;
     Country* CreateCountry() override;
     /// In the tutorial, bubbles wait until more than one person is infected.
@@ -34,8 +35,4 @@ private:
     int turnsToTrigger22A = -1;
     int turnsToTrigger25A = -1;
     int turnsToTrigger27A = -1;
-
-    // The objects made by CreateDisease and CreateCountry, until the caller adds them to the world.
-    std::vector<std::unique_ptr<Disease>> madeDiseases;
-    std::vector<std::unique_ptr<Country>> madeCountries;
 };

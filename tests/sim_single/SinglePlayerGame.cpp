@@ -93,7 +93,7 @@ int SinglePlayerGame::Play(int turns, const std::function<void(int)>& eachTurn) 
     return ended;
 }
 
-void SinglePlayerGame::LandVehicles() {
+void SinglePlayerGame::LandVehicles(World& world) {
     const QList<std::shared_ptr<Vehicle>> vehicles = world.GetVehicles();
     for (const auto& vehicle : vehicles) {
         if (vehicle->type == EVehicleType::Drone) {

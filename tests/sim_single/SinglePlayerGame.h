@@ -44,7 +44,8 @@ public:
     /// on which it ended, or 0. `eachTurn` runs after every turn.
     int Play(int turns, const std::function<void(int turn)>& eachTurn = {});
     /// Every vehicle reaches its destination; drones strike where they fly.
-    void LandVehicles();
+    void LandVehicles() { LandVehicles(world); }
+    static void LandVehicles(World& world);
     /// People of all kinds, summed over the countries, against what the countries say they hold.
     std::int64_t People() const;
     std::int64_t Population() const;
