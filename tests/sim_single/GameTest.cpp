@@ -131,3 +131,39 @@ TEST(SinglePlayerCountry, PropertiesLiveInTheRecord) {
     d.globalDeadPriority(3);
     EXPECT_EQ(d.globalDeadPriority(), 0.0f);
 }
+
+TEST(SinglePlayerGame, DivisionsByZeroGiveZeroInsteadOfInfinity) {
+    // An empty country: its shares and its planes' rate are 0, not NaN.
+    SinglePlayerGame game({.infectiousness = 0.5f, .lethality = 0.1f});
+    SPCountry* isle = game.countries[3];
+    isle->mData.originalPopulation = 0;
+    isle->mData.healthyPopulation = 0;
+    game.Play(12);
+    EXPECT_EQ(isle->mData.infectedPercent, 0.0f);
+    EXPECT_EQ(isle->mData.healthyPercent, 0.0f);
+    EXPECT_EQ(isle->myUninfectedPercentage(), 0.0f);
+    EXPECT_FALSE(std::isnan(game.disease->globalInfectedPercent()));
+
+    // The score divides by the log of the turn, which is 0 on the first turns.
+    SPDisease& d = *game.disease;
+    d.globalSeverity(2);
+    d.evoPointsSpent(10);
+    d.evoPoints(5);
+    d.globalCureResearch(0);
+    d.globalDeadPercent(0);
+    for (auto [turn, score] : {std::pair{1, 800}, {2, 800}, {3, 800}, {8, 400}}) {
+        d.turnNumber(turn);
+        EXPECT_EQ(d.GetScore(true, false), score) << "turn " << turn;
+    }
+}
+
+TEST(SinglePlayerGame, WithoutAZombieDayLengthEveryDeathOfTheDayRises) {
+    SinglePlayerGame game({.type = EDiseaseType::GREVIK, .infectiousness = 0, .lethality = 1});
+    game.countries[0]->TransferPopulation(9, EPopulationType::HEALTHY, game.disease, EPopulationType::INFECTED, 0);
+    game.disease->zday(true);
+    game.disease->zdayLength(0);
+    game.Play(1);
+    EXPECT_GE(game.Local("west")->zombie(), 10);
+    EXPECT_EQ(game.countries[0]->deadPopulation(), 0);
+    EXPECT_TRUE(game.unbalancedTurns.empty());
+}
