@@ -2,6 +2,7 @@
 
 #include "model/Country.h"
 #include "model/DataImporter.h"
+#include "model/InterfaceManager.h"
 #include "model/ModelHost.h"
 #include "model/ModelUtils.h"
 #include "model/Technology.h"
@@ -225,12 +226,20 @@ void SPDisease::AccumulateForLocalPlayer(bool anyZombies, bool countApes) {
 
 void SPDisease::ShowNuclearStrikes() {
     const bool local = this == ModelHost::Current().localPlayerDisease();
+    const auto strike = [local](const QString& view) {
+        if (CInterfaceManager* ui = CInterfaceManager::instance()) {
+            if (CountryView* country = ui->GetCountryView(view)) {
+                // The view keeps no position of its own here: the strike is shown at its origin.
+                country->NukeStrikeEffect(Vec3{}, local);
+            }
+        }
+    };
     if (nukeRussia()) {
-        ModelHost::Current().NukeStrikeEffect(QStringLiteral("russia"), local);
+        strike(QStringLiteral("russia"));
         nukeRussia(false);
     }
     if (nukeChina()) {
-        ModelHost::Current().NukeStrikeEffect(QStringLiteral("china"), local);
+        strike(QStringLiteral("china"));
         nukeChina(false);
     }
 }

@@ -5,7 +5,7 @@
 
 /// The disease of a single-player game. Nearly all its numbers live in `diseaseData`, which the simulation library
 /// reads and writes during a turn; the properties are views on that record.
-class SPDisease : public Disease, public ITutorial {
+class SPDisease : public Disease, public KelbryDigital::ITutorial {
 public:
     SPDisease();
 
@@ -63,6 +63,14 @@ public:
     void OnBonusIconClicked(BonusIcon& bonusIcon) override;
 
     static bool TestLibrary();
+
+    // The disease registers with the tutorial but ignores what it hears.
+    void OnTutorialBegin(const KelbryDigital::Tutorial::Module&) {}
+    void OnTutorialComplete(const KelbryDigital::Tutorial::Module&) {}
+    void OnTutorialSkip(const KelbryDigital::Tutorial::Module&) {}
+    void OnTutorialModeExit(const KelbryDigital::Tutorial::Module&) {}
+    void OnTutorialSuspend(const KelbryDigital::Tutorial::Module&) {}
+    void OnTutorialResume(const KelbryDigital::Tutorial::Module&) {}
     /// The disease of a single-player game type, for the disease importer; none for the two-player types.
     static std::unique_ptr<Disease> Factory(GameType type);
 

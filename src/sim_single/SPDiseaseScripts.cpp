@@ -1,6 +1,6 @@
 // The functions that a scripted event may call on the disease by name, most of them for the vampire story, and the
 // rule on which technologies may mutate.
-#include "model/ModelHost.h"
+#include "model/InterfaceManager.h"
 #include "model/ModelUtils.h"
 #include "model/Technology.h"
 #include "model/World.h"
@@ -17,7 +17,10 @@ using Pop = EPopulationType;
 
 namespace {
 void PlayVampireCreated() {
-    ModelHost::Current().PlaySFX(QStringLiteral("vampire_created"));
+    // Without a sound manager in the scene nothing plays.
+    if (CSoundManager::instance != nullptr) {
+        CSoundManager::instance->PlaySFX(QStringLiteral("vampire_created"));
+    }
 }
 
 QString Number(float value) {

@@ -60,8 +60,9 @@ void SPWorld::DoGameUpdate(int turn) {
     }
     auto* d = static_cast<SPDisease*>(diseases.first());
     DiseaseTurn(turn);
-    const ModelHost& host = ModelHost::Current();
-    if (host.gameType() == GameType::Tutorial && host.tutorialState() == 1) {
+    // Without a tutorial in the scene its timed modules are not run.
+    if (ModelHost::Current().gameType() == GameType::Tutorial && TutorialSystem::Instance != nullptr &&
+        TutorialSystem::Instance->TutorialState == 1) {
         RunTutorialTriggers();
     }
     if (DiseaseTurn() <= 10) {

@@ -5,7 +5,7 @@
 /// The world of a single-player game: one disease, always the first, with single-player diseases and countries.
 /// Each turn it decides whether the game has ended before it runs the disease; it also carries out the active
 /// abilities fired from the map and starts the tutorial's timed modules.
-class SPWorld : public World, public ITutorial {
+class SPWorld : public World, public KelbryDigital::ITutorial {
 public:
     void StartSimulation() override;
     void DoGameUpdate(int turn) override;
@@ -18,8 +18,13 @@ public:
     /// In the tutorial, bubbles wait until more than one person is infected.
     void AddBonusIcon(std::shared_ptr<BonusIcon> bonusIcon) override;
 
-    void OnTutorialComplete(const TutorialModule& module) override;
-    void OnTutorialModeExit(const TutorialModule& module) override;
+    // What the tutorial tells the world: completed modules schedule the next ones; leaving the tutorial clears them.
+    void OnTutorialBegin(const KelbryDigital::Tutorial::Module&) {}
+    void OnTutorialComplete(const KelbryDigital::Tutorial::Module& module);
+    void OnTutorialSkip(const KelbryDigital::Tutorial::Module&) {}
+    void OnTutorialModeExit(const KelbryDigital::Tutorial::Module& module);
+    void OnTutorialSuspend(const KelbryDigital::Tutorial::Module&) {}
+    void OnTutorialResume(const KelbryDigital::Tutorial::Module&) {}
 
 private:
     void RunTutorialTriggers();

@@ -1,4 +1,5 @@
 // The active abilities the player fires from the map: hordes, planes, and the ape and vampire powers.
+#include "model/GameManager.h"
 #include "model/ModelHost.h"
 #include "model/ModelUtils.h"
 #include "platform/Numbers.h"
@@ -42,7 +43,7 @@ void SPWorld::UseActiveAbility(EAbilityType abilityType, Disease* disease, const
 
     switch (abilityType) {
     case EAbilityType::zombie_horde: {
-        disease->SpendEvoPoints(ModelHost::Current().GetActiveAbilityCost(EAbilityType::zombie_horde, disease), false);
+        disease->SpendEvoPoints(CGameManager::GetActiveAbilityCost(EAbilityType::zombie_horde, disease), false);
         auto horde = newVehicle(EVehicleType::ZombieHorde);
         horde->subType = EVehicleSubType::Normal;
         if (presetInt < 0) {

@@ -1,7 +1,8 @@
 // The tutorial's timed modules in a single-player game: which module starts on which turn, and what completing one
 // schedules.
+#include "model/GameManager.h"
+#include "model/InterfaceManager.h"
 #include "model/LocalDisease.h"
-#include "model/ModelHost.h"
 #include "sim_single/SPDisease.h"
 #include "sim_single/SPWorld.h"
 
@@ -11,7 +12,7 @@ void Show(const char* module, bool updateSection) {
 }
 
 void Pause() {
-    ModelHost::Current().SetPaused(true, true);
+    CGameManager::SetPaused(true, true);
 }
 
 bool Complete(const char* section) {
@@ -81,8 +82,8 @@ void SPWorld::RunTutorialTriggers() {
             turnsToTrigger19A = -1;
         }
     } else if (due(turnsToTrigger22A) && NoModuleActive() && !Complete("ZoomIn/Out")) {
-        if (const std::optional<float> zoom = ModelHost::Current().cameraZoomFactor()) {
-            if (*zoom <= 0.5f) {
+        if (Camera_Zoom::instance != nullptr) {
+            if (Camera_Zoom::instance->ZoomFactor <= 0.5f) {
                 TutorialSystem::MarkModuleComplete(QStringLiteral("22A"));
                 Show("23A", true);
             } else {
@@ -102,7 +103,7 @@ void SPWorld::RunTutorialTriggers() {
     }
 }
 
-void SPWorld::OnTutorialComplete(const TutorialModule& module) {
+void SPWorld::OnTutorialComplete(const KelbryDigital::Tutorial::Module& module) {
     const int turn = DiseaseTurn();
     if (module.Name == QLatin1String("2A")) {
         Pause();
@@ -129,6 +130,6 @@ void SPWorld::OnTutorialComplete(const TutorialModule& module) {
     }
 }
 
-void SPWorld::OnTutorialModeExit(const TutorialModule&) {
+void SPWorld::OnTutorialModeExit(const KelbryDigital::Tutorial::Module&) {
     ClearTriggers();
 }

@@ -1,3 +1,4 @@
+#include "model/InterfaceManager.h"
 #include "sim_single/SinglePlayerGame.h"
 #include "support/TestEnvironment.h"
 
@@ -80,6 +81,8 @@ TEST(SinglePlayerDiseaseTypes, AVampireGameRunsThroughVDayTheFortsAndTheShadowDa
     testenv::ExpectWarning("DORV SPAWNING FORTS! ");
     SinglePlayerGame game(
         {.type = EDiseaseType::VAMPIRE, .infectiousness = 0.12f, .lethality = 0.015f, .research = -1, .seed = 41});
+    CSoundManager sound;
+    CSoundManager::instance = &sound;
     // The first person of a vampire game dies; the first vampire feeds on the rest.
     game.disease->CreateInitialVampire(game.countries[0]);
     game.disease->CustomCreateVampire(game.countries[0]);
@@ -108,6 +111,7 @@ TEST(SinglePlayerDiseaseTypes, AVampireGameRunsThroughVDayTheFortsAndTheShadowDa
     EXPECT_TRUE(game.world.destroyedVampires.contains(doomed));
     EXPECT_FALSE(game.disease->vampires.contains(doomed));
     EXPECT_EQ(game.Local("middle")->numberDeadVampires(), 1);
-    EXPECT_EQ(game.host.sounds, (QStringList{"vampire_created", "vampire_created", "vampire_created"}));
+    EXPECT_EQ(game.host.placeholders.count("CSoundManager.PlaySFX"), 3); // one for each vampire made
+    CSoundManager::instance = nullptr;
     EXPECT_TRUE(game.unbalancedTurns.empty()) << "people lost on turn " << game.unbalancedTurns.front();
 }

@@ -44,8 +44,7 @@ QString Text(const QString& folder, const char* name) {
 class ScenarioPlayTest : public doctest::DocumentTest {};
 
 TEST_F(ScenarioPlayTest, AScenarioSavedByTheEditorIsImportedAndPlayedToItsEnd) {
-    // The game's reader takes no pair of numbers for a point; it says so and goes on.
-    testenv::ExpectWarning("Error setting 'specialBuildingLocation'");
+    // The game orders the countries by a list of its own, which a scenario does not carry.
     testenv::ExpectWarning("countryorder.txt not found");
     QString error;
     ASSERT_TRUE(masterdata::LoadAll(nullptr, &error)) << error.toStdString();

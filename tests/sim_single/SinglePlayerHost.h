@@ -1,12 +1,11 @@
 #pragma once
 #include "model/ModelHost.h"
-#include "model/TutorialSystem.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
-/// A running single-player game as the model sees it: tutorial, sound and replay calls are recorded, and the
-/// tutorial answers from the sets a test fills.
+/// A running single-player game as the model sees it: the tutorial answers from the sets a test fills, and the
+/// placeholders of the game's managers, tutorial reports and replay entries are recorded instead of failing.
 class SinglePlayerHost : public ModelHost {
 public:
     SinglePlayerHost() : scope(*this) {}
@@ -19,11 +18,10 @@ public:
     Disease* localPlayerDisease() const override { return local; }
     QString GetDisplayDate() override { return QStringLiteral("1 May"); }
     bool IsModuleSectionComplete(const QString& section) override { return sections.contains(section); }
-    std::optional<int> tutorialState() const override { return state; }
     bool IsModuleActive(const QString& module) override { return active.contains(module); }
     bool IsModuleComplete(const QString& module) override { return completed.contains(module); }
     void MarkModuleComplete(const QString& module) override { completed << module; }
-    void RegisterTutorialInterface(ITutorial* listener) override { listeners.push_back(listener); }
+    void RegisterTutorialInterface(void* listener) override { listeners.push_back(listener); }
     void CheckModule(const std::function<bool()>& condition, const QString& module, bool updateSection) override {
         EXPECT_TRUE(condition());
         shown << module + (updateSection ? QStringLiteral("+") : QString());
@@ -31,21 +29,14 @@ public:
     void SetLocalisedDictionary(const QString& module, const QHash<QString, QString>& texts) override {
         shown << module + QStringLiteral(" disease=") + texts.value(QStringLiteral("disease"));
     }
-    void SetPaused(bool paused, bool) override { pauses += paused ? 1 : 0; }
-    int GetActiveAbilityCost(EAbilityType, Disease*) override { return abilityCost; }
-    void PlaySFX(const QString& name) override { sounds << name; }
-    std::optional<float> cameraZoomFactor() const override { return zoom; }
+    void NotImplemented(const QString& operation) override { placeholders << operation; }
 
     GameType type = GameType::Classic;
     bool replaying = false;
     Disease* local = nullptr;
-    std::optional<int> state;
-    std::optional<float> zoom;
-    int abilityCost = 0;
     QStringList sections, active, completed;
-    QStringList shown, sounds, replay;
-    int pauses = 0;
-    std::vector<ITutorial*> listeners;
+    QStringList shown, replay, placeholders;
+    std::vector<void*> listeners;
 
 private:
     ModelHost::Scope scope;

@@ -1,4 +1,6 @@
+#include "model/InterfaceManager.h"
 #include "model/TestModel.h"
+#include "model/TutorialSystem.h"
 #include "sim_single/SinglePlayerGame.h"
 #include "support/TestEnvironment.h"
 
@@ -51,26 +53,37 @@ TEST(SinglePlayerWorld, TheEndOfAGameIsDecidedFromTheTotalsAfterTheTenthTurn) {
 TEST(SinglePlayerWorld, TheTutorialStartsItsModulesOnTheirTurns) {
     SinglePlayerGame game({.infectiousness = 0, .lethality = 0, .gameType = GameType::Tutorial});
     SinglePlayerHost& host = game.host;
-    host.state = 1;
-    host.zoom = 0.4f;
+    KelbryDigital::TutorialSystem tutorial;
+    tutorial.TutorialState = 1;
+    TutorialSystem::Instance = &tutorial;
+    Camera_Zoom camera;
+    camera.ZoomFactor = 0.4f;
+    Camera_Zoom::instance = &camera;
     host.completed << "3B";
     host.sections << "Introduction"
                   << "Getting DNA"
                   << "Controlling Time/Pausing";
-    EXPECT_EQ(host.listeners.size(), 2u); // the disease and the world
+    EXPECT_EQ(host.listeners, (std::vector<void*>{game.disease, &game.world}));
     EXPECT_EQ(game.disease->evoPoints(), 15);
 
-    host.listeners.back()->OnTutorialComplete({QStringLiteral("4B")});
+    game.world.OnTutorialComplete({QStringLiteral("4B")});
     game.Play(30);
     // 5A on turn 7, 11A on 9; on 15 the zoomed-in camera skips 22A for 23A, and 25A, due the same turn, is lost.
     // 19A waits while fewer than half a million are infected.
     EXPECT_EQ(host.shown, (QStringList{"5A", "11A+", "23A+"}));
     EXPECT_TRUE(host.completed.contains("22A"));
-    EXPECT_EQ(host.pauses, 0);
+    EXPECT_FALSE(host.placeholders.contains("CGameManager.SetPaused"));
 
-    host.listeners.back()->OnTutorialComplete({QStringLiteral("2A")});
+    game.world.OnTutorialComplete({QStringLiteral("2A")});
     EXPECT_EQ(host.shown.last(), "3A");
-    EXPECT_EQ(host.pauses, 1);
+    EXPECT_EQ(host.placeholders, QStringList{"CGameManager.SetPaused"});
+
+    // Without a tutorial in the scene no module is started.
+    TutorialSystem::Instance = nullptr;
+    Camera_Zoom::instance = nullptr;
+    game.world.OnTutorialComplete({QStringLiteral("6A")}); // 7A due in ten turns
+    game.Play(12);
+    EXPECT_EQ(host.shown.last(), "3A");
 }
 
 TEST(SinglePlayerWorld, AZombieHordeTakesAtMostItsShareOfTheZombies) {
@@ -78,14 +91,13 @@ TEST(SinglePlayerWorld, AZombieHordeTakesAtMostItsShareOfTheZombies) {
     SPCountry* west = game.countries[0];
     west->TransferPopulation(100, EPopulationType::HEALTHY, game.disease, EPopulationType::ZOMBIE, 0);
     game.disease->hordeSize(60);
-    game.host.abilityCost = 4;
     game.disease->evoPoints(10);
     {
         ScriptedDraws draws({0, 2.0 / 3}); // the new horde's delay, then its size: 60 x 1.5 = 90, over 3/4 of 100
         game.world.UseActiveAbility(EAbilityType::zombie_horde, game.disease, {Vec3{}, Vec3{1, 0, 0}},
                                     {west, game.countries[1]}, -1);
     }
-    EXPECT_EQ(game.disease->evoPoints(), 6);
+    EXPECT_EQ(game.host.placeholders, QStringList{"CGameManager.GetActiveAbilityCost"});
     ASSERT_EQ(game.world.TrackedHordes().size(), 1);
     EXPECT_EQ(game.host.replay, QStringList{"ZOMBIE_HORDE west:middle:45"});
     game.LandVehicles();
