@@ -452,6 +452,14 @@ void CoopDisease::ApplyDeEvolveTech(Technology& tech, bool free) {
     }
 }
 
+void CoopDisease::SetNexus(Country* c) {
+    qCInfo(logModel).noquote() << name + " set nexus: " + (c != nullptr ? c->ToString() : QStringLiteral("null"));
+    if (c != nullptr) {
+        qCInfo(logModel).noquote() << "---evoPoints:" + Int(evoPoints()) + ", points:" + Int(c->startCountryEvoBonus());
+    }
+    MultiDisease::SetNexus(c);
+}
+
 int CoopDisease::GetActiveAbilityUse(EAbilityType type) {
     const int uses = Disease::GetActiveAbilityUse(type);
     return CoopHost::CurrentDifficulty() == 2 ? uses * 2 : uses;

@@ -45,6 +45,7 @@ public:
     void OnBonusIconClicked(BonusIcon& bonusIcon) override;
     int GetActiveAbilityUse(EAbilityType type) override;
     void ApplyDeEvolveTech(Technology& tech, bool free) override;
+    void SetNexus(Country* c) override;
 
     /// Defeats the disease once; a second defeat changes nothing.
     void BeDefeated(EDefeatType type);
