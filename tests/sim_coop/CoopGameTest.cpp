@@ -115,3 +115,34 @@ TEST(CoopGame, NoTurnUpToTheTenthEndsTheGame) {
     EXPECT_EQ(game.Play(1), 1);
     EXPECT_EQ(game.world.gameOverDescription, "!!GAME OVER STATE[C] - NO INFECTED LEFT!!");
 }
+
+TEST(CoopWorld, AnUnscheduledFlightSharesItsPassengersOnlyWhereBothDiseasesAreCommon) {
+    struct Case {
+        std::int64_t first, second;
+        std::vector<int> carried;
+        int acting;
+    };
+    // A million people in the origin: shared above a tenth each, else all go to the disease with more there, the
+    // flight's own one on a tie.
+    for (const Case& c : {Case{300000, 200000, {60, 40}, 0}, Case{300000, 100000, {100, 0}, 0},
+                          Case{50000, 400000, {0, 100}, 1}, Case{50000, 50000, {100, 0}, 0}}) {
+        CoopGame game({}, {});
+        CoopCountry* origin = game.countries[0];
+        for (int i = 0; i < 2; ++i) {
+            auto* ld = static_cast<CoopLocalDisease*>(game.diseases[std::size_t(i)]->GetLocalDisease(origin));
+            ld->mData._controlledInfected = i == 0 ? c.first : c.second;
+            ld->mData.uncontrolledInfected = 0;
+        }
+        origin->currentPopulation(1000000);
+        game.world.ClearVehicles();
+        game.world.CreateUnscheduledFlight(game.diseases[0], {Vec3{}, Vec3{}}, {origin, game.countries[3]}, 100);
+        ASSERT_EQ(game.world.GetVehicles().size(), 1);
+        const Vehicle& flight = *game.world.GetVehicles().first();
+        EXPECT_EQ(flight.subType, EVehicleSubType::Unscheduled);
+        EXPECT_EQ(flight.actingDisease, game.diseases[std::size_t(c.acting)]) << c.first << " " << c.second;
+        std::vector<int> carried = flight.infected.value_or(std::vector<int>{});
+        carried.resize(2);
+        EXPECT_EQ(carried, c.carried) << c.first << " " << c.second;
+        EXPECT_EQ(game.diseases[0]->GetActiveAbilityUse(EAbilityType::unscheduled_flight), 1);
+    }
+}
