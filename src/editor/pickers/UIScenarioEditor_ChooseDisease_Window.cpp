@@ -116,9 +116,7 @@ void UIScenarioEditor_ChooseDisease_Window::OnClose() {
 
 void UIScenarioEditor_ChooseDisease_Window::ClickHelp() {
     const QString id = PropertyId();
-    auto params = std::make_shared<TooltipWindowParams>();
-    params->message = Text(id == scenarioTypes ? QStringLiteral("Help_Meta_Lock_Disease")
-                           : id == eventTypes  ? QStringLiteral("UI_Event_Morbex_Trigger_Instructions_01")
-                                               : QStringLiteral("Help_Disease_Morbex_Profile_DropDown"));
-    WindowManager::instance()->OpenWindowOverlay<TooltipWindow>(params);
+    ShowTooltip(Text(id == scenarioTypes ? QStringLiteral("Help_Meta_Lock_Disease")
+                     : id == eventTypes  ? QStringLiteral("UI_Event_Morbex_Trigger_Instructions_01")
+                                         : QStringLiteral("Help_Disease_Morbex_Profile_DropDown")));
 }

@@ -159,9 +159,7 @@ void UIScenarioEditor_Comp_Event_Select_Variable_Window::ClickRow(int row) {
 void UIScenarioEditor_Comp_Event_Select_Variable_Window::ClickRowHelp(int row) {
     if (row < 0 || row >= static_cast<int>(rows.size()) || !rows[static_cast<std::size_t>(row)].variable)
         return;
-    auto params = std::make_shared<TooltipWindowParams>();
-    params->message = CLocalisationManager::GetText(rows[static_cast<std::size_t>(row)].variable->tooltip, true);
-    WindowManager::instance()->OpenWindowOverlay<TooltipWindow>(params);
+    ShowTooltip(CLocalisationManager::GetText(rows[static_cast<std::size_t>(row)].variable->tooltip, true));
 }
 
 void UIScenarioEditor_Comp_Event_Select_Variable_Window::ClickChangeComplexity() {
