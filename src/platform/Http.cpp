@@ -185,7 +185,8 @@ void HttpRequest::Abort() {
     if (!state || state->done)
         return;
     state->aborted = true;
-    if (state->network)
+    // A reply that has failed already is on its way to finishing; aborting it would report a second error.
+    if (state->network && state->network->error() == QNetworkReply::NoError)
         state->network->abort(); // finishes the reply at once
 }
 
