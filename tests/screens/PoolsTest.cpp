@@ -1,3 +1,4 @@
+#include "document/properties/LabSubSection.h"
 #include "editor/pools/UIScenarioEditor_CacheManager.h"
 #include "support/Stage.h"
 
@@ -20,28 +21,100 @@ struct Pools : testing::Test {
     void TearDown() override { delete pools; }
 };
 
-TEST_F(Pools, RowsAreMadeOnceHiddenAndComeBackHidden) {
+TEST_F(Pools, EveryPoolIsMadeOnceHiddenUnderTheManager) {
     EXPECT_FALSE(pools->Create()) << "a second Create makes nothing";
-    ASSERT_EQ(pools->SelectionItems().size(), 150u);
-    for (auto* row : pools->SelectionItems()) {
+    const std::vector<std::pair<std::size_t, std::size_t>> sizes = {
+        {pools->labButtons.Size(), 15},       {pools->techButtons.Size(), 15},  {pools->countryButtons.Size(), 5},
+        {pools->govActionButtons.Size(), 15}, {pools->eventButtons.Size(), 15}, {pools->eventSubButtons.Size(), 15},
+        {pools->selectionItems.Size(), 150},  {pools->techHexes.Size(), 60},    {pools->iconHolders.Size(), 200},
+    };
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        EXPECT_EQ(sizes[i].first, sizes[i].second) << "pool " << i;
+    for (std::size_t i = 0; i < pools->selectionItems.Size(); ++i) {
+        auto* row = pools->selectionItems.At(i);
+        ASSERT_TRUE(row->MainLabel());
         EXPECT_FALSE(row->isVisible());
         EXPECT_EQ(row->parentItem(), pools);
     }
-    auto* row = pools->SelectionItems()[3];
-    row->setParentItem(&holder);
-    row->Init(3, "German", "Deutsch", false);
-    EXPECT_TRUE(row->isVisible());
-    EXPECT_EQ(row->width(), 400) << "a row takes its list's width";
-    EXPECT_EQ(row->MainLabel()->ShownText(), "Deutsch");
-    pools->ResetSelectionItems();
-    EXPECT_FALSE(row->isVisible());
-    EXPECT_EQ(row->parentItem(), pools);
+    EXPECT_FALSE(pools->techHexes.At(0)->isVisible());
+    EXPECT_EQ(pools->iconHolders.At(199)->parentItem(), pools);
 }
 
-TEST_F(Pools, ATapFlipsTheRowBeforeItsHandlersRunAndAResetDropsThem) {
-    auto* row = pools->SelectionItems()[0];
-    row->setParentItem(&holder);
+TEST_F(Pools, AResetTakesBackOnlyTheOwnersRowsAndDropsNoOtherWindowsHandlers) {
+    QObject page;
+    QObject overlay;
+    QQuickItem overlayHolder(stage.Surface().contentItem());
+    LabSubSection first;
+    first.id = "UI_First";
+    LabSubSection second;
+    second.id = "UI_Second";
+    std::vector<QString> taps;
+    std::vector<Subscription> handlers;
+    auto place = [&](QObject& owner, QQuickItem& where, const LabSubSection& section) {
+        auto* button = pools->labButtons.Take(&owner, &where);
+        button->Init(&section, false);
+        handlers.push_back(button->onClick.Add(
+            [&taps](UIScenarioEditor_MenuButton* tapped) { taps.push_back(tapped->SubSection()->id); }));
+        return button;
+    };
+    auto* shown = place(page, holder, first);
+    auto* hidden = place(page, holder, second);
+    hidden->setVisible(false);
+    auto* over = place(overlay, overlayHolder, second);
+    EXPECT_NE(over, shown);
+    EXPECT_NE(over, hidden) << "an overlay never takes a row the page holds";
+    EXPECT_EQ(shown->MainLabel()->Tag(), "UI_First");
+    EXPECT_EQ(shown->width(), 400) << "a row takes its list's width";
+
+    pools->ResetLabButtons(&page);
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_EQ(shown->parentItem(), pools);
+    EXPECT_FALSE(pools->labButtons.IsLentTo(hidden, &page)) << "a row the page hid itself goes back too";
+    EXPECT_TRUE(over->isVisible());
+    EXPECT_EQ(over->parentItem(), &overlayHolder);
+    shown->Click();
+    hidden->Click();
+    over->Click();
+    EXPECT_EQ(taps, std::vector<QString>{"UI_Second"}) << "only the overlay's row still answers";
+
+    auto* again = pools->labButtons.Take(&page, &holder);
+    EXPECT_EQ(again, shown) << "the first idle row is lent first";
+    again->Init(&first, true);
+    again->Click();
+    EXPECT_EQ(taps.size(), 1u) << "a row handed back and taken again has no old handler";
+}
+
+TEST_F(Pools, APoolThatRunsDryGrowsAndARowOfAnOwnerThatWentIsFreeAgain) {
+    std::vector<UIScenarioEditor_CountryMenuButton*> taken;
+    QObject page;
+    for (int i = 0; i < 6; ++i)
+        taken.push_back(pools->countryButtons.Take(&page, &holder));
+    EXPECT_EQ(pools->countryButtons.Size(), 6u);
+    std::sort(taken.begin(), taken.end());
+    EXPECT_EQ(std::unique(taken.begin(), taken.end()), taken.end()) << "no row is lent twice";
+
+    int stale = 0;
+    Subscription handler;
+    {
+        QObject gone;
+        auto* row = pools->selectionItems.Take(&gone, &holder);
+        row->Init(0, "x", "x", false);
+        handler = row->onClick.Add([&](int, const QString&) { ++stale; });
+    }
+    QObject next;
+    auto* row = pools->selectionItems.Take(&next, &holder);
+    EXPECT_TRUE(pools->selectionItems.IsLentTo(row, &next));
+    row->Click();
+    EXPECT_EQ(stale, 0);
+    EXPECT_EQ(pools->selectionItems.Size(), 150u);
+}
+
+TEST_F(Pools, ASelectionRowFlipsBeforeItsHandlersRunAndAResetDropsThem) {
+    QObject picker;
+    auto* row = pools->selectionItems.Take(&picker, &holder);
     row->Init(5, "Korean", "한국어", false);
+    EXPECT_TRUE(row->isVisible());
+    EXPECT_EQ(row->MainLabel()->ShownText(), "한국어");
     std::vector<std::pair<int, bool>> seen;
     auto handler = row->onClick.Add([&](int index, const QString&) { seen.push_back({index, row->IsSelected()}); });
     row->Click();
@@ -49,10 +122,18 @@ TEST_F(Pools, ATapFlipsTheRowBeforeItsHandlersRunAndAResetDropsThem) {
     EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{5, true}, {5, false}}));
     row->Disable();
     EXPECT_FALSE(row->MainButton()->isEnabled());
-    pools->ResetSelectionItems();
+    pools->ResetSelectionItems(&picker);
     EXPECT_TRUE(row->MainButton()->isEnabled());
     row->Click();
     EXPECT_EQ(seen.size(), 2u) << "a row taken back keeps no handler of its last use";
     EXPECT_TRUE(row->IsSelected()) << "flipping happens without handlers too";
+}
+
+TEST_F(Pools, AKindOfPropertyWithoutWidgetIsReportedAndGetsNone) {
+    testenv::ExpectWarning("NOT CACHED - type:99");
+    QObject page;
+    EXPECT_EQ(pools->Widgets()->GetComponentItem(static_cast<Property::Type>(99), &page), nullptr);
+    EXPECT_TRUE(testenv::Messages().join('\n').contains("NOT CACHED - type:99"));
+    EXPECT_EQ(WidgetPools::TypeName(Property::Type::TechList), "TechList");
 }
 } // namespace

@@ -8,15 +8,13 @@ void UIScenarioEditor_ListPicker_Window::Draw() {
     auto* pools = UIScenarioEditor_CacheManager::For(this);
     if (pools) {
         pools->Create();
-        pools->ResetSelectionItems();
+        pools->ResetSelectionItems(this);
         const std::vector<Entry> entries = Entries();
-        pools->GrowSelectionItems(entries.size());
-        const auto& rows = pools->SelectionItems();
-        for (std::size_t i = 0; i < entries.size() && i < rows.size(); ++i) {
-            UIScenarioEditor_SelectionItem* row = rows[i];
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            UIScenarioEditor_SelectionItem* row = pools->selectionItems.Take(this, itemHolder);
+            if (!row)
+                break;
             const Entry& entry = entries[i];
-            row->setParentItem(itemHolder);
-            row->setScale(1);
             row->Init(entry.index < 0 ? static_cast<int>(i) : entry.index, entry.val, entry.label, entry.marked);
             clicks.push_back(row->onClick.Add([window = QPointer(this)](int index, const QString& val) {
                 if (window && !window->closing) {
@@ -48,14 +46,8 @@ void UIScenarioEditor_ListPicker_Window::Chosen() {
 
 void UIScenarioEditor_ListPicker_Window::FinaliseDestroy() {
     clicks.clear();
-    // Only rows still under this picker go back: another window may have taken the pool since.
-    if (UIScenarioEditor_CacheManager::instance) {
-        bool own = false;
-        for (const auto& row : items)
-            own = own || (row && row->parentItem() == itemHolder);
-        if (own)
-            UIScenarioEditor_CacheManager::instance->ResetSelectionItems();
-    }
+    if (UIScenarioEditor_CacheManager::instance)
+        UIScenarioEditor_CacheManager::instance->ResetSelectionItems(this);
     items.clear();
     QuillmereWindow::FinaliseDestroy();
 }

@@ -57,28 +57,12 @@ UIScenarioEditor_CacheManager* UIScenarioEditor_CacheManager::For(QQuickItem* sc
 bool UIScenarioEditor_CacheManager::Create() {
     qCDebug(logWindows) << "Create!";
     icons.Create();
-    if (!selectionItems.empty() || !qmlEngine(this))
+    if (!qmlEngine(this))
         return false;
-    GrowSelectionItems(SELECTION_ITEM_COUNT);
-    return true;
-}
-
-void UIScenarioEditor_CacheManager::GrowSelectionItems(std::size_t count) {
-    QQmlEngine* engine = qmlEngine(this);
-    if (!engine || selectionItems.size() >= count)
-        return;
-    QQmlComponent look(engine, QUrl(QStringLiteral("qrc:/UI/Controls/ListRow.qml")));
-    selectionItems.reserve(count);
-    while (selectionItems.size() < count)
-        selectionItems.push_back(new UIScenarioEditor_SelectionItem(look, this));
-}
-
-void UIScenarioEditor_CacheManager::ResetSelectionItems() {
-    for (auto* row : selectionItems) {
-        row->Reset();
-        if (row->isVisible() || row->parentItem() != this) {
-            row->setVisible(false);
-            row->setParentItem(this);
-        }
-    }
+    bool built = false;
+    for (bool filled :
+         {labButtons.Fill(), techButtons.Fill(), countryButtons.Fill(), govActionButtons.Fill(), eventButtons.Fill(),
+          eventSubButtons.Fill(), selectionItems.Fill(), techHexes.Fill(), iconHolders.Fill()})
+        built = built || filled;
+    return built;
 }

@@ -1,14 +1,17 @@
 #pragma once
+#include "editor/pools/FixedPool.h"
 #include "editor/pools/IconDictionaries.h"
+#include "editor/pools/UIScenarioEditor_IconHolder.h"
+#include "editor/pools/UIScenarioEditor_MenuButton.h"
 #include "editor/pools/UIScenarioEditor_SelectionItem.h"
 #include "editor/pools/WidgetPools.h"
+#include "editor/tech_grid/TechHex.h"
 
 #include <QQuickItem>
-#include <vector>
 
-/// The editor's reusable UI, made once at boot behind the loading window so that opening a picker makes nothing:
-/// the pool of selection rows that pickers take by position and hand back together, the pools of widgets and
-/// tiles, and the dictionaries of built-in icons. The rows wait hidden under this item.
+/// The editor's reusable UI, made once at boot behind the loading window so that opening a page or picker makes
+/// nothing: the pools of side-menu buttons, rows and tiles that windows borrow and hand back, the pools of property
+/// widgets, and the dictionaries of built-in icons. Everything idle waits hidden under this item.
 class UIScenarioEditor_CacheManager : public QQuickItem {
     Q_OBJECT
 
@@ -20,19 +23,24 @@ public:
     /// The scene's manager, made under `sceneItem`'s window when there is none yet.
     static UIScenarioEditor_CacheManager* For(QQuickItem* sceneItem);
 
-    static constexpr int SELECTION_ITEM_COUNT = 150;
-
-    /// Fills every pool that is empty and the dictionaries of the disease, technology, hex, overlay and numeral
-    /// icons; true when it made the pools in this call.
+    /// Fills every pool that is empty, in the order below, and the dictionaries of the disease, technology, hex,
+    /// overlay and numeral icons; true when it made the pools in this call.
     bool Create();
     /// Fills the dictionaries of the scenario and event icons.
     void CreateUI() { icons.CreateUI(); }
-    /// Takes back the selection rows: every row loses its click handlers, and those showing go back, hidden.
-    void ResetSelectionItems();
-    /// Makes more selection rows when fewer than `count` are there: a long list grows the pool, once.
-    void GrowSelectionItems(std::size_t count);
 
-    const std::vector<UIScenarioEditor_SelectionItem*>& SelectionItems() const { return selectionItems; }
+    // Each Reset takes back the rows that `owner` borrowed and drops the tap handlers of every row no other window
+    // holds; it is called before a window draws its rows afresh and when it goes.
+    void ResetLabButtons(QObject* owner) { labButtons.Reset(owner); }
+    void ResetTechButtons(QObject* owner) { techButtons.Reset(owner); }
+    void ResetCountryButtons(QObject* owner) { countryButtons.Reset(owner); }
+    void ResetGovActionButtons(QObject* owner) { govActionButtons.Reset(owner); }
+    void ResetEventButtons(QObject* owner) { eventButtons.Reset(owner); }
+    void ResetEventSubButtons(QObject* owner) { eventSubButtons.Reset(owner); }
+    void ResetSelectionItems(QObject* owner) { selectionItems.Reset(owner); }
+    void ResetTechHexes(QObject* owner) { techHexes.Reset(owner); }
+    void ResetIconHolders(QObject* owner) { iconHolders.Reset(owner); }
+
     /// The property widgets and the other pieces that pages borrow.
     WidgetPools* Widgets() { return &widgets; }
     const IconDictionaries& Icons() const { return icons; }
@@ -42,8 +50,23 @@ public:
     std::optional<BuiltInIcon> GetScenarioIcon(const QString& name) const { return icons.GetScenarioIcon(name); }
     std::optional<BuiltInIcon> GetHexColourIcon(Game::HexType type) const { return icons.GetHexColourIcon(type); }
 
+    // The fixed pools, with the count each is made with.
+    FixedPool<UIScenarioEditor_LabMenuButton> labButtons{this, ListRowTemplate(), 15};
+    FixedPool<UIScenarioEditor_TechMenuButton> techButtons{this, ListRowTemplate(), 15};
+    FixedPool<UIScenarioEditor_CountryMenuButton> countryButtons{this, ListRowTemplate(), 5};
+    FixedPool<UIScenarioEditor_GovActionMenuButton> govActionButtons{this, ListRowTemplate(), 15};
+    FixedPool<UIScenarioEditor_EventMenuButton> eventButtons{this, ListRowTemplate(), 15};
+    FixedPool<UIScenarioEditor_EventSubMenuButton> eventSubButtons{this, ListRowTemplate(), 15};
+    FixedPool<UIScenarioEditor_SelectionItem> selectionItems{this, ListRowTemplate(), 150};
+    FixedPool<TechHex> techHexes{this, WindowTemplate("TechHex"), 60};
+    FixedPool<UIScenarioEditor_IconHolder> iconHolders{this, WindowTemplate("UIScenarioEditor_IconHolder"), 200};
+
 private:
-    std::vector<UIScenarioEditor_SelectionItem*> selectionItems;
+    static QString ListRowTemplate() { return QStringLiteral("qrc:/UI/Controls/ListRow.qml"); }
+    static QString WindowTemplate(const char* name) {
+        return QStringLiteral("qrc:/UI/Windows/") + QLatin1String(name) + QStringLiteral(".qml");
+    }
+
     WidgetPools widgets{this};
     IconDictionaries icons;
 };

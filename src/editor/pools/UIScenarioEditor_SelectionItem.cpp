@@ -1,18 +1,6 @@
 #include "editor/pools/UIScenarioEditor_SelectionItem.h"
 
-#include "shell/windows/SceneObjectExt.h"
-
-#include <QQmlComponent>
-
-UIScenarioEditor_SelectionItem::UIScenarioEditor_SelectionItem(QQmlComponent& look, QQuickItem* parent)
-    : QQuickItem(parent) {
-    mainBtn = SceneObjectExt::CustomInstantiate(this, look, true);
-    if (!mainBtn)
-        return;
-    mainLbl = mainBtn->property("label").value<AutoTranslateLabel*>();
-    setHeight(mainBtn->implicitHeight());
-    setVisible(false);
-}
+#include "platform/ui/AutoTranslateLabel.h"
 
 void UIScenarioEditor_SelectionItem::Init(int newIndex, const QString& newVal, const QString& label, bool selected) {
     index = newIndex;
@@ -24,8 +12,7 @@ void UIScenarioEditor_SelectionItem::Init(int newIndex, const QString& newVal, c
 }
 
 void UIScenarioEditor_SelectionItem::Refresh() {
-    if (mainBtn)
-        mainBtn->setProperty("selected", isSelected);
+    ShowSelected(isSelected);
     setVisible(true);
 }
 
@@ -49,19 +36,4 @@ void UIScenarioEditor_SelectionItem::Reset() {
 void UIScenarioEditor_SelectionItem::Disable() {
     if (mainBtn)
         mainBtn->setEnabled(false);
-}
-
-void UIScenarioEditor_SelectionItem::itemChange(ItemChange change, const ItemChangeData& data) {
-    QQuickItem::itemChange(change, data);
-    if (change == ItemParentHasChanged)
-        FollowParentWidth();
-}
-
-void UIScenarioEditor_SelectionItem::FollowParentWidth() {
-    disconnect(widthFollow);
-    QQuickItem* holder = parentItem();
-    if (!holder)
-        return;
-    setWidth(holder->width());
-    widthFollow = connect(holder, &QQuickItem::widthChanged, this, [this, holder] { setWidth(holder->width()); });
 }

@@ -11,45 +11,68 @@
 
 WidgetPools::WidgetPools(QQuickItem* home) : QObject(home), home(home) {}
 
-QString WidgetPools::WidgetTemplate(Property::Type type) {
+namespace {
+struct Kind {
+    const char* member; // the kind's name, as the log shows it
+    const char* widget; // the template of its widget
+};
+
+const QHash<Property::Type, Kind>& Kinds() {
     using T = Property::Type;
-    static const QHash<T, QString> names = {
-        {T::Text, QStringLiteral("UIScenarioEditor_Comp_Text")},
-        {T::LongText, QStringLiteral("UIScenarioEditor_Comp_LongText")},
-        {T::Integer, QStringLiteral("UIScenarioEditor_Comp_Integer")},
-        {T::Float, QStringLiteral("UIScenarioEditor_Comp_Float")},
-        {T::Double, QStringLiteral("UIScenarioEditor_Comp_Double")},
-        {T::Long, QStringLiteral("UIScenarioEditor_Comp_Long")},
-        {T::Label, QStringLiteral("UIScenarioEditor_Comp_Label")},
-        {T::Toggle, QStringLiteral("UIScenarioEditor_Comp_Toggle")},
-        {T::Selection, QStringLiteral("UIScenarioEditor_Comp_Selection")},
-        {T::DateTime, QStringLiteral("UIScenarioEditor_Comp_Date")},
-        {T::Icon, QStringLiteral("UIScenarioEditor_Comp_IconSelect")},
-        {T::DiseaseList, QStringLiteral("UIScenarioEditor_Comp_DiseaseList")},
-        {T::DifficultyList, QStringLiteral("UIScenarioEditor_Comp_DifficultyList")},
-        {T::BorderStatus, QStringLiteral("UIScenarioEditor_Comp_BorderStatus")},
-        {T::AllowedStatus, QStringLiteral("UIScenarioEditor_Comp_AllowedStatus")},
-        {T::IgnoredStatus, QStringLiteral("UIScenarioEditor_Comp_IgnoredStatus")},
-        {T::NewsPriority, QStringLiteral("UIScenarioEditor_Comp_NewsPriority")},
-        {T::HexType, QStringLiteral("UIScenarioEditor_Comp_HexType")},
-        {T::SeaRoute, QStringLiteral("UIScenarioEditor_Comp_SeaRoute")},
-        {T::AirRoute, QStringLiteral("UIScenarioEditor_Comp_AirRoute")},
-        {T::TechIcon, QStringLiteral("UIScenarioEditor_Comp_TechIconEdit")},
-        {T::MainLanguage, QStringLiteral("UIScenarioEditor_Comp_MainLanguage")},
-        {T::LanguageEntry, QStringLiteral("UIScenarioEditor_Comp_LanguageEntry")},
-        {T::DefaultLanguage, QStringLiteral("UIScenarioEditor_Comp_DefaultLanguage")},
-        {T::ActiveAbilityHeader, QStringLiteral("UIScenarioEditor_Comp_ActiveAbilityHeader")},
-        {T::TechList, QStringLiteral("UIScenarioEditor_Comp_TechList")},
-        {T::LanguageTagList, QStringLiteral("UIScenarioEditor_Comp_LanguageTagList")},
-        {T::ActiveAbilityList, QStringLiteral("UIScenarioEditor_Comp_ActiveAbilityList")},
+    static const QHash<T, Kind> kinds = {
+        {T::Text, {"Text", "UIScenarioEditor_Comp_Text"}},
+        {T::Integer, {"Integer", "UIScenarioEditor_Comp_Integer"}},
+        {T::Float, {"Float", "UIScenarioEditor_Comp_Float"}},
+        {T::Icon, {"Icon", "UIScenarioEditor_Comp_IconSelect"}},
+        {T::Toggle, {"Toggle", "UIScenarioEditor_Comp_Toggle"}},
+        {T::Selection, {"Selection", "UIScenarioEditor_Comp_Selection"}},
+        {T::DateTime, {"DateTime", "UIScenarioEditor_Comp_Date"}},
+        {T::DiseaseList, {"DiseaseList", "UIScenarioEditor_Comp_DiseaseList"}},
+        {T::DifficultyList, {"DifficultyList", "UIScenarioEditor_Comp_DifficultyList"}},
+        {T::Label, {"Label", "UIScenarioEditor_Comp_Label"}},
+        {T::BorderStatus, {"BorderStatus", "UIScenarioEditor_Comp_BorderStatus"}},
+        {T::AllowedStatus, {"AllowedStatus", "UIScenarioEditor_Comp_AllowedStatus"}},
+        {T::IgnoredStatus, {"IgnoredStatus", "UIScenarioEditor_Comp_IgnoredStatus"}},
+        {T::NewsPriority, {"NewsPriority", "UIScenarioEditor_Comp_NewsPriority"}},
+        {T::HexType, {"HexType", "UIScenarioEditor_Comp_HexType"}},
+        {T::Double, {"Double", "UIScenarioEditor_Comp_Double"}},
+        {T::Long, {"Long", "UIScenarioEditor_Comp_Long"}},
+        {T::SeaRoute, {"SeaRoute", "UIScenarioEditor_Comp_SeaRoute"}},
+        {T::AirRoute, {"AirRoute", "UIScenarioEditor_Comp_AirRoute"}},
+        {T::TechIcon, {"TechIcon", "UIScenarioEditor_Comp_TechIconEdit"}},
+        {T::LongText, {"LongText", "UIScenarioEditor_Comp_LongText"}},
+        {T::MainLanguage, {"MainLanguage", "UIScenarioEditor_Comp_MainLanguage"}},
+        {T::LanguageEntry, {"LanguageEntry", "UIScenarioEditor_Comp_LanguageEntry"}},
+        {T::DefaultLanguage, {"DefaultLanguage", "UIScenarioEditor_Comp_DefaultLanguage"}},
+        {T::ActiveAbilityHeader, {"ActiveAbilityHeader", "UIScenarioEditor_Comp_ActiveAbilityHeader"}},
+        {T::TechList, {"TechList", "UIScenarioEditor_Comp_TechList"}},
+        {T::LanguageTagList, {"LanguageTagList", "UIScenarioEditor_Comp_LanguageTagList"}},
+        {T::ActiveAbilityList, {"ActiveAbilityList", "UIScenarioEditor_Comp_ActiveAbilityList"}},
     };
-    const QString name = names.value(type);
+    return kinds;
+}
+} // namespace
+
+QString WidgetPools::WidgetTemplate(Property::Type type) {
+    const auto found = Kinds().constFind(type);
+    if (found == Kinds().constEnd())
+        return {};
+    const QString name = QString::fromLatin1(found->widget);
     return resources::Exists(QStringLiteral("UI/Windows/") + name + QStringLiteral(".qml")) ? name : QString();
+}
+
+QString WidgetPools::TypeName(Property::Type type) {
+    const auto found = Kinds().constFind(type);
+    return found == Kinds().constEnd() ? QString::number(static_cast<int>(type)) : QString::fromLatin1(found->member);
 }
 
 UIScenarioEditor_CompCore* WidgetPools::GetComponentItem(Property::Type type, QObject* owner) {
     const QString name = WidgetTemplate(type);
-    return name.isEmpty() ? nullptr : qobject_cast<UIScenarioEditor_CompCore*>(Get(name, owner));
+    if (name.isEmpty()) {
+        qCCritical(logWindows).noquote() << "NOT CACHED - type:" + TypeName(type);
+        return nullptr;
+    }
+    return qobject_cast<UIScenarioEditor_CompCore*>(Get(name, owner));
 }
 
 QQuickItem* WidgetPools::Get(const QString& name, QObject* owner) {

@@ -21,8 +21,10 @@ public:
 
     /// The template of the widget for a kind of property; empty where none is built.
     static QString WidgetTemplate(Property::Type type);
+    /// The kind's name as the code spells it, for the log.
+    static QString TypeName(Property::Type type);
 
-    /// A widget for the property's kind, lent to `owner`; null where the kind has no widget.
+    /// A widget for the property's kind, lent to `owner`; null, with an error logged, where the kind has no widget.
     UIScenarioEditor_CompCore* GetComponentItem(Property::Type type, QObject* owner);
     /// A piece made from the template `name`, lent to `owner`.
     QQuickItem* Get(const QString& name, QObject* owner);

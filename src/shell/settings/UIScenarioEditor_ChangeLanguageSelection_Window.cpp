@@ -13,13 +13,12 @@ void UIScenarioEditor_ChangeLanguageSelection_Window::RefreshDraw() {
     if (!pools)
         return;
     pools->Create();
-    pools->ResetSelectionItems();
+    pools->ResetSelectionItems(this);
     const QStringList languages = CLocalisationManager::GetLanguages();
-    const auto& rows = pools->SelectionItems();
-    for (int i = 0; i < languages.size() && i < static_cast<int>(rows.size()); ++i) {
-        UIScenarioEditor_SelectionItem* row = rows[static_cast<std::size_t>(i)];
-        row->setParentItem(itemHolder);
-        row->setScale(1);
+    for (int i = 0; i < languages.size(); ++i) {
+        UIScenarioEditor_SelectionItem* row = pools->selectionItems.Take(this, itemHolder);
+        if (!row)
+            break;
         row->Init(i, languages[i], CLocalisationManager::GetLocalisedLanguageName(languages[i]), false);
         clicks.push_back(row->onClick.Add([window = QPointer(this)](int, const QString& value) {
             if (window)
@@ -43,7 +42,7 @@ void UIScenarioEditor_ChangeLanguageSelection_Window::Item_onClick(const QString
 
 void UIScenarioEditor_ChangeLanguageSelection_Window::FinaliseDestroy() {
     if (UIScenarioEditor_CacheManager::instance)
-        UIScenarioEditor_CacheManager::instance->ResetSelectionItems();
+        UIScenarioEditor_CacheManager::instance->ResetSelectionItems(this);
     items.clear();
     clicks.clear();
     QuillmereWindow::FinaliseDestroy();
