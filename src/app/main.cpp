@@ -5,8 +5,11 @@
 #include "shell/windows/Scene.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSocketNotifier>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -28,6 +31,22 @@ void QuitOnTerminate(QApplication& app) {
     action.sa_handler = OnTerminate;
     sigaction(SIGTERM, &action, nullptr);
 }
+// For measuring the start (BENCHMARKS.md): with QUILLMERE_EXIT_AFTER_FIRST_FRAME set, the first frame that reaches the
+// screen prints its time, since main and on the monotonic clock that a launcher can compare with its own, and quits.
+void ExitAfterFirstFrame(QQuickWindow& window, QElapsedTimer sinceMain) {
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [sinceMain] {
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            std::printf("first frame: %.1f ms after main, at %lld ns monotonic\n",
+                        double(sinceMain.nsecsElapsed()) / 1e6,
+                        static_cast<long long>(std::chrono::nanoseconds(now).count()));
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        },
+        Qt::SingleShotConnection);
+}
+
 Routine ImportAtBoot(QString archive) {
     if (Quillmere::instance)
         Quillmere::instance->OpenArchive(archive);
@@ -36,6 +55,8 @@ Routine ImportAtBoot(QString archive) {
 } // namespace
 
 int main(int argc, char** argv) {
+    QElapsedTimer sinceMain;
+    sinceMain.start();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmere"));
     QApplication::setDesktopFileName(QStringLiteral("quillmere"));
@@ -52,6 +73,8 @@ int main(int argc, char** argv) {
                          last = paused;
                      });
     QObject::connect(&app, &QApplication::aboutToQuit, &root, [&root] { root.OnQuit(); });
+    if (qEnvironmentVariableIsSet("QUILLMERE_EXIT_AFTER_FIRST_FRAME"))
+        ExitAfterFirstFrame(scene.Window(), sinceMain);
     scene.Window().show();
     // An archive named on the command line is imported once the boot has read the library.
     const QStringList arguments = QApplication::arguments();
