@@ -56,7 +56,7 @@ FocusScope {
             id: caption
 
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, button.width - Theme.unit * 4)
+            width: Math.min(implicitWidth, button.width - Theme.unit * 4 - (button.icon !== "" ? 24 + row.spacing : 0))
             height: button.height
             horizontalAlignment: Text.AlignHCenter
             bold: true

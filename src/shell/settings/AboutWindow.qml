@@ -49,13 +49,15 @@ AboutWindow {
                 }
             }
             GridLayout {
-                Layout.preferredWidth: 520
+                Layout.preferredWidth: 600
                 Layout.alignment: Qt.AlignTop
                 columns: 2
                 columnSpacing: Theme.unit * 2
                 rowSpacing: Theme.unit * 2
 
+                // Equal columns: a caption that shrinks to fit would otherwise resize its column, and so itself.
                 TextButton {
+                    Layout.preferredWidth: 1
                     Layout.fillWidth: true
                     operation: "ClickContact"
                     tag: "UI_About_Contact"
@@ -64,30 +66,35 @@ AboutWindow {
                     focus: true
                 }
                 TextButton {
+                    Layout.preferredWidth: 1
                     Layout.fillWidth: true
                     operation: "ClickRateUs"
                     tag: "UI_About_Rate"
                     icon: "star"
                 }
                 TextButton {
+                    Layout.preferredWidth: 1
                     Layout.fillWidth: true
                     operation: "ClickTerms"
                     tag: "UI_About_Terms"
                     icon: "file-earmark-text"
                 }
                 TextButton {
+                    Layout.preferredWidth: 1
                     Layout.fillWidth: true
                     operation: "ClickPrivacy"
                     tag: "UI_Privacy_Title"
                     icon: "shield-check"
                 }
                 TextButton {
+                    Layout.preferredWidth: 1
                     Layout.fillWidth: true
                     operation: "ClickFacebook"
                     tag: "UI_About_Social_1"
                     icon: "people"
                 }
                 TextButton {
+                    Layout.preferredWidth: 1
                     Layout.fillWidth: true
                     operation: "ClickTwitter"
                     tag: "UI_About_Social_2"
