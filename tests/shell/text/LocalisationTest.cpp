@@ -177,7 +177,7 @@ TEST_F(Localisation, EveryLanguageReadsCleanlyWithEnglishBehindIt) {
     }
 }
 
-TEST_F(Localisation, BuiltInFilesTranslateOnlyEnglishTagsEachOnceWithTheirPlaceholders) {
+TEST_F(Localisation, BuiltInFilesTranslateEveryEnglishTagOnceWithItsPlaceholders) {
     const BuiltInFile english = BuiltIn("en");
     EXPECT_EQ(english.pairs.Size(), english.pairLines) << "a tag is written twice";
     for (const QString& language : CLocalisationManager::GetLanguages()) {
@@ -185,9 +185,11 @@ TEST_F(Localisation, BuiltInFilesTranslateOnlyEnglishTagsEachOnceWithTheirPlaceh
         const BuiltInFile file = BuiltIn(code);
         EXPECT_EQ(file.pairs.Size(), file.pairLines)
             << code.toStdString() << ": a tag is written twice or a line is broken";
+        for (const auto& [tag, text] : english.pairs)
+            EXPECT_TRUE(file.pairs.Value(tag).has_value()) << code.toStdString() << " lacks " << tag.toStdString();
         for (const auto& [tag, text] : file.pairs) {
             const auto original = english.pairs.Value(tag);
-            EXPECT_TRUE(original.has_value()) << code.toStdString() << ": " << tag.toStdString();
+            EXPECT_TRUE(original.has_value()) << code.toStdString() << " has no English " << tag.toStdString();
             if (original) {
                 EXPECT_EQ(Placeholders(text), Placeholders(*original))
                     << code.toStdString() << ": " << tag.toStdString() << " = " << text.toStdString();
