@@ -20,6 +20,7 @@
 #include "event_editor/syntax/ConditionConverter.h"
 #include "event_editor/syntax/EffectConverter.h"
 #include "model/vocabulary/Enumerations.h"
+#include "platform/Resources.h"
 #include "shell/Quillmere.h"
 #include "shell/boot/InitialLoadingWindow.h"
 #include "shell/settings/TermsWindow.h"
@@ -27,6 +28,11 @@
 #include "shell/windows/AlertWindow.h"
 #include "shell/windows/SimpleBoxes.h"
 #include "shell/windows/WindowManager.h"
+#include "support/Stage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 template <typename P>
@@ -346,4 +352,51 @@ void GalleryScenario() {
         if (!scenario->GetLab(lab))
             scenario->ToggleLab(lab);
     Quillmere::instance->SetEditScenario(scenario);
+}
+
+QStringList GalleryWindows() {
+    QStringList names;
+    for (const QString& file : QDir(QStringLiteral(":/UI/Windows")).entryList({QStringLiteral("*.qml")})) {
+        const QString name = QFileInfo(file).baseName();
+        const QMetaType type = QMetaType::fromName((name + QStringLiteral("*")).toUtf8());
+        if (type.metaObject() && type.metaObject()->inherits(&Window::staticMetaObject))
+            names << name;
+    }
+    return names;
+}
+
+Window* OpenGallerySample(Stage& stage, const QString& name) {
+    auto& stack = stage.Manager();
+    stack.CloseAllWindows();
+    stage.Settle();
+    const auto sample = GallerySamples().find(name);
+    const bool known = sample != GallerySamples().end();
+    const QString file = QStringLiteral("UI/Windows/") + name + QStringLiteral(".qml");
+    const bool box = resources::Text(file).value_or(QString()).contains(QStringLiteral("MessageBox {"));
+    QString under = known ? sample->second.over : QString();
+    if (under.isEmpty() && box)
+        under = menu;
+    auto params = known && sample->second.params ? sample->second.params() : std::shared_ptr<WindowParams>();
+    if (!under.isEmpty() && resources::Exists(QStringLiteral("UI/Windows/") + under + QStringLiteral(".qml"))) {
+        stack.OpenWindowByName(under, {}, 0);
+        stage.Settle();
+    }
+    if (name.startsWith(QStringLiteral("UIScenarioEditor_")))
+        GalleryScenario();
+    if (known && sample->second.prepare)
+        sample->second.prepare();
+    if (under.isEmpty())
+        stack.OpenWindowByName(name, params, 0);
+    else
+        stack.OpenWindowOverlayByName(name, params);
+    // Taken as soon as the window stands, since some, such as the loading windows, close by themselves.
+    for (int frame = 0; frame < 600; ++frame) {
+        Window* top = stage.Top();
+        if (top && top->ClassName() == name && top->opacity() == 1)
+            return top;
+        stage.Time().Frames(1);
+        QCoreApplication::processEvents();
+    }
+    Window* top = stage.Top();
+    return top && top->ClassName() == name ? top : nullptr;
 }

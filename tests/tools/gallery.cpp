@@ -1,5 +1,5 @@
-// Writes <WindowClass>.png for every window that has a template: gallery DIR [LANGUAGE] [WIDTHxHEIGHT]
-#include "platform/Resources.h"
+// Writes <WindowClass>.png for every window that has a template, or only for the windows named:
+//   gallery DIR [LANGUAGE] [WIDTHxHEIGHT] [WINDOW...]
 #include "shell/text/CLocalisationManager.h"
 #include "support/Driver.h"
 #include "support/GallerySamples.h"
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTextStream err(stderr);
     if (argc < 2) {
-        err << "gallery DIR [LANGUAGE] [WIDTHxHEIGHT]\n";
+        err << "gallery DIR [LANGUAGE] [WIDTHxHEIGHT] [WINDOW...]\n";
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
@@ -39,13 +39,12 @@ int main(int argc, char** argv) {
         size = {match.captured(1).toInt(), match.captured(2).toInt()};
     }
     QDir().mkpath(folder);
-    const QStringList templates = QDir(QStringLiteral(":/UI/Windows")).entryList({QStringLiteral("*.qml")});
+    QStringList chosen;
+    for (int i = 4; i < argc; ++i)
+        chosen << QString::fromLocal8Bit(argv[i]);
     int failed = 0;
-    for (const QString& file : templates) {
-        const QString name = QFileInfo(file).baseName();
-        // Templates of pooled pieces, such as property widgets, are no windows.
-        const QMetaType type = QMetaType::fromName((name + QStringLiteral("*")).toUtf8());
-        if (!type.metaObject() || !type.metaObject()->inherits(&Window::staticMetaObject))
+    for (const QString& name : GalleryWindows()) {
+        if (!chosen.isEmpty() && !chosen.contains(name))
             continue;
         Driver driver(size);
         driver.root.Start();
@@ -53,40 +52,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < CLocalisationManager::GetLanguageNum(); ++i)
             if (CLocalisationManager::GetLanguageCode(CLocalisationManager::GetLanguageName(i)) == language)
                 CLocalisationManager::SetActiveLanguage(CLocalisationManager::GetLanguageName(i));
-        auto& stack = driver.stage.Manager();
-        stack.CloseAllWindows();
-        driver.stage.Settle();
-        const auto sample = GallerySamples().find(name);
-        const bool box = resources::Text(QStringLiteral("UI/Windows/") + file)
-                             .value_or(QString())
-                             .contains(QStringLiteral("MessageBox {"));
-        QString under = sample != GallerySamples().end() ? sample->second.over : QString();
-        if (under.isEmpty() && box)
-            under = QStringLiteral("MainMenuWindow");
-        auto params = sample != GallerySamples().end() && sample->second.params ? sample->second.params()
-                                                                                : std::shared_ptr<WindowParams>();
-        if (!under.isEmpty() && resources::Exists(QStringLiteral("UI/Windows/") + under + QStringLiteral(".qml"))) {
-            stack.OpenWindowByName(under, {}, 0);
-            driver.stage.Settle();
-        }
-        if (name.startsWith(QStringLiteral("UIScenarioEditor_")))
-            GalleryScenario();
-        if (sample != GallerySamples().end() && sample->second.prepare)
-            sample->second.prepare();
-        if (under.isEmpty())
-            stack.OpenWindowByName(name, params, 0);
-        else
-            stack.OpenWindowOverlayByName(name, params);
-        // Shot as soon as the window stands, since some, such as the loading windows, close by themselves.
-        for (int frame = 0; frame < 600; ++frame) {
-            Window* top = driver.stage.Top();
-            if (top && top->ClassName() == name && top->opacity() == 1)
-                break;
-            driver.stage.Time().Frames(1);
-            QCoreApplication::processEvents();
-        }
-        Window* top = driver.stage.Top();
-        if (!top || top->ClassName() != name) {
+        if (!OpenGallerySample(driver.stage, name)) {
             err << name << ": did not open\n";
             ++failed;
             continue;

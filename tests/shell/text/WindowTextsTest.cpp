@@ -1,0 +1,77 @@
+#include "shell/text/CLocalisationManager.h"
+#include "shell/text/CUtils.h"
+#include "shell/windows/Window.h"
+#include "support/Driver.h"
+#include "support/GallerySamples.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+void CollectTexts(QQuickItem* item, QStringList& out) {
+    if (!item->isVisible() || item->opacity() == 0)
+        return;
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit") || item->inherits("QQuickTextInput"))
+        out << item->property("text").toString();
+    for (QQuickItem* child : item->childItems())
+        CollectTexts(child, out);
+}
+
+LanguagePairs Pairs(const QString& code) {
+    return CLocalisationManager::LanguageDataToPairs(code, CUtils::LoadData(u"Languages/" + code).value_or(QString()));
+}
+
+// A shown text is a raw tag when it names a tag of the English file without being a text of the language itself
+// (master data uses its English name as its tag), when it carries a tag's prefix, or when it is the catalogue's
+// own not-found line.
+class RawTags {
+public:
+    explicit RawTags(const QString& code) {
+        for (const auto& [tag, text] : Pairs(QStringLiteral("en")))
+            tags.insert(tag);
+        for (const auto& [tag, text] : Pairs(code))
+            texts.insert(text);
+    }
+
+    bool Is(const QString& shown) const {
+        static const QRegularExpression prefix(QStringLiteral(R"((^|[^A-Za-z0-9])(UI|Help|GA|FE|Scenario)_\w)"));
+        const QString trimmed = shown.trimmed();
+        return trimmed.contains(prefix) || trimmed.contains(QStringLiteral("Cannot find Localication Text")) ||
+               (tags.contains(trimmed.toLower()) && !texts.contains(trimmed));
+    }
+
+private:
+    QSet<QString> tags; // lower case, as the reader gives them
+    QSet<QString> texts;
+};
+} // namespace
+
+// Every window of the gallery, as it opens with its sample content, in every language.
+TEST(WindowTexts, NoWindowShowsARawTag) {
+    const QStringList windows = GalleryWindows();
+    ASSERT_GT(windows.size(), 50);
+    CLocalisationManager::Initialise();
+    ASSERT_EQ(CLocalisationManager::GetLanguageNum(), 11);
+    for (const QString& language : CLocalisationManager::GetLanguages()) {
+        Driver driver;
+        ASSERT_TRUE(driver.Boot());
+        CLocalisationManager::SetActiveLanguage(language);
+        const QString code = CLocalisationManager::GetLanguageCode(language);
+        const RawTags raw(code);
+        int opened = 0;
+        for (const QString& name : windows) {
+            // Progress windows close at once when there is no service to wait for.
+            Window* window = OpenGallerySample(driver.stage, name);
+            if (!window)
+                continue;
+            ++opened;
+            QStringList texts;
+            CollectTexts(window, texts);
+            for (const QString& text : texts)
+                EXPECT_FALSE(raw.Is(text))
+                    << code.toStdString() << " " << name.toStdString() << ": " << text.toStdString();
+        }
+        EXPECT_GT(opened, windows.size() * 9 / 10) << code.toStdString();
+    }
+}
