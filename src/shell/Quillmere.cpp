@@ -10,6 +10,8 @@
 #include "platform/Settings.h"
 #include "platform/System.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/IconProvider.h"
+#include "platform/ui/Palette.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/boot/InitialLoadingWindow.h"
 #include "shell/boxes/NoticeBoxes.h"
@@ -30,7 +32,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QQuickItem>
-#include <QSvgRenderer>
 #include <QUrl>
 
 Quillmere* Quillmere::instance = nullptr;
@@ -341,26 +342,21 @@ std::optional<QByteArray> Quillmere::BuiltInIcon(const QString& id) const {
     // The built-in icons are vector art; a scenario folder holds them as pictures.
     // A scenario's icon stands alone in lists, so it becomes a badge: the glyph dark on the accent colour. Other
     // icons sit on the editor's and the game's dark tiles, so their glyph is light.
-    auto svg = resources::Read(QStringLiteral("Icons/") + id + QStringLiteral(".svg"));
-    if (!svg || !files::IsPlainFileName(id))
+    if (!files::IsPlainFileName(id))
         return std::nullopt;
     const bool badge = id.startsWith(QStringLiteral("scenario_"));
-    svg->replace("currentColor", badge ? "#1b1206" : "#eef2f9");
-    QSvgRenderer renderer(*svg);
-    if (!renderer.isValid())
-        return std::nullopt;
     QImage image(256, 256, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     if (badge) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0xf4, 0xa2, 0x3c));
+        painter.setBrush(Palette::accent());
         painter.drawRoundedRect(QRectF(0, 0, 256, 256), 56, 56);
-        renderer.render(&painter, QRectF(52, 52, 152, 152));
-    } else {
-        renderer.render(&painter);
     }
+    if (!ui::PaintIcon(painter, id, badge ? Palette::inkOnAccent() : Palette::ink(),
+                       badge ? QRectF(52, 52, 152, 152) : QRectF(0, 0, 256, 256)))
+        return std::nullopt;
     painter.end();
     QByteArray png;
     QBuffer buffer(&png);

@@ -5,13 +5,13 @@
 #include "document/properties/ValueProperties.h"
 #include "platform/QmlType.h"
 #include "platform/Resources.h"
+#include "platform/ui/IconProvider.h"
 
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleHints>
-#include <QSvgRenderer>
 #include <QTouchEvent>
 #include <cmath>
 
@@ -29,16 +29,11 @@ const QImage& IconImage(const QString& name, int size) {
     auto found = cache.find(key);
     if (found != cache.end())
         return *found;
-    QByteArray svg = resources::Read(QStringLiteral("Icons/") + name + QStringLiteral(".svg")).value_or(QByteArray());
-    svg.replace("currentColor", "#ffffff");
-    QSvgRenderer renderer(svg);
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    if (renderer.isValid()) {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
-    }
+    QPainter painter(&image);
+    ui::PaintIcon(painter, name, Qt::white, QRectF(0, 0, size, size));
+    painter.end();
     return *cache.insert(key, image);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/ui/AutoTranslateLabel.h"
+#include "platform/ui/Palette.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,6 +33,9 @@ void ui::RegisterControls() {
         return;
     done = true;
     qmlRegisterType<AutoTranslateLabel>("Quillmere", 1, 0, "AutoTranslateLabel");
+    // A module of its own: the Theme that extends it is part of "Quillmere", and a template may not import its own
+    // module.
+    qmlRegisterType<Palette>("Quillmere.Palette", 1, 0, "Palette");
     qmlRegisterSingletonType<Ops>("Quillmere", 1, 0, "Ops",
                                   [](QQmlEngine*, QJSEngine*) -> QObject* { return new Ops; });
     const QDir controls(QStringLiteral(":/UI/Controls"));

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/IconProvider.h"
+#include "platform/ui/Palette.h"
 
 #include <QCoreApplication>
 
@@ -9,7 +10,7 @@ Scene::Scene(QSize size) {
     ui::RegisterControls();
     engine.addImageProvider(QStringLiteral("icons"), new IconProvider);
     window.setTitle(QStringLiteral("Quillmere"));
-    window.setColor(QColor(0x0d, 0x14, 0x24));
+    window.setColor(Palette::background());
     window.setMinimumSize({640, 360});
     window.resize(size);
     canvas = new QQuickItem(window.contentItem());
