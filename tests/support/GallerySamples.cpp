@@ -99,6 +99,18 @@ EventNode Group(EventNode alternative) {
     return EventNode(QStringLiteral("operator"), QStringLiteral("or"), {std::move(alternative)});
 }
 
+// The sample scenario that the editor's windows show, and the first of the library.
+const char* const greyWinter = "A slow fungus creeps north from the Andes as the coldest winter in a century begins.";
+
+// A scenario's title, in its metadata and its settings alike, and its description.
+void Describe(CustomScenario& scenario, const QString& title, const QString& description) {
+    scenario.metaData.title = title;
+    if (scenario.scenarioData && scenario.scenarioData->title)
+        scenario.scenarioData->title->ImportValue(title);
+    if (scenario.scenarioData && scenario.scenarioData->description)
+        scenario.scenarioData->description->ImportValue(description);
+}
+
 EventNode Triggers(const QString& kind, const QStringList& triggered, const QStringList& untriggered) {
     EventNode tree = ConditionConverter::BlankTriggers(kind);
     for (const QString& id : triggered)
@@ -119,17 +131,14 @@ void GalleryLibrary() {
         const char* description;
     };
     for (const Entry& entry :
-         {Entry{"Grey_Winter", "Grey Winter",
-                "A slow fungus creeps north from the Andes as the coldest winter in a century begins."},
+         {Entry{"Grey_Winter", "Grey Winter", greyWinter},
           Entry{"Harbour_Fever", "Harbour Fever", "Sailors carry a fever from port to port before anyone notices."},
           Entry{"Night_Shift", "Night Shift", "Hospitals run short of staff as a sleeping sickness spreads at night."},
           Entry{"Last_Orchard", "The Last Orchard",
                 "A blight of the apple trees jumps to the people who tend them."}}) {
         auto scenario = User::me().CreateNewScenario();
         scenario->SetFilename(QString::fromLatin1(entry.file), false);
-        scenario->metaData.title = QString::fromUtf8(entry.title);
-        scenario->scenarioData->title->ImportValue(scenario->metaData.title);
-        scenario->scenarioData->description->ImportValue(QString::fromUtf8(entry.description));
+        Describe(*scenario, QString::fromUtf8(entry.title), QString::fromUtf8(entry.description));
         User::me().SaveScenario(scenario);
     }
 }
@@ -342,12 +351,7 @@ void GalleryScenario() {
     if (!Quillmere::instance || Quillmere::instance->CurrentScenario())
         return;
     auto scenario = User::me().CreateNewScenario();
-    scenario->metaData.title = QStringLiteral("Grey Winter");
-    if (scenario->scenarioData && scenario->scenarioData->title)
-        scenario->scenarioData->title->ImportValue(QStringLiteral("Grey Winter"));
-    if (scenario->scenarioData && scenario->scenarioData->description)
-        scenario->scenarioData->description->ImportValue(
-            QStringLiteral("A slow fungus creeps north from the Andes as the coldest winter in a century begins."));
+    Describe(*scenario, QStringLiteral("Grey Winter"), QString::fromUtf8(greyWinter));
     for (Lab::Type lab : {Lab::Type::DiseaseLab, Lab::Type::WorldLab, Lab::Type::GovActionsLab, Lab::Type::EventsLab})
         if (!scenario->GetLab(lab))
             scenario->ToggleLab(lab);
