@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "platform/HostActivity.h"
 #include "shell/text/CLocalisationManager.h"
+#include "support/TestEnvironment.h"
 
 namespace doctest {
 
@@ -91,13 +92,7 @@ protected:
         file.write(bytes);
     }
     static QByteArray Read(const QString& path) { return files::Read(path).value_or("<missing>"); }
-    /// Every file of a folder with its bytes.
-    static QMap<QString, QByteArray> Snapshot(const QString& folder) {
-        QMap<QString, QByteArray> out;
-        for (const auto& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
-            out[name] = Read(folder + u'/' + name);
-        return out;
-    }
+    static QMap<QString, QByteArray> Snapshot(const QString& folder) { return testenv::Snapshot(folder); }
 
     FakeHost host;
 };

@@ -135,16 +135,13 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 // out.
 QMap<QString, QByteArray> Snapshot(const QString& folder) {
     static const QRegularExpression translation(QStringLiteral("^[a-z]{2}(-[A-Za-z]+)?\\.txt$"));
-    QMap<QString, QByteArray> out;
-    for (const QString& name : files::FileNames(folder)) {
-        QByteArray bytes = files::Read(folder + u'/' + name).value_or("<unreadable>");
-        if (translation.match(name).hasMatch()) {
-            QList<QByteArray> lines = bytes.split('\n');
+    QMap<QString, QByteArray> out = testenv::Snapshot(folder);
+    for (auto it = out.begin(); it != out.end(); ++it)
+        if (translation.match(it.key()).hasMatch()) {
+            QList<QByteArray> lines = it.value().split('\n');
             lines.removeIf([](const QByteArray& line) { return line.startsWith('#'); });
-            bytes = lines.join('\n');
+            it.value() = lines.join('\n');
         }
-        out[name] = bytes;
-    }
     return out;
 }
 

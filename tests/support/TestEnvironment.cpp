@@ -1,5 +1,7 @@
 #include "support/TestEnvironment.h"
 
+#include "platform/Files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
@@ -71,6 +73,13 @@ QString FreshFolder(const QString& name) {
     QDir(path).removeRecursively();
     QDir().mkpath(path);
     return path;
+}
+
+QMap<QString, QByteArray> Snapshot(const QString& folder) {
+    QMap<QString, QByteArray> out;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        out[name] = files::Read(folder + u'/' + name).value_or("<unreadable>");
+    return out;
 }
 
 ManualTime::ManualTime() {

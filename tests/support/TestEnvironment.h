@@ -1,4 +1,6 @@
 #pragma once
+#include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +17,8 @@ void AllowAllWarnings();
 QStringList Messages();
 /// A fresh empty folder under the test's data folder.
 QString FreshFolder(const QString& name);
+/// Every file of a folder, hidden ones too, with its bytes: two snapshots are equal when the folders are.
+QMap<QString, QByteArray> Snapshot(const QString& folder);
 
 /// A clock that moves only when told, for routines that wait seconds.
 class TestClock : public Clock {
