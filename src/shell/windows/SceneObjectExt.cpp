@@ -4,6 +4,7 @@
 
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QtMath>
 #include <cmath>
 
@@ -13,13 +14,14 @@ QQuickItem* SceneObjectExt::CustomInstantiate(QQuickItem* owner, QQmlComponent& 
         context = qmlContext(owner);
     if (!context)
         context = component.creationContext();
-    // A template made in code has no context of its own: only the plain create knows its engine's.
-    const bool staged = context != nullptr;
-    QObject* made = staged ? component.beginCreate(context) : component.create();
+    // Owners and templates made in code have no context of their own: they are made in their engine's.
+    if (!context && component.engine())
+        context = component.engine()->rootContext();
+    QObject* made = context ? component.beginCreate(context) : nullptr;
     auto* item = qobject_cast<QQuickItem*>(made);
     if (!item) {
         qCWarning(logWindows).noquote() << "Could not make" << component.url().fileName() << component.errorString();
-        if (made && staged)
+        if (made)
             component.completeCreate();
         delete made;
         return nullptr;
@@ -27,8 +29,7 @@ QQuickItem* SceneObjectExt::CustomInstantiate(QQuickItem* owner, QQmlComponent& 
     item->setVisible(isInitiallyVisible);
     item->setParent(owner);
     item->setParentItem(owner);
-    if (staged)
-        component.completeCreate();
+    component.completeCreate();
     return item;
 }
 
