@@ -73,11 +73,8 @@ void UIScenarioEditor_Comp_Choice::OpenPicker(const char* name, std::shared_ptr<
 }
 
 void UIScenarioEditor_Comp_BorderStatus::ClickChange() {
-    if (!RootProperty())
-        return;
-    auto params = std::make_shared<UIScenarioEditor_Comp_SmallSelection_WindowParams>();
-    params->property = RootProperty();
-    OpenPicker("UIScenarioEditor_Comp_SmallSelection_Window", params);
+    OpenPickerOn<Property, UIScenarioEditor_Comp_SmallSelection_WindowParams>(
+        "UIScenarioEditor_Comp_SmallSelection_Window");
 }
 
 QString UIScenarioEditor_Comp_BorderStatus::Describe() const {
@@ -97,12 +94,7 @@ QString UIScenarioEditor_Comp_NewsPriority::Describe() const {
 }
 
 void UIScenarioEditor_Comp_HexType::ClickChange() {
-    auto* hexType = As<HexTypeProperty>(RootProperty());
-    if (!hexType)
-        return;
-    auto params = std::make_shared<UIScenarioEditor_Comp_HexType_WindowParams>();
-    params->property = hexType;
-    OpenPicker("UIScenarioEditor_Comp_HexType_Window", params);
+    OpenPickerOn<HexTypeProperty, UIScenarioEditor_Comp_HexType_WindowParams>("UIScenarioEditor_Comp_HexType_Window");
 }
 
 QString UIScenarioEditor_Comp_HexType::Describe() const {
@@ -195,12 +187,8 @@ QString UIScenarioEditor_Comp_DiseaseList::Describe() const {
 }
 
 void UIScenarioEditor_Comp_DifficultyList::ClickChange() {
-    auto* list = As<DifficultyListProperty>(RootProperty());
-    if (!list)
-        return;
-    auto params = std::make_shared<UIScenarioEditor_Comp_DifficultyList_WindowParams>();
-    params->property = list;
-    OpenPicker("UIScenarioEditor_Comp_DifficultyList_Window", params);
+    OpenPickerOn<DifficultyListProperty, UIScenarioEditor_Comp_DifficultyList_WindowParams>(
+        "UIScenarioEditor_Comp_DifficultyList_Window");
 }
 
 QString UIScenarioEditor_Comp_DifficultyList::Describe() const {
@@ -212,12 +200,8 @@ QString UIScenarioEditor_Comp_DifficultyList::Describe() const {
 }
 
 void UIScenarioEditor_Comp_TechList::ClickChange() {
-    auto* list = As<TechListProperty>(RootProperty());
-    if (!list)
-        return;
-    auto params = std::make_shared<UIScenarioEditor_Comp_TechList_WindowParams>();
-    params->property = list;
-    OpenPicker("UIScenarioEditor_Comp_TechList_Window", params);
+    OpenPickerOn<TechListProperty, UIScenarioEditor_Comp_TechList_WindowParams>(
+        "UIScenarioEditor_Comp_TechList_Window");
 }
 
 QString UIScenarioEditor_Comp_TechList::Describe() const {
@@ -250,12 +234,8 @@ QString UIScenarioEditor_Comp_LanguageTagList::Describe() const {
 }
 
 void UIScenarioEditor_Comp_ActiveAbilityList::ClickChange() {
-    auto* list = As<ActiveAbilityListProperty>(RootProperty());
-    if (!list)
-        return;
-    auto params = std::make_shared<UIScenarioEditor_Comp_ActiveAbilityList_WindowParams>();
-    params->property = list;
-    OpenPicker("UIScenarioEditor_Comp_ActiveAbilityList_Window", params);
+    OpenPickerOn<ActiveAbilityListProperty, UIScenarioEditor_Comp_ActiveAbilityList_WindowParams>(
+        "UIScenarioEditor_Comp_ActiveAbilityList_Window");
 }
 
 QString UIScenarioEditor_Comp_ActiveAbilityList::Describe() const {
@@ -305,11 +285,7 @@ QString UIScenarioEditor_Comp_MainLanguage::Describe() const {
 }
 
 void UIScenarioEditor_Comp_DefaultLanguage::ClickChange() {
-    if (!RootProperty())
-        return;
-    auto params = std::make_shared<UIScenarioEditor_Comp_Selection_WindowParams>();
-    params->property = RootProperty();
-    OpenPicker("UIScenarioEditor_Comp_Selection_Window", params);
+    OpenPickerOn<Property, UIScenarioEditor_Comp_Selection_WindowParams>("UIScenarioEditor_Comp_Selection_Window");
 }
 
 QString UIScenarioEditor_Comp_DefaultLanguage::Describe() const {

@@ -27,64 +27,65 @@ protected:
     virtual QString Describe() const = 0;
     /// Stacks the picker `name` with `params`, whose closeFunc redraws this widget.
     void OpenPicker(const char* name, std::shared_ptr<WindowParams> params);
+    /// Stacks the picker `name` on the property, when it is a `Value`, as the `property` of a new `Params`.
+    template <typename Value, typename Params>
+    void OpenPickerOn(const char* name) {
+        auto* value = dynamic_cast<Value*>(RootProperty());
+        if (!value)
+            return;
+        auto params = std::make_shared<Params>();
+        params->property = value;
+        OpenPicker(name, std::move(params));
+    }
 
 private:
     QString selection;
 };
 
-/// The status and colour choices: their line is the chosen member's display text.
-class UIScenarioEditor_Comp_BorderStatus : public UIScenarioEditor_Comp_Choice {
-    Q_OBJECT
+/// A choice widget that opens a picker of its own and describes its property in its own way. (A macro, not a
+/// template: each widget is a type of its own to the templates, and moc reads no class templates.)
+#define CHOICE_WIDGET(Name, Base)                                                                                      \
+    class Name : public Base {                                                                                         \
+        Q_OBJECT                                                                                                       \
+                                                                                                                       \
+    public:                                                                                                            \
+        using Base::Base;                                                                                              \
+        void ClickChange() override;                                                                                   \
+                                                                                                                       \
+    protected:                                                                                                         \
+        QString Describe() const override;                                                                             \
+    };
 
-public:
-    using UIScenarioEditor_Comp_Choice::UIScenarioEditor_Comp_Choice;
-    void ClickChange() override;
+/// A choice widget that opens its base's picker and only describes its property in its own way.
+#define CHOICE_DESCRIPTION(Name, Base)                                                                                 \
+    class Name : public Base {                                                                                         \
+        Q_OBJECT                                                                                                       \
+                                                                                                                       \
+    public:                                                                                                            \
+        using Base::Base;                                                                                              \
+                                                                                                                       \
+    protected:                                                                                                         \
+        QString Describe() const override;                                                                             \
+    };
 
-protected:
-    QString Describe() const override;
-};
+// The status and colour choices: their line is the chosen member's display text.
+CHOICE_WIDGET(UIScenarioEditor_Comp_BorderStatus, UIScenarioEditor_Comp_Choice)
+CHOICE_DESCRIPTION(UIScenarioEditor_Comp_AllowedStatus, UIScenarioEditor_Comp_BorderStatus)
+CHOICE_DESCRIPTION(UIScenarioEditor_Comp_IgnoredStatus, UIScenarioEditor_Comp_BorderStatus)
+CHOICE_DESCRIPTION(UIScenarioEditor_Comp_NewsPriority, UIScenarioEditor_Comp_BorderStatus)
 
-class UIScenarioEditor_Comp_AllowedStatus : public UIScenarioEditor_Comp_BorderStatus {
-    Q_OBJECT
+// A technology's hex colour, shown by its member name.
+CHOICE_WIDGET(UIScenarioEditor_Comp_HexType, UIScenarioEditor_Comp_Choice)
 
-public:
-    using UIScenarioEditor_Comp_BorderStatus::UIScenarioEditor_Comp_BorderStatus;
+// The lists, shown as their items' names one after another.
+CHOICE_WIDGET(UIScenarioEditor_Comp_DiseaseList, UIScenarioEditor_Comp_Choice)
+CHOICE_WIDGET(UIScenarioEditor_Comp_DifficultyList, UIScenarioEditor_Comp_Choice)
+CHOICE_WIDGET(UIScenarioEditor_Comp_TechList, UIScenarioEditor_Comp_Choice)
+CHOICE_WIDGET(UIScenarioEditor_Comp_LanguageTagList, UIScenarioEditor_Comp_Choice)
+CHOICE_WIDGET(UIScenarioEditor_Comp_ActiveAbilityList, UIScenarioEditor_Comp_Choice)
 
-protected:
-    QString Describe() const override;
-};
-
-class UIScenarioEditor_Comp_IgnoredStatus : public UIScenarioEditor_Comp_BorderStatus {
-    Q_OBJECT
-
-public:
-    using UIScenarioEditor_Comp_BorderStatus::UIScenarioEditor_Comp_BorderStatus;
-
-protected:
-    QString Describe() const override;
-};
-
-class UIScenarioEditor_Comp_NewsPriority : public UIScenarioEditor_Comp_BorderStatus {
-    Q_OBJECT
-
-public:
-    using UIScenarioEditor_Comp_BorderStatus::UIScenarioEditor_Comp_BorderStatus;
-
-protected:
-    QString Describe() const override;
-};
-
-/// A technology's hex colour, shown by its member name.
-class UIScenarioEditor_Comp_HexType : public UIScenarioEditor_Comp_Choice {
-    Q_OBJECT
-
-public:
-    using UIScenarioEditor_Comp_Choice::UIScenarioEditor_Comp_Choice;
-    void ClickChange() override;
-
-protected:
-    QString Describe() const override;
-};
+// The language the game starts the scenario in, among the imported translations.
+CHOICE_WIDGET(UIScenarioEditor_Comp_DefaultLanguage, UIScenarioEditor_Comp_Choice)
 
 /// One country, disease type, technology or government action, shown by its title; it may be cleared.
 class UIScenarioEditor_Comp_Selection : public UIScenarioEditor_Comp_Choice {
@@ -96,61 +97,6 @@ public:
     Q_INVOKABLE void ClickDelete();
     bool Changeable() const override;
     bool Clearable() const override;
-
-protected:
-    QString Describe() const override;
-};
-
-class UIScenarioEditor_Comp_DiseaseList : public UIScenarioEditor_Comp_Choice {
-    Q_OBJECT
-
-public:
-    using UIScenarioEditor_Comp_Choice::UIScenarioEditor_Comp_Choice;
-    void ClickChange() override;
-
-protected:
-    QString Describe() const override;
-};
-
-class UIScenarioEditor_Comp_DifficultyList : public UIScenarioEditor_Comp_Choice {
-    Q_OBJECT
-
-public:
-    using UIScenarioEditor_Comp_Choice::UIScenarioEditor_Comp_Choice;
-    void ClickChange() override;
-
-protected:
-    QString Describe() const override;
-};
-
-class UIScenarioEditor_Comp_TechList : public UIScenarioEditor_Comp_Choice {
-    Q_OBJECT
-
-public:
-    using UIScenarioEditor_Comp_Choice::UIScenarioEditor_Comp_Choice;
-    void ClickChange() override;
-
-protected:
-    QString Describe() const override;
-};
-
-class UIScenarioEditor_Comp_LanguageTagList : public UIScenarioEditor_Comp_Choice {
-    Q_OBJECT
-
-public:
-    using UIScenarioEditor_Comp_Choice::UIScenarioEditor_Comp_Choice;
-    void ClickChange() override;
-
-protected:
-    QString Describe() const override;
-};
-
-class UIScenarioEditor_Comp_ActiveAbilityList : public UIScenarioEditor_Comp_Choice {
-    Q_OBJECT
-
-public:
-    using UIScenarioEditor_Comp_Choice::UIScenarioEditor_Comp_Choice;
-    void ClickChange() override;
 
 protected:
     QString Describe() const override;
@@ -169,18 +115,6 @@ protected:
     QString Describe() const override;
 };
 
-/// The language the game starts the scenario in, among the imported translations.
-class UIScenarioEditor_Comp_DefaultLanguage : public UIScenarioEditor_Comp_Choice {
-    Q_OBJECT
-
-public:
-    using UIScenarioEditor_Comp_Choice::UIScenarioEditor_Comp_Choice;
-    void ClickChange() override;
-
-protected:
-    QString Describe() const override;
-};
-
 /// The heading above an active ability's properties: its title text, nothing to change.
 class UIScenarioEditor_Comp_ActiveAbilityHeader : public UIScenarioEditor_Comp_Choice {
     Q_OBJECT
@@ -192,3 +126,6 @@ public:
 protected:
     QString Describe() const override;
 };
+
+#undef CHOICE_WIDGET
+#undef CHOICE_DESCRIPTION
