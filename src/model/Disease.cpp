@@ -585,6 +585,40 @@ Technology* Disease::GetTechnology(const QString& id) const {
     return nullptr;
 }
 
+int Disease::GridExtraCost(const Technology& tech) const {
+    switch (tech.gridType) {
+    case ETechType::symptom:
+        return symptomExtraCost();
+    case ETechType::ability:
+        return abilityExtraCost();
+    case ETechType::transmission:
+        return transmissionExtraCost();
+    default:
+        return 0;
+    }
+}
+
+int Disease::ScaledDeEvolveCost(const Technology& tech) {
+    int a = 0;
+    switch (tech.gridType) {
+    case ETechType::symptom:
+        a = symptomDevolveCost();
+        break;
+    case ETechType::ability:
+        a = abilityDevolveCost();
+        break;
+    case ETechType::transmission:
+        a = transmissionDevolveCost();
+        break;
+    default:
+        break;
+    }
+    if (tech.devolveCostMultipler > 0) {
+        a = numbers::SaturatingToInt(std::floor(tech.devolveCostMultipler * float(std::abs(a))));
+    }
+    return std::max(a, -GetEvolveCost(tech));
+}
+
 bool Disease::CanDeEvolve(const Technology& tech) const {
     return !tech.cantDevolve && tech.devolveCostMultipler > -1;
 }

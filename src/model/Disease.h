@@ -125,6 +125,12 @@ public:
 protected:
     Disease();
 
+    /// The extra cost of evolving in the technology's grid.
+    int GridExtraCost(const Technology& tech) const;
+    /// What de-evolving costs: the grid's de-evolve cost, scaled by the technology's multiplier where it has one,
+    /// and never less than the refund of evolving it again.
+    int ScaledDeEvolveCost(const Technology& tech);
+
     InsertionSet<QString> activeAbilities;
     QList<std::shared_ptr<History>> history;
     InsertionSet<QString> techEvolved;

@@ -411,20 +411,7 @@ int CoopDisease::GetScore(bool won, bool scenario) {
 }
 
 int CoopDisease::GetEvolveCost(const Technology& tech) {
-    int extra = 0;
-    switch (tech.gridType) {
-    case ETechType::symptom:
-        extra = mData.symptomExtraCost;
-        break;
-    case ETechType::ability:
-        extra = mData.abilityExtraCost;
-        break;
-    case ETechType::transmission:
-        extra = mData.transmissionExtraCost;
-        break;
-    default:
-        break;
-    }
+    int extra = GridExtraCost(tech);
     // An imported technology (negative cost) that the partner already owns costs more.
     if (ModelHost::Current().hasGame()) {
         if (CoopDisease* partner = Partner(); partner != nullptr && partner->IsTechEvolved(tech)) {

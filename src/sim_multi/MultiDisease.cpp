@@ -138,42 +138,11 @@ LocalDisease* MultiDisease::CreateLocalDisease(Country* c) {
 }
 
 int MultiDisease::GetEvolveCost(const Technology& tech) {
-    int extra = 0;
-    switch (tech.gridType) {
-    case ETechType::symptom:
-        extra = symptomExtraCost();
-        break;
-    case ETechType::ability:
-        extra = abilityExtraCost();
-        break;
-    case ETechType::transmission:
-        extra = transmissionExtraCost();
-        break;
-    default:
-        break;
-    }
-    return library.GetGeneticDriftCost(Fields(), extra - tech.cost);
+    return library.GetGeneticDriftCost(Fields(), GridExtraCost(tech) - tech.cost);
 }
 
 int MultiDisease::GetDeEvolveCost(const Technology& tech) {
-    int a = 0;
-    switch (tech.gridType) {
-    case ETechType::symptom:
-        a = symptomDevolveCost();
-        break;
-    case ETechType::ability:
-        a = abilityDevolveCost();
-        break;
-    case ETechType::transmission:
-        a = transmissionDevolveCost();
-        break;
-    default:
-        break;
-    }
-    if (tech.devolveCostMultipler > 0) {
-        a = numbers::SaturatingToInt(std::floor(tech.devolveCostMultipler * float(std::abs(a))));
-    }
-    return std::max(a, -GetEvolveCost(tech));
+    return ScaledDeEvolveCost(tech);
 }
 
 void MultiDisease::RecordActiveAbilityUse(EAbilityType type) {

@@ -458,42 +458,11 @@ int SPDisease::GetScore(bool won, bool inScenario) {
 }
 
 int SPDisease::GetEvolveCost(const Technology& technology) {
-    int extra = 0;
-    switch (technology.gridType) {
-    case ETechType::transmission:
-        extra = transmissionExtraCost();
-        break;
-    case ETechType::ability:
-        extra = abilityExtraCost();
-        break;
-    case ETechType::symptom:
-        extra = symptomExtraCost();
-        break;
-    default:
-        break;
-    }
-    return SPDiseaseExternal::GetGeneticDriftCost(diseaseData, extra - technology.cost);
+    return SPDiseaseExternal::GetGeneticDriftCost(diseaseData, GridExtraCost(technology) - technology.cost);
 }
 
 int SPDisease::GetDeEvolveCost(const Technology& technology) {
-    int a = 0;
-    switch (technology.gridType) {
-    case ETechType::symptom:
-        a = symptomDevolveCost();
-        break;
-    case ETechType::ability:
-        a = abilityDevolveCost();
-        break;
-    case ETechType::transmission:
-        a = transmissionDevolveCost();
-        break;
-    default:
-        break;
-    }
-    if (technology.devolveCostMultipler > 0) {
-        a = numbers::SaturatingToInt(std::floor(technology.devolveCostMultipler * std::abs(a)));
-    }
-    return std::max(a, -GetEvolveCost(technology));
+    return ScaledDeEvolveCost(technology);
 }
 
 std::unique_ptr<Disease> SPDisease::Factory(GameType type) {
