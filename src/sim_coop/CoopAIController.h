@@ -1,13 +1,16 @@
 #pragma once
 #include "model/Country.h"
 #include "model/Technology.h"
+#include "sim_multi/MultiAIController.h"
 
 class CoopDisease;
 
-/// Plays the second disease of a co-operative game when the partner is the computer: it saves up for one technology,
-/// evolves it through the game as soon as the disease can pay, and now and then gives it up for another.
-class CoopAIController {
+/// Plays the second disease of a co-operative game when the partner is the computer: the versus opponent's play,
+/// except that it evolves nothing on the first turn and looks past a genetic reshuffle it lacks.
+class CoopAIController : public MultiAIController {
 public:
+    CoopAIController() : MultiAIController(1, Rules{true, true, " now has "}) {}
+
     /// One step of the computer partner; the game decides how often.
     void AIUpdate();
     void ChooseTargetTech();
@@ -17,11 +20,8 @@ public:
     /// The share of the countries where the disease has no infected that have the trait; 0 without any.
     float GetUninfectedCountryRatio(Country::Trait trait) const;
 
-    Technology* evolveTarget = nullptr;
+    using MultiAIController::evolveTarget;
+    using MultiAIController::targetTechType;
     /// The disease the computer plays: the world's second, taken again at each update.
     ::CoopDisease* CoopDisease = nullptr;
-    Technology::ETechType targetTechType = Technology::ETechType::all;
-
-private:
-    bool TryTarget(const QString& id);
 };

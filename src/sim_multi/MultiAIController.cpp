@@ -10,48 +10,52 @@
 #include "sim_multi/MultiDisease.h"
 
 void MultiAIController::AIUpdate() {
-    if (World::instance == nullptr) {
-        return;
+    mpDisease = PlayedDisease();
+    if (mpDisease != nullptr) {
+        Step(*mpDisease);
     }
-    mpDisease = dynamic_cast<MultiDisease*>(World::instance->GetDisease(diseaseIndex));
-    if (mpDisease == nullptr) {
-        return;
-    }
+}
+
+MultiDisease* MultiAIController::PlayedDisease() const {
+    return World::instance != nullptr ? dynamic_cast<MultiDisease*>(World::instance->GetDisease(diseaseIndex))
+                                      : nullptr;
+}
+
+void MultiAIController::Step(MultiDisease& d) {
     if (evolveTarget == nullptr) {
-        ChooseTargetTech();
+        ChooseTargetFor(d);
         if (evolveTarget == nullptr) {
             return;
         }
         qCInfo(logModel).noquote() << "AI Chose: " + evolveTarget->name;
     }
-    if (mpDisease->evoPoints() >= mpDisease->GetEvolveCost(*evolveTarget)) {
-        ModelHost::Current().AIEvolveTech(mpDisease, evolveTarget);
-        qCInfo(logModel).noquote() << "AI EVOLVING: " + evolveTarget->name + " and now has " +
-                                          numbers::FormatInt(mpDisease->evoPoints()) + " evo points";
+    if (d.evoPoints() >= d.GetEvolveCost(*evolveTarget) &&
+        (!rules.waitsOutFirstTurn || World::instance->DiseaseTurn() > 1)) {
+        ModelHost::Current().AIEvolveTech(&d, evolveTarget);
+        qCInfo(logModel).noquote() << "AI EVOLVING: " + evolveTarget->name + QLatin1String(rules.evolvedLog) +
+                                          numbers::FormatInt(d.evoPoints()) + " evo points";
         evolveTarget = nullptr;
-    } else if (GiveUpOnCurrentTech()) {
+    } else if (GiveUpFor(d)) {
         evolveTarget = nullptr;
     }
 }
 
-Technology* MultiAIController::Pick(const QString& id) const {
-    return mpDisease->GetTechnology(id);
-}
-
-void MultiAIController::ChooseTargetTech() {
-    MultiDisease& d = *mpDisease;
+void MultiAIController::ChooseTargetFor(MultiDisease& d) {
     const int r = randomness::Range(0, 100);
     targetTechType = r <= 35 ? ETechType::transmission : r <= 70 ? ETechType::symptom : ETechType::ability;
     if (d.globalInfectedPercent() < 0.02f) {
         targetTechType = ETechType::transmission;
     }
-    const auto choose = [this](Technology* tech) {
-        evolveTarget = tech;
+    const auto choose = [this, &d](const QString& id) {
+        Technology* tech = d.GetTechnology(id);
+        if (tech != nullptr) {
+            evolveTarget = tech;
+        }
         return tech != nullptr;
     };
     if (d.turnNumber() >= 51 && !d.IsTechEvolved(QStringLiteral("air_1")) &&
         !d.IsTechEvolved(QStringLiteral("water_1"))) {
-        if (choose(Pick(randomness::Range(0, 2) == 0 ? QStringLiteral("water_1") : QStringLiteral("air_1")))) {
+        if (choose(randomness::Range(0, 2) == 0 ? QStringLiteral("water_1") : QStringLiteral("air_1"))) {
             return;
         }
     }
@@ -59,10 +63,12 @@ void MultiAIController::ChooseTargetTech() {
         for (int i = 1; i <= 5; ++i) {
             const QString id = QStringLiteral("genetic_reshuffle_") + numbers::FormatInt(i);
             if (!d.IsTechEvolved(id)) {
-                if (choose(Pick(id))) {
+                if (choose(id)) {
                     return;
                 }
-                break;
+                if (!rules.reshuffleLooksOn) {
+                    break;
+                }
             }
         }
     }
@@ -75,14 +81,14 @@ void MultiAIController::ChooseTargetTech() {
                     {"drug_resistance_1", CountryTrait::Rich, 8}};
     for (const auto& climate : climates) {
         const QString id = QString::fromLatin1(climate.id);
-        if (!d.IsTechEvolved(id) && GetInfectedCountryRatio(climate.trait) > 0.5f &&
-            randomness::Range(0, 10) < climate.below && choose(Pick(id))) {
+        if (!d.IsTechEvolved(id) && InfectedCountryRatio(d, climate.trait) > 0.5f &&
+            randomness::Range(0, 10) < climate.below && choose(id)) {
             return;
         }
     }
     QList<Technology*> candidates;
     for (const auto& tech : d.technologies) {
-        if ((targetTechType == ETechType::all || tech->gridType == targetTechType) && d.CanEvolve(*tech) &&
+        if (tech && (targetTechType == ETechType::all || tech->gridType == targetTechType) && d.CanEvolve(*tech) &&
             !d.IsTechEvolved(*tech)) {
             candidates.append(tech.get());
         }
@@ -92,20 +98,23 @@ void MultiAIController::ChooseTargetTech() {
     }
 }
 
-bool MultiAIController::GiveUpOnCurrentTech() {
+bool MultiAIController::GiveUpFor(MultiDisease& d) {
+    if (evolveTarget == nullptr) {
+        return false;
+    }
     if (randomness::Range(0, 100) == 0) {
         return true;
     }
-    if (mpDisease->GetEvolveCost(*evolveTarget) > 12 && randomness::Range(0, 100) < 10) {
+    if (d.GetEvolveCost(*evolveTarget) > 12 && randomness::Range(0, 100) < 10) {
         return true;
     }
-    return mpDisease->globalDeadPercent() == 0 && (evolveTarget->id == QLatin1String("corpse_decomposition_1") ||
-                                                   evolveTarget->id == QLatin1String("corpse_decomposition_2"));
+    return d.globalDeadPercent() == 0 && (evolveTarget->id == QLatin1String("corpse_decomposition_1") ||
+                                          evolveTarget->id == QLatin1String("corpse_decomposition_2"));
 }
 
-float MultiAIController::GetInfectedCountryRatio(CountryTrait trait) const {
+float MultiAIController::InfectedCountryRatio(const MultiDisease& d, CountryTrait trait) {
     int infected = 0, withTrait = 0;
-    for (LocalDisease* ld : mpDisease->localDiseases) {
+    for (LocalDisease* ld : d.localDiseases) {
         if (ld->_controlledInfected() + ld->uncontrolledInfected() > 0) {
             infected += 1;
             withTrait += ld->country() != nullptr && ld->country()->hasTrait(trait) ? 1 : 0;
@@ -114,12 +123,15 @@ float MultiAIController::GetInfectedCountryRatio(CountryTrait trait) const {
     return infected > 0 ? float(withTrait) / float(infected) : 0.0f;
 }
 
-float MultiAIController::GetUninfectedCountryRatio(CountryTrait trait) const {
+float MultiAIController::UninfectedCountryRatio(const MultiDisease& d, CountryTrait trait) {
+    if (World::instance == nullptr) {
+        return 0.0f;
+    }
     int uninfected = 0, withTrait = 0;
     for (Country* c : World::instance->countries) {
         LocalDisease* found = nullptr;
         for (LocalDisease* ld : c->localDiseases) {
-            if (ld->diseaseID() == mpDisease->id()) {
+            if (ld->diseaseID() == d.id()) {
                 found = ld;
             }
         }

@@ -16,15 +16,36 @@ public:
     void AIUpdate();
     Technology* Target() const { return evolveTarget; }
 
-private:
-    void ChooseTargetTech();
-    bool GiveUpOnCurrentTech();
-    float GetInfectedCountryRatio(CountryTrait trait) const;
-    float GetUninfectedCountryRatio(CountryTrait trait) const;
-    Technology* Pick(const QString& id) const;
+protected:
+    /// Where the variants' computer players differ.
+    struct Rules {
+        /// Nothing is evolved before the world's second turn.
+        bool waitsOutFirstTurn = false;
+        /// A genetic reshuffle the disease lacks makes the cure-race rule look on to the next one, not give up.
+        bool reshuffleLooksOn = false;
+        const char* evolvedLog = " and now has ";
+    };
+    MultiAIController(int diseaseIndex, Rules rules) : diseaseIndex(diseaseIndex), rules(rules) {}
 
-    int diseaseIndex;
-    MultiDisease* mpDisease = nullptr;
+    /// The world's disease at the controller's index, or none.
+    MultiDisease* PlayedDisease() const;
+    /// One decision step for `disease`.
+    void Step(MultiDisease& disease);
+    void ChooseTargetFor(MultiDisease& disease);
+    bool GiveUpFor(MultiDisease& disease);
+    static float InfectedCountryRatio(const MultiDisease& disease, CountryTrait trait);
+    static float UninfectedCountryRatio(const MultiDisease& disease, CountryTrait trait);
+
     Technology* evolveTarget = nullptr;
     ETechType targetTechType = ETechType::all;
+
+private:
+    void ChooseTargetTech() { ChooseTargetFor(*mpDisease); }
+    bool GiveUpOnCurrentTech() { return GiveUpFor(*mpDisease); }
+    float GetInfectedCountryRatio(CountryTrait trait) const { return InfectedCountryRatio(*mpDisease, trait); }
+    float GetUninfectedCountryRatio(CountryTrait trait) const { return UninfectedCountryRatio(*mpDisease, trait); }
+
+    int diseaseIndex;
+    Rules rules;
+    MultiDisease* mpDisease = nullptr;
 };
