@@ -7,26 +7,11 @@
 #include "sim_coop/CoopLocalDisease.h"
 #include "sim_coop/CoopPluginManager.h"
 #include "sim_coop/CoopWorld.h"
+#include "support/SeededDraws.h"
 
 #include <gtest/gtest.h>
-#include <random>
 
-/// The model's draws from a seeded generator, so that a game repeats exactly.
-class SeededDraws : public RandomSource {
-public:
-    explicit SeededDraws(unsigned seed) : engine(seed), scope(*this) {}
-    std::int64_t Range(std::int64_t low, std::int64_t high) override {
-        return high <= low ? low : std::uniform_int_distribution<std::int64_t>(low, high - 1)(engine);
-    }
-    float Unit() override {
-        constexpr std::uint32_t steps = 1u << 24;
-        return float(std::uniform_int_distribution<std::uint32_t>(0, steps)(engine)) / float(steps);
-    }
-
-private:
-    std::mt19937 engine;
-    Scope scope;
-};
+using testenv::SeededDraws;
 
 /// A running co-operative game as the model sees it: the first disease is the local player's.
 class TestCoopHost : public CoopHost {

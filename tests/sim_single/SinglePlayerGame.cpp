@@ -3,15 +3,6 @@
 #include "platform/Random.h"
 #include "sim_single/SPPluginManager.h"
 
-std::int64_t SeededDraws::Range(std::int64_t low, std::int64_t high) {
-    return high <= low ? low : std::uniform_int_distribution<std::int64_t>(low, high - 1)(engine);
-}
-
-float SeededDraws::Unit() {
-    constexpr std::uint32_t steps = 1u << 24;
-    return float(std::uniform_int_distribution<std::uint32_t>(0, steps)(engine)) / float(steps);
-}
-
 namespace {
 struct Place {
     const char* id;

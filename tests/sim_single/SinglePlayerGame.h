@@ -5,21 +5,11 @@
 #include "sim_single/SPLocalDisease.h"
 #include "sim_single/SPWorld.h"
 #include "sim_single/SinglePlayerHost.h"
+#include "support/SeededDraws.h"
 
 #include <functional>
-#include <random>
 
-/// The model's draws from a seeded generator, so that a game repeats exactly.
-class SeededDraws : public RandomSource {
-public:
-    explicit SeededDraws(unsigned seed) : engine(seed), scope(*this) {}
-    std::int64_t Range(std::int64_t low, std::int64_t high) override;
-    float Unit() override;
-
-private:
-    std::mt19937 engine;
-    Scope scope;
-};
+using testenv::SeededDraws;
 
 /// How a test game starts: the disease and its rates.
 struct GameSetup {

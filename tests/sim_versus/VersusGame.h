@@ -11,26 +11,13 @@
 #include "sim_versus/MPPluginManager.h"
 #include "sim_versus/MPWorld.h"
 #include "sim_versus/VersusLibrary.h"
+#include "support/SeededDraws.h"
 #include "support/TestEnvironment.h"
 
-#include <random>
-
 namespace versus_test {
-/// The model's draws from a seeded generator, so that a game repeats exactly.
-class SeededDraws : public RandomSource {
-public:
-    explicit SeededDraws(unsigned seed) : engine(seed), scope(*this) { randomness::Seed(seed); }
-    std::int64_t Range(std::int64_t low, std::int64_t high) override {
-        return high <= low ? low : std::uniform_int_distribution<std::int64_t>(low, high - 1)(engine);
-    }
-    float Unit() override {
-        constexpr std::uint32_t steps = 1u << 24;
-        return float(std::uniform_int_distribution<std::uint32_t>(0, steps)(engine)) / float(steps);
-    }
-
-private:
-    std::mt19937 engine;
-    Scope scope;
+/// The model's seeded draws, and the platform's generator seeded alike, which the computer player draws from.
+struct SeededDraws : testenv::SeededDraws {
+    explicit SeededDraws(unsigned seed) : testenv::SeededDraws(seed) { randomness::Seed(seed); }
 };
 
 /// A game against the computer that records its replay lines; the computer's evolutions go through here.
