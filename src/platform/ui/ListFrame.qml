@@ -50,6 +50,10 @@ Item {
         id: empty
 
         anchors.centerIn: parent
+        width: parent.width - Theme.unit * 4
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        bestFit: false
         visible: column.children.length === 0 && shownText !== ""
         color: Theme.inkFaint
     }
