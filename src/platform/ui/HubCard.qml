@@ -47,7 +47,8 @@ FocusScope {
         width: Theme.unit * 9
         height: width
         radius: width / 2
-        color: card.primary ? Theme.accent : Theme.raised
+        // Hovered, the card takes the badge's colour; the badge steps up so that it still stands out.
+        color: card.primary ? Theme.accent : area.containsMouse && !area.pressed ? Theme.raisedPressed : Theme.raised
 
         Icon {
             anchors.centerIn: parent
