@@ -113,15 +113,17 @@ UIScenarioEditor_EventCore_Window {
                     host: page
                 }
             }
-            Label {
-                anchors.centerIn: parent
-                width: Math.min(scroller.width, 720)
-                visible: page.blockSection && page.rowCount === 0
-                tag: page.helpTag
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Text.AlignHCenter
-                color: Theme.inkMuted
-            }
+        }
+        // Outside the list, so that it centres in the visible area rather than in the list's empty content.
+        Label {
+            anchors.centerIn: scroller
+            width: Math.min(scroller.width, 720)
+            visible: page.blockSection && page.rowCount === 0
+            tag: page.helpTag
+            wrapMode: Text.WordWrap
+            bestFit: false
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.inkMuted
         }
         BlockToolBar {
             id: tools
