@@ -1,6 +1,7 @@
 #include "DesktopHost.h"
 
 #include "BuildConstants.h"
+#include "document/CustomScenario.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -39,11 +40,14 @@ void DesktopHost::DownloadMorbexInc() {
     QDesktopServices::openUrl(QUrl(QString::fromUtf8(build::gameStorePage)));
 }
 
-bool DesktopHost::ShareTranslationFile(const QString& fileName, const QString& languageCode) {
-    if (!files::IsPlainFileName(fileName))
+// The language file has just been written into the scenarios folder under its code; the first argument is only the
+// name that a phone's share sheet gives the file.
+bool DesktopHost::ShareTranslationFile(const QString&, const QString& languageCode) {
+    const QString fileName = languageCode + QStringLiteral(".txt");
+    const auto source = files::Child(CustomScenario::GetScenarioLocalStoragePath(), fileName);
+    if (!source)
         return false;
-    SaveCopy(QStringLiteral("Share translation"), QDir(files::DataDir()).filePath(fileName),
-             languageCode + QStringLiteral(".txt"));
+    SaveCopy(QStringLiteral("Share translation"), QDir::cleanPath(*source), fileName);
     return true;
 }
 
