@@ -15,39 +15,49 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <optional>
 
 QString DesktopHost::FilesDir() {
     return files::DataDir();
 }
 
-bool DesktopHost::ShareScenario(const QString& dataPath, const QString& fileName) {
-    if (!files::IsPlainFileName(fileName))
+namespace {
+// Archives and the language file last exported are written beside the scenario folders.
+std::optional<QString> InScenarios(const QString& fileName) {
+    const auto path = files::Child(CustomScenario::GetScenarioLocalStoragePath(), fileName);
+    return path ? std::optional(QDir::cleanPath(*path)) : std::nullopt;
+}
+} // namespace
+
+bool DesktopHost::ShareScenario(const QString&, const QString& fileName) {
+    const QString name = fileName + CustomScenario::SCENARIO_EXTENSION;
+    const auto archive = InScenarios(name);
+    if (!archive)
         return false;
-    const QString archive = fileName + QStringLiteral(".morbexinc");
-    SaveCopy(QStringLiteral("Share scenario"), QDir(dataPath).filePath(archive), archive);
+    SaveCopy(QStringLiteral("Share scenario"), *archive, name);
     return true;
 }
 
 bool DesktopHost::LaunchScenario(const QString&, const QString& scenarioName) {
     const QString game = qEnvironmentVariable("QUILLMERE_GAME");
-    if (game.isEmpty() || !files::IsPlainFileName(scenarioName))
+    const auto archive = InScenarios(scenarioName + CustomScenario::SCENARIO_EXTENSION);
+    if (game.isEmpty() || !archive)
         return false;
-    const QString archive = QDir(files::DataDir()).filePath(scenarioName + QStringLiteral(".morbexinc"));
-    return QProcess::startDetached(game, {archive});
+    return QProcess::startDetached(game, {*archive});
 }
 
 void DesktopHost::DownloadMorbexInc() {
     QDesktopServices::openUrl(QUrl(QString::fromUtf8(build::gameStorePage)));
 }
 
-// The language file has just been written into the scenarios folder under its code; the first argument is only the
-// name that a phone's share sheet gives the file.
+// The language file has just been written under its code; the first argument is only the name that a phone's share
+// sheet gives the file.
 bool DesktopHost::ShareTranslationFile(const QString&, const QString& languageCode) {
     const QString fileName = languageCode + QStringLiteral(".txt");
-    const auto source = files::Child(CustomScenario::GetScenarioLocalStoragePath(), fileName);
+    const auto source = InScenarios(fileName);
     if (!source)
         return false;
-    SaveCopy(QStringLiteral("Share translation"), QDir::cleanPath(*source), fileName);
+    SaveCopy(QStringLiteral("Share translation"), *source, fileName);
     return true;
 }
 
