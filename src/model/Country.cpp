@@ -5,21 +5,9 @@
 #include "platform/Log.h"
 
 namespace {
-#define QM_F(name, T, init) QM_ACCESS_FIELD(Country, name, T)
-#define QM_N(name, T) QM_ACCESS_NULLABLE(Country, name, T)
-#define QM_S(name, T) QM_ACCESS_STATIC(Country, name, T)
-#define QM_P(name, T) QM_ACCESS_PROPERTY_RW(Country, name, T)
-#define QM_V(name, T, access) QM_ACCESS_PROPERTY_##access(Country, name, T)
-#define QM_A(name, T, target) QM_ACCESS_PROPERTY_RW(Country, name, T)
-const MemberAccess fieldAccess[] = {QM_COUNTRY_FIELDS(QM_F, QM_N, QM_S)};
-const MemberAccess propertyAccess[] = {QM_COUNTRY_PROPERTIES(QM_P, QM_P, QM_V, QM_A, QM_V)};
-const bool registered = (modelaccess::Register(members::Country(), fieldAccess, propertyAccess), true);
-#undef QM_F
-#undef QM_N
-#undef QM_S
-#undef QM_P
-#undef QM_V
-#undef QM_A
+#define QM_ACCESS_CLASS Country
+QM_REGISTER_ACCESS(QM_COUNTRY_FIELDS, QM_COUNTRY_PROPERTIES, members::Country())
+#undef QM_ACCESS_CLASS
 
 int DiseaseId(const Disease* acting) {
     return acting ? acting->id() : 0;

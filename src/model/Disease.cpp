@@ -11,21 +11,9 @@
 #include <cmath>
 
 namespace {
-#define QM_F(name, T, init) QM_ACCESS_FIELD(Disease, name, T)
-#define QM_N(name, T) QM_ACCESS_NULLABLE(Disease, name, T)
-#define QM_S(name, T) QM_ACCESS_STATIC(Disease, name, T)
-#define QM_P(name, T) QM_ACCESS_PROPERTY_RW(Disease, name, T)
-#define QM_V(name, T, access) QM_ACCESS_PROPERTY_##access(Disease, name, T)
-#define QM_A(name, T, target) QM_ACCESS_PROPERTY_RW(Disease, name, T)
-const MemberAccess fieldAccess[] = {QM_DISEASE_FIELDS(QM_F, QM_N, QM_S)};
-const MemberAccess propertyAccess[] = {QM_DISEASE_PROPERTIES(QM_P, QM_P, QM_V, QM_A, QM_V)};
-const bool registered = (modelaccess::Register(members::Disease(), fieldAccess, propertyAccess), true);
-#undef QM_F
-#undef QM_N
-#undef QM_S
-#undef QM_P
-#undef QM_V
-#undef QM_A
+#define QM_ACCESS_CLASS Disease
+QM_REGISTER_ACCESS(QM_DISEASE_FIELDS, QM_DISEASE_PROPERTIES, members::Disease())
+#undef QM_ACCESS_CLASS
 
 int Bit(ECheatType type) {
     const int shift = (((int(type) - 1) % 32) + 32) % 32;

@@ -12,21 +12,9 @@
 #include <cmath>
 
 namespace {
-#define QM_F(name, T, init) QM_ACCESS_FIELD(LocalDisease, name, T)
-#define QM_N(name, T) QM_ACCESS_NULLABLE(LocalDisease, name, T)
-#define QM_S(name, T) QM_ACCESS_STATIC(LocalDisease, name, T)
-#define QM_P(name, T) QM_ACCESS_PROPERTY_RW(LocalDisease, name, T)
-#define QM_V(name, T, access) QM_ACCESS_PROPERTY_##access(LocalDisease, name, T)
-#define QM_A(name, T, target) QM_ACCESS_PROPERTY_RW(LocalDisease, name, T)
-const MemberAccess fieldAccess[] = {QM_LOCAL_DISEASE_FIELDS(QM_F, QM_N, QM_S)};
-const MemberAccess propertyAccess[] = {QM_LOCAL_DISEASE_PROPERTIES(QM_P, QM_P, QM_V, QM_A, QM_V)};
-const bool registered = (modelaccess::Register(members::LocalDisease(), fieldAccess, propertyAccess), true);
-#undef QM_F
-#undef QM_N
-#undef QM_S
-#undef QM_P
-#undef QM_V
-#undef QM_A
+#define QM_ACCESS_CLASS LocalDisease
+QM_REGISTER_ACCESS(QM_LOCAL_DISEASE_FIELDS, QM_LOCAL_DISEASE_PROPERTIES, members::LocalDisease())
+#undef QM_ACCESS_CLASS
 
 std::shared_ptr<ParameterisedString> Text(const QString& text, const QStringList& fields) {
     return std::make_shared<ParameterisedString>(text, fields);

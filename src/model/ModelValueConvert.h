@@ -105,3 +105,17 @@ std::optional<ModelType<Tag>> To(const ModelValue& value) {
     MemberAccess{QM_ACCESS_GET(C, name(), T), QM_ACCESS_SET(C, name, T, self.name(*converted))},
 #define QM_ACCESS_PROPERTY_RO(C, name, T) MemberAccess{QM_ACCESS_GET(C, name(), T), nullptr},
 #define QM_ACCESS_PROPERTY_WO(C, name, T) MemberAccess{nullptr, QM_ACCESS_SET(C, name, T, self.name(*converted))},
+
+// The accessor tables of the model class that QM_ACCESS_CLASS names, from its field and property lists, registered
+// with its member list when the library loads: define QM_ACCESS_CLASS, use this at namespace scope, undefine it.
+#define QM_ACCESS_F(name, T, init) QM_ACCESS_FIELD(QM_ACCESS_CLASS, name, T)
+#define QM_ACCESS_N(name, T) QM_ACCESS_NULLABLE(QM_ACCESS_CLASS, name, T)
+#define QM_ACCESS_S(name, T) QM_ACCESS_STATIC(QM_ACCESS_CLASS, name, T)
+#define QM_ACCESS_P(name, T) QM_ACCESS_PROPERTY_RW(QM_ACCESS_CLASS, name, T)
+#define QM_ACCESS_V(name, T, access) QM_ACCESS_PROPERTY_##access(QM_ACCESS_CLASS, name, T)
+#define QM_ACCESS_A(name, T, target) QM_ACCESS_PROPERTY_RW(QM_ACCESS_CLASS, name, T)
+#define QM_REGISTER_ACCESS(FIELDS, PROPERTIES, memberList)                                                             \
+    const MemberAccess fieldAccess[] = {FIELDS(QM_ACCESS_F, QM_ACCESS_N, QM_ACCESS_S)};                                \
+    const MemberAccess propertyAccess[] = {                                                                            \
+        PROPERTIES(QM_ACCESS_P, QM_ACCESS_P, QM_ACCESS_V, QM_ACCESS_A, QM_ACCESS_V)};                                  \
+    const bool registered = (modelaccess::Register(memberList, fieldAccess, propertyAccess), true);

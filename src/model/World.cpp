@@ -12,21 +12,9 @@
 #include "platform/Numbers.h"
 
 namespace {
-#define QM_F(name, T, init) QM_ACCESS_FIELD(World, name, T)
-#define QM_N(name, T) QM_ACCESS_NULLABLE(World, name, T)
-#define QM_S(name, T) QM_ACCESS_STATIC(World, name, T)
-#define QM_P(name, T) QM_ACCESS_PROPERTY_RW(World, name, T)
-#define QM_V(name, T, access) QM_ACCESS_PROPERTY_##access(World, name, T)
-#define QM_A(name, T, target) QM_ACCESS_PROPERTY_RW(World, name, T)
-const MemberAccess fieldAccess[] = {QM_WORLD_FIELDS(QM_F, QM_N, QM_S)};
-const MemberAccess propertyAccess[] = {QM_WORLD_PROPERTIES(QM_P, QM_P, QM_V, QM_A, QM_V)};
-const bool registered = (modelaccess::Register(members::World(), fieldAccess, propertyAccess), true);
-#undef QM_F
-#undef QM_N
-#undef QM_S
-#undef QM_P
-#undef QM_V
-#undef QM_A
+#define QM_ACCESS_CLASS World
+QM_REGISTER_ACCESS(QM_WORLD_FIELDS, QM_WORLD_PROPERTIES, members::World())
+#undef QM_ACCESS_CLASS
 } // namespace
 
 World::World() {
