@@ -22,22 +22,32 @@ void Append(QString& out, const QString& text, Escape escape) {
             out += c;
     }
 }
+
+// Escapes the three characters that are markup wherever they stand; false for any other.
+bool EscapeMarkup(QString& out, QChar c) {
+    switch (c.unicode()) {
+    case '&':
+        out += u"&amp;";
+        return true;
+    case '<':
+        out += u"&lt;";
+        return true;
+    case '>':
+        out += u"&gt;";
+        return true;
+    default:
+        return false;
+    }
+}
 } // namespace
 
 QString EventsXmlWriter::EscapeText(const QString& text) {
     QString out;
     out.reserve(text.size());
     Append(out, text, [](QString& out, const QString& text, qsizetype& i) {
+        if (EscapeMarkup(out, text[i]))
+            return true;
         switch (text[i].unicode()) {
-        case '&':
-            out += u"&amp;";
-            return true;
-        case '<':
-            out += u"&lt;";
-            return true;
-        case '>':
-            out += u"&gt;";
-            return true;
         case '\r':
             // A reader turns a bare or paired CR into a line feed anyway; write what it will read.
             if (i + 1 < text.size() && text[i + 1] == u'\n')
@@ -55,16 +65,9 @@ QString EventsXmlWriter::EscapeAttribute(const QString& value) {
     QString out;
     out.reserve(value.size());
     Append(out, value, [](QString& out, const QString& text, qsizetype& i) {
+        if (EscapeMarkup(out, text[i]))
+            return true;
         switch (text[i].unicode()) {
-        case '&':
-            out += u"&amp;";
-            return true;
-        case '<':
-            out += u"&lt;";
-            return true;
-        case '>':
-            out += u"&gt;";
-            return true;
         case '"':
             out += u"&quot;";
             return true;
