@@ -10,6 +10,12 @@
 namespace {
 constexpr int EFFECT_GROUP = 1;
 constexpr int CHANNEL_COUNT = 16;
+// The built-in clips' own rate and layout. The device plays at them, so that a clip decodes without being resampled:
+// resampling half a minute of music to 44.1 kHz stereo took longer than the rest of the boot, and held four times the
+// memory. The sound system converts for the speakers as it plays.
+constexpr int CLIP_FREQUENCY = 22050;
+constexpr int CLIP_CHANNELS = 1;
+constexpr int BUFFER_FRAMES = 1024; // about 46 ms
 
 int MixerVolume(float volume) {
     return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -39,7 +45,7 @@ Audio::Audio(ClipReader clipReader) : reader(std::move(clipReader)) {
         return;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    if (Mix_OpenAudio(CLIP_FREQUENCY, MIX_DEFAULT_FORMAT, CLIP_CHANNELS, BUFFER_FRAMES) != 0) {
         qCInfo(logAudio).noquote() << u"The audio device could not be opened, so the app stays silent: " +
                                           QString::fromUtf8(Mix_GetError());
         Mix_Quit();

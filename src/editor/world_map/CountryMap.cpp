@@ -5,9 +5,9 @@
 #include "platform/Resources.h"
 
 #include <QPainter>
-#include <QRegularExpression>
 #include <QTouchEvent>
 #include <QXmlStreamReader>
+#include <charconv>
 #include <cmath>
 
 QML_TYPE(CountryMap)
@@ -15,36 +15,58 @@ QML_TYPE(CountryMap)
 CountryMap* CountryMap::instance = nullptr;
 
 namespace {
-// An SVG path of absolute moves and lines, as the map data is written.
+// An SVG path of absolute moves and lines, as the map data is written. Read by hand: a regular expression took
+// longer over the world's outlines than the whole rest of the map's first opening.
 QPainterPath ReadPath(const QString& d) {
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
-    static const QRegularExpression token(QStringLiteral("([MLZmlz])|(-?[0-9]*\\.?[0-9]+(?:[eE][-+]?[0-9]+)?)"));
-    QChar command = u'M';
+    const QByteArray text = d.toLatin1();
+    const char* at = text.constData();
+    const char* const end = at + text.size();
+    char command = 'M';
     std::vector<double> numbers;
     auto flush = [&] {
         for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) {
             const QPointF p(numbers[i], numbers[i + 1]);
-            if (command.toUpper() == u'M' && i == 0)
+            if (command == 'M' && i == 0)
                 path.moveTo(p);
             else
                 path.lineTo(p);
         }
         numbers.clear();
     };
-    for (auto it = token.globalMatch(d); it.hasNext();) {
-        const auto match = it.next();
-        if (match.capturedLength(1)) {
+    while (at < end) {
+        const char c = *at;
+        if (c == 'M' || c == 'L' || c == 'Z' || c == 'm' || c == 'l' || c == 'z') {
             flush();
-            command = match.captured(1).at(0);
-            if (command.toUpper() == u'Z')
+            command = char(c & ~0x20);
+            if (command == 'Z')
                 path.closeSubpath();
+            ++at;
+        } else if (c == '-' || c == '.' || (c >= '0' && c <= '9')) {
+            double value = 0;
+            const auto read = std::from_chars(at, end, value);
+            if (read.ec == std::errc() || read.ec == std::errc::result_out_of_range)
+                numbers.push_back(read.ec == std::errc() ? value : 0);
+            at = read.ptr == at ? at + 1 : read.ptr;
         } else {
-            numbers.push_back(numbers::ParseDouble(match.captured(2)).value_or(0));
+            ++at;
         }
     }
     flush();
     return path;
+}
+
+// The built-in world drawn at one size and in one set of colours, kept for the next map: every opening of the map
+// would otherwise draw all the outlines again.
+struct DrawnWorld {
+    QImage image;
+    QColor land;
+    QColor border;
+};
+DrawnWorld& LastDrawnWorld() {
+    static DrawnWorld drawn;
+    return drawn;
 }
 } // namespace
 
@@ -87,6 +109,7 @@ std::vector<CountryMap::Outline> CountryMap::ReadOutlines(const QByteArray& svg,
 
 void CountryMap::SetOutlines(std::vector<Outline> value, QSizeF box) {
     outlines = std::move(value);
+    builtIn = false;
     viewBox = box;
     base = {};
     update();
@@ -175,9 +198,14 @@ void CountryMap::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
 void CountryMap::paint(QPainter* painter) {
     const QTransform transform = ToItem();
     const double scale = transform.m11();
-    if (base.size() != QSize(int(width()), int(height())) && width() > 0 && height() > 0) {
+    const QSize size{int(width()), int(height())};
+    DrawnWorld& drawn = LastDrawnWorld();
+    if (base.size() != size && builtIn && drawn.image.size() == size && drawn.land == landColor &&
+        drawn.border == borderColor)
+        base = drawn.image;
+    if (base.size() != size && width() > 0 && height() > 0) {
         // Every outline is drawn once per size; a change of selection draws only the chosen one again.
-        base = QImage(int(width()), int(height()), QImage::Format_ARGB32_Premultiplied);
+        base = QImage(size, QImage::Format_ARGB32_Premultiplied);
         base.fill(Qt::transparent);
         QPainter p(&base);
         p.setRenderHint(QPainter::Antialiasing);
@@ -186,6 +214,9 @@ void CountryMap::paint(QPainter* painter) {
         p.setPen(QPen(borderColor, 0.8 / std::max(scale, 0.01) * 0.6));
         for (const Outline& outline : outlines)
             p.drawPath(outline.path);
+        p.end();
+        if (builtIn)
+            drawn = {base, landColor, borderColor};
     }
     painter->drawImage(0, 0, base);
     painter->setRenderHint(QPainter::Antialiasing);

@@ -66,6 +66,7 @@ private:
     const Outline* Find(const QString& id) const;
 
     std::vector<Outline> outlines;
+    bool builtIn = true; // the outlines are the built-in world's
     QSizeF viewBox{2000, 994};
     QString selectedId;
     std::vector<QPointF> markers;

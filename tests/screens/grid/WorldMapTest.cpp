@@ -43,6 +43,30 @@ TEST(CountryProbes, RingsStartStraightUpAndTurnTowardsPlusX) {
     EXPECT_GT(outer.x(), 100);
 }
 
+TEST(CountryOutlines, ReadEveryPathWithAnIdAsAbsoluteMovesAndLines) {
+    const QByteArray svg = R"(<svg viewBox="0 0 1000 500.5"><g>
+        <path id="two" d="M10,20L30.5,20L30.5,-4e1ZM100 100 l 200 100 z"/>
+        <path d="M0,0L1,1Z"/>
+        <path id="odd" d="M+5,.5L-.5,6E-1L7,,8Z"/>
+    </g></svg>)";
+    QSizeF box;
+    const auto outlines = CountryMap::ReadOutlines(svg, &box);
+    EXPECT_EQ(box, QSizeF(1000, 500.5));
+    ASSERT_EQ(outlines.size(), 2u) << "a path without an id is no country";
+    EXPECT_EQ(outlines[0].id, "two");
+    const QPainterPath& two = outlines[0].path;
+    // Each subpath is its points and the line that closes it; a lower-case step reads as the upper-case one.
+    const std::vector<QPointF> points{{10, 20}, {30.5, 20}, {30.5, -40}, {10, 20}, {100, 100}, {200, 100}, {100, 100}};
+    ASSERT_EQ(two.elementCount(), int(points.size()));
+    for (int i = 0; i < two.elementCount(); ++i)
+        EXPECT_EQ(QPointF(two.elementAt(i)), points[std::size_t(i)]) << i;
+    const QPainterPath& odd = outlines[1].path;
+    ASSERT_EQ(odd.elementCount(), 4);
+    EXPECT_EQ(QPointF(odd.elementAt(0)), QPointF(5, 0.5));
+    EXPECT_EQ(QPointF(odd.elementAt(1)), QPointF(-0.5, 0.6));
+    EXPECT_EQ(QPointF(odd.elementAt(2)), QPointF(7, 8));
+}
+
 TEST_F(WorldMap, ATapInsideAnOutlineOrInTheSeaBesideAnIslandChoosesThatCountry) {
     Open("ClickCountries");
     ASSERT_GE(world->countries.size(), 3u);
