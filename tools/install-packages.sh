@@ -13,7 +13,13 @@ if ! command -v apt-get >/dev/null; then
     exit 1
 fi
 sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+        echo "Missing packages: ${missing[*]}. Install them as root (su -c \"$0\") and run again." >&2
+        exit 1
+    fi
+    sudo="sudo"
+fi
 echo "Installing ${missing[*]}"
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
