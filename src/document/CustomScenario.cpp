@@ -340,7 +340,7 @@ bool CustomScenario::DeleteScenario(const QString& filename) {
         qCWarning(logDocument).noquote() << "refusing to delete the scenario" << filename;
         return false;
     }
-    return !QFileInfo::exists(*folder) || files::RemoveTree(*folder);
+    return !QFileInfo::exists(*folder) || files::RemoveWhole(*folder);
 }
 
 std::shared_ptr<CustomScenario> CustomScenario::Load(QString scenarioPath) {

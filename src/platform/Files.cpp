@@ -132,6 +132,21 @@ bool RemoveTree(const QString& path) {
     return QFile::remove(path);
 }
 
+bool RemoveWhole(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isDir() || info.isSymLink())
+        return RemoveTree(path);
+    const QString parent = info.absolutePath();
+    const QString aside = parent + u'/' + stagingPrefix + QStringLiteral("removed-") +
+                          QString::number(QRandomGenerator::global()->generate(), 36);
+    if (!Rename(path, aside))
+        return false;
+    SyncPath(parent, true);
+    if (!RemoveTree(aside))
+        qCWarning(logFiles) << "Could not clear" << aside << "; the next start removes it";
+    return true;
+}
+
 StagedFolder::StagedFolder(QString targetPath) : target(std::move(targetPath)) {
     const QFileInfo info(target);
     const QString parent = info.absolutePath();

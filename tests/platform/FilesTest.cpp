@@ -84,6 +84,23 @@ TEST(Files, RecoveryRestoresAFolderMovedAsideAndDropsUnfinishedOnes) {
               (QStringList{QStringLiteral("both"), QStringLiteral("lost")}));
 }
 
+TEST(Files, RemovingWholeLeavesNothingHalfGoneAndFollowsNoLink) {
+    const QString root = testenv::FreshFolder(QStringLiteral("remove"));
+    QDir().mkpath(root + u"/scenario/sub");
+    Write(root + u"/scenario/a.txt", "a");
+    Write(root + u"/scenario/sub/b.txt", "b");
+    QDir().mkpath(root + u"/elsewhere");
+    Write(root + u"/elsewhere/kept.txt", "kept");
+    ASSERT_TRUE(QFile::link(root + u"/elsewhere", root + u"/link"));
+
+    EXPECT_TRUE(files::RemoveWhole(root + u"/scenario"));
+    EXPECT_TRUE(files::RemoveWhole(root + u"/link"));
+    EXPECT_TRUE(files::RemoveWhole(root + u"/missing"));
+    EXPECT_EQ(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("elsewhere")});
+    EXPECT_EQ(ReadAll(root + u"/elsewhere/kept.txt"), "kept");
+}
+
 TEST(Zip, PacksAFolderFlatAndUnpacksItAgain) {
     const QString root = testenv::FreshFolder(QStringLiteral("zip"));
     QDir().mkpath(root + u"/src/sub");
