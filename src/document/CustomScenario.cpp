@@ -536,9 +536,9 @@ SaveResult CustomScenario::Save() {
     if (!Step(QStringLiteral("commit")) || !staged.Commit())
         return fail(staged.Error());
 
-    // The autosave goes only once the folder holds the work, and never by the autosave itself.
-    if (metaData.filename != AUTOSAVE_FILENAME && DoesScenarioExist(AUTOSAVE_FILENAME) &&
-        !DeleteScenario(AUTOSAVE_FILENAME))
+    // The autosave goes only once the author's own folder holds the work: never by the autosave itself, nor by
+    // the test copy or the first half of Save As, after which the work is still in no folder of its own.
+    if (!IsReserved(metaData.filename) && DoesScenarioExist(AUTOSAVE_FILENAME) && !DeleteScenario(AUTOSAVE_FILENAME))
         qCWarning(logDocument) << "cannot remove the autosave";
     isDirty = false;
     result.ok = true;

@@ -280,9 +280,17 @@ TEST_F(ScenarioFolder, TheAutosaveIsKeptByItsOwnSave) {
     EXPECT_TRUE(settings.contains(" scen_morbex_type:BACTERIA,VIRUS,FUNGUS,PARASITE,PRION,NANO_VIRUS,BIO_WEAPON,"
                                   "TOLVAN,GREVIK,FENDOR_FLU,VAMPIRE"));
 
+    // The first half of Save As and the test copy hold the work in no folder of the author's yet.
+    for (const QString& reserved : {CustomScenario::TEMPORARY_FILENAME, CustomScenario::TESTER_FILENAME}) {
+        scenario->metaData.filename = reserved;
+        ASSERT_TRUE(scenario->Save());
+        EXPECT_TRUE(CustomScenario::DoesScenarioExist(CustomScenario::AUTOSAVE_FILENAME)) << reserved.toStdString();
+    }
     EXPECT_TRUE(scenario->SetFilename("Named", false));
     ASSERT_TRUE(scenario->Save());
     EXPECT_FALSE(CustomScenario::DoesScenarioExist(CustomScenario::AUTOSAVE_FILENAME));
+    EXPECT_EQ(Hidden(), QStringList({CustomScenario::TEMPORARY_FILENAME, CustomScenario::TESTER_FILENAME, "Named"}))
+        << "the autosave goes whole, with nothing left beside it";
 }
 
 TEST_F(ScenarioFolder, LoadFullStartsAfreshAndANewScenarioKeepsItsOwn) {

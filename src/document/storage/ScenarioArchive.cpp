@@ -49,7 +49,7 @@ bool CustomScenario::CreateTestingZip(QString* error) {
     DeleteScenario(TESTER_FILENAME);
     metaData.filename = previous;
     if (wasDirty) {
-        // The test save dropped the autosave; the changes go back into one.
+        // A test copy is no save: the changes stay marked, and the autosave takes them in.
         if (auto* host = DocumentHost::Instance())
             host->ForceAutoSave();
         SetDirty();
