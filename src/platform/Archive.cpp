@@ -145,8 +145,9 @@ bool Unpack(const QString& archivePath, const QString& destination, QString* err
             Fail(error, QStringLiteral("%1 in %2 is damaged").arg(name, archivePath));
             return false;
         }
+        // A buffered write only fails when it reaches the disk, so the flush is where a full disk shows.
         QFile out(target);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) || out.write(bytes) != bytes.size()) {
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) || out.write(bytes) != bytes.size() || !out.flush()) {
             Fail(error, QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
             return false;
         }

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <zip.h>
 
 namespace {
@@ -114,6 +116,27 @@ TEST(Zip, PacksAFolderFlatAndUnpacksItAgain) {
     EXPECT_EQ(ReadAll(root + u"/out/événements.txt"), QStringLiteral("é").toUtf8());
     testenv::ExpectWarning(QStringLiteral("already exists"));
     EXPECT_FALSE(archive::Unpack(root + u"/a.morbexinc", root + u"/out")) << "an existing destination is refused";
+}
+
+TEST(Zip, AFullDiskFailsTheUnpackingAndLeavesNothing) {
+    const QString root = testenv::FreshFolder(QStringLiteral("full"));
+    QDir().mkpath(root + u"/src");
+    Write(root + u"/src/scenario.txt", QByteArray(2000, 'x'));
+    ASSERT_TRUE(archive::PackFolder(root + u"/src", root + u"/a.morbexinc"));
+    // Files may grow to 1000 bytes only: a small entry fits the write buffer and fails only once it is flushed.
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 1000;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    testenv::ExpectWarning(QStringLiteral("cannot write"));
+    const bool unpacked = archive::Unpack(root + u"/a.morbexinc", root + u"/out");
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(unpacked);
+    EXPECT_EQ(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("a.morbexinc"), QStringLiteral("src")}));
 }
 
 TEST(Zip, UnsafeArchivesLeaveNothingBehind) {
