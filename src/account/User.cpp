@@ -17,6 +17,7 @@ const QString User::TERMS_KEY = QStringLiteral("hasAgreedToTerms");
 const QString User::RATING_PROMPT = QStringLiteral("hasSeenRatingPrompt");
 const QString User::scenariosPath = QStringLiteral("/scenarios/");
 const QString User::REGISTER_MESSAGE = QStringLiteral("Please check your email for activation!");
+const QString User::downloadWorkPrefix = QStringLiteral(".download-");
 
 Multicast<QString> User::onError;
 Multicast<User*> User::onLogIn;
@@ -81,6 +82,11 @@ void User::LoadLocalScenarios() {
     scenarios.clear();
     const QString folder = CustomScenario::GetScenarioLocalStoragePath();
     files::RecoverInterruptedSwaps(folder);
+    // A download cut short leaves its work folder behind; none is in use while the library is read.
+    const QDir data(files::DataDir());
+    for (const QString& name :
+         data.entryList({downloadWorkPrefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        files::RemoveTree(data.filePath(name));
     for (const QString& name : files::FolderNames(folder)) {
         const QString path = folder + name;
         if (!QFileInfo(path + QStringLiteral("/scenario.txt")).isFile())

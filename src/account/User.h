@@ -159,6 +159,8 @@ private:
     static void Succeed(AccountOutcome* outcome);
     QString FinalDownloadName(const QString& title) const;
     bool InstallDownload(const QByteArray& archiveBytes, const QString& title, QString* failure) const;
+    /// The start of the name of a download's work folder in the app's files directory.
+    static const QString downloadWorkPrefix;
 
     QString mEmail;
     QString mUsername;

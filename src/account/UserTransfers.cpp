@@ -314,7 +314,7 @@ QString User::FinalDownloadName(const QString& title) const {
 bool User::InstallDownload(const QByteArray& archiveBytes, const QString& title, QString* failure) const {
     // Everything is unpacked and checked outside the library; only a whole scenario folder moves in.
     const QString library = CustomScenario::GetScenarioLocalStoragePath();
-    QTemporaryDir work(files::DataDir() + QStringLiteral("/.download-XXXXXX"));
+    QTemporaryDir work(files::DataDir() + u'/' + downloadWorkPrefix + QStringLiteral("XXXXXX"));
     QString error;
     const QString zipPath = work.path() + QStringLiteral("/download.zip");
     const QString unpacked = work.path() + QStringLiteral("/unpacked");

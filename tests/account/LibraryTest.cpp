@@ -23,6 +23,8 @@ TEST_F(AccountTest, TheLibraryListsReadableFoldersByNameAndLeavesTheRestAlone) {
     Write(Scenarios() + "Broken/scenario.txt", "Scenario Information:\n");
     Write(Scenarios() + "Broken/publish.txt", "publish:\n visibility:Sideways\n");
     const auto broken = Snapshot(Scenarios() + "Broken");
+    // What a download cut short left beside the library goes.
+    Write(files::DataDir() + "/.download-x1/unpacked/scenario/scenario.txt", "Scenario Information:\n");
     std::vector<User::UpdateType> updates;
     Subscription onUpdate = User::onScenariosUpdated.Add(
         [&](const User::ScenarioList&, User::UpdateType type) { updates.push_back(type); });
@@ -32,6 +34,7 @@ TEST_F(AccountTest, TheLibraryListsReadableFoldersByNameAndLeavesTheRestAlone) {
     EXPECT_EQ(Names(Me().GetUnpublishedScenarios()), (QStringList{"Zeta", "__Autosave__", "alpha"}));
     EXPECT_EQ(updates, std::vector<User::UpdateType>{User::UpdateType::Load});
     EXPECT_EQ(Snapshot(Scenarios() + "Broken"), broken);
+    EXPECT_FALSE(QFileInfo::exists(files::DataDir() + "/.download-x1"));
 
     Me().scenarios[0]->metaData.scenarioFamilyId = 5;
     Me().scenarios[2]->metaData.scenarioFamilyId = 5; // reserved: never offered
