@@ -79,6 +79,9 @@ bool Driver::Run(const QString& line, QTextStream& out) {
         stage.Drag(from->mapToScene(from->boundingRect().center()), to->mapToScene(to->boundingRect().center()));
     } else if (command == u"wait") {
         stage.Time().Pass(argument.toDouble());
+    } else if (command == u"open") {
+        // As an archive named on the command line or opened from outside arrives.
+        root.OpenArchive(argument);
     } else if (command == u"pick") {
         host.picks.push_back(argument);
     } else if (command == u"window") {
