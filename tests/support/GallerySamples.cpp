@@ -46,15 +46,6 @@ std::function<std::shared_ptr<WindowParams>()> Record(std::function<void(P&)> fi
 
 const QString menu = QStringLiteral("MainMenuWindow");
 
-// The variable of the built-in list with that id, as a condition or an assignment names it.
-EventNode Variable(const char* id) {
-    for (const auto& variable : EventVariableCatalogue::Sorted())
-        if (variable->id == QLatin1String(id))
-            return EventNode(QStringLiteral("variable"), variable->CamelCaseID(), {},
-                             enums::Text(variable->ReflectionTarget()));
-    return EventNode::Null();
-}
-
 EventNode Op(const char* symbol, EventNode a, EventNode b) {
     return EventNode(QStringLiteral("operator"), QString::fromUtf8(symbol), {std::move(a), std::move(b)});
 }
@@ -120,6 +111,14 @@ EventNode Triggers(const QString& kind, const QStringList& triggered, const QStr
     return tree;
 }
 } // namespace
+
+EventNode CatalogueVariable(const char* id) {
+    for (const auto& variable : EventVariableCatalogue::Sorted())
+        if (variable->id == QLatin1String(id))
+            return EventNode(QStringLiteral("variable"), variable->CamelCaseID(), {},
+                             enums::Text(variable->ReflectionTarget()));
+    return EventNode::Null();
+}
 
 // An author's library of four scenarios, saved as the editor saves them, for the windows that list it.
 void GalleryLibrary() {
@@ -192,7 +191,7 @@ std::map<QString, GallerySample>& GallerySamples() {
               p.Scope = ExpressionMenu::Scope::Local;
               p.AllowNonNumeric = true;
               p.label = QStringLiteral("2.b");
-              p.tree = Variable("total_infected");
+              p.tree = CatalogueVariable("total_infected");
           }),
           QStringLiteral("UIScenarioEditor_Home_Window"), GalleryScenario}},
         {QStringLiteral("UIScenarioEditor_Comp_Event_FilterComplexity_Window"),
@@ -204,15 +203,15 @@ std::map<QString, GallerySample>& GallerySamples() {
         {QStringLiteral("UIScenarioEditor_Event_Condition_Expression_Window"),
          {Record<UIScenarioEditor_Event_Condition_Expression_WindowParams>([](auto& p) {
               p.label = QStringLiteral("2.b");
-              p.tree = Op(">", Op("*", Op("+", Variable("evo_points"), Number("5")), Number("2")),
-                          Variable("infected_country_count"));
+              p.tree = Op(">", Op("*", Op("+", CatalogueVariable("evo_points"), Number("5")), Number("2")),
+                          CatalogueVariable("infected_country_count"));
               p.Scope = ExpressionMenu::Scope::Global;
           }),
           home, OverEventWindow(1)}},
         {QStringLiteral("UIScenarioEditor_Event_Outcome_Expression_Window"),
          {Record<UIScenarioEditor_Event_Outcome_Expression_WindowParams>([](auto& p) {
               p.label = QStringLiteral("1.a");
-              p.tree = Op("=", Variable("cure_flag"), Number("1"));
+              p.tree = Op("=", CatalogueVariable("cure_flag"), Number("1"));
           }),
           home, OverEventWindow(3)}},
         {QStringLiteral("UIScenarioEditor_Comp_Event_Expression_Numeric_Window"),
@@ -272,7 +271,7 @@ std::map<QString, GallerySample>& GallerySamples() {
               p.label = QStringLiteral("2");
               EventNode global(QStringLiteral("operator"), QStringLiteral("and"),
                                {Group(Triggers(QStringLiteral("event"), {QStringLiteral("Beta wave")}, {})),
-                                Group(Op("≥", Variable("total_infected"), Number("1000")))},
+                                Group(Op("≥", CatalogueVariable("total_infected"), Number("1000")))},
                                QStringLiteral("global"));
               EventNode local(QStringLiteral("operator"), QStringLiteral("and"), {}, QStringLiteral("local"));
               p.tree = EventNode(QStringLiteral("operator"), QStringLiteral("and"), {global, local},

@@ -1,4 +1,5 @@
 #pragma once
+#include "event_editor/syntax/EventNode.h"
 #include "shell/windows/WindowParams.h"
 
 #include <QString>
@@ -22,6 +23,9 @@ std::map<QString, GallerySample>& GallerySamples();
 
 /// Makes a believable scenario the one being edited, with every lab on, for the editor's windows.
 void GalleryScenario();
+
+/// The variable of the built-in list with that id, as a condition or an assignment names it; null when none has it.
+EventNode CatalogueVariable(const char* id);
 
 /// Every window class that has a template, in name order; templates of pooled pieces are left out.
 QStringList GalleryWindows();

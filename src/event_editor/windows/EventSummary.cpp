@@ -66,9 +66,9 @@ QString EventSummary::Of(const EventNode& tree, Kind kind) const {
 }
 
 QString EventSummary::Comparison(const EventNode& node) const {
+    // A whole sentence a language, since the verb stands last in some.
     const EventNode& left = node.Children[0];
-    return Operand(left) + u' ' + Text(ComparisonTag(node.Data.value_or(QString()))) + u' ' +
-           Value(node.Children[1], left);
+    return Fill(ComparisonTag(node.Data.value_or(QString())), Operand(left), Value(node.Children[1], left));
 }
 
 QString EventSummary::Assignment(const EventNode& node) const {

@@ -1,0 +1,33 @@
+#include "event_editor/windows/EventSummary.h"
+#include "event_editor/windows/EventCatalogueContext.h"
+#include "screens/ScreensTest.h"
+#include "shell/text/CLocalisationManager.h"
+#include "support/GallerySamples.h"
+
+namespace {
+struct EventSummaryText : ScreensTest {};
+} // namespace
+
+// A comparison reads as one sentence of the language, whose verb may stand last.
+TEST_F(EventSummaryText, AComparisonReadsInTheWordOrderOfTheLanguage) {
+    const EventCatalogueContext context;
+    const EventSummary summary(context, {});
+    const EventNode tree(
+        QStringLiteral("operator"), QStringLiteral("≥"),
+        {CatalogueVariable("total_infected"), EventNode(QStringLiteral("literal"), QStringLiteral("1000"))});
+    const struct {
+        const char* language;
+        const char* text;
+    } cases[] = {
+        {"English", "%1 is at least 1000"},
+        {"Japanese", "%1が1000以上"},
+        {"Korean", "%1이(가) 1000 이상"},
+        {"German", "%1 ist mindestens 1000"},
+    };
+    for (const auto& c : cases) {
+        CLocalisationManager::SetActiveLanguage(QString::fromUtf8(c.language));
+        const QString variable = CLocalisationManager::GetText(QStringLiteral("UI_Event_Variable_total_infected"));
+        EXPECT_EQ(summary.Of(tree, EventSummary::Kind::Condition), QString::fromUtf8(c.text).arg(variable))
+            << c.language;
+    }
+}
