@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 int main(int argc, char** argv) {
@@ -15,8 +16,9 @@ int main(int argc, char** argv) {
     // Without this, a machine without sound cards fills the terminal with the sound system's complaints.
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
-    const QString data = QDir::tempPath() + QStringLiteral("/quillmere-gallery");
-    QDir(data).removeRecursively();
+    // A data folder of its own, so that galleries run side by side do not empty each other's.
+    QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/quillmere-gallery-XXXXXX"));
+    const QString data = scratch.path();
     QDir().mkpath(data + QStringLiteral("/runtime"));
     QFile::setPermissions(data + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_DATA_HOME", data.toUtf8());

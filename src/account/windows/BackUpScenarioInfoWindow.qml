@@ -55,16 +55,16 @@ BackUpScenarioInfoWindow {
 
         TextButton {
             operation: "ClickUnpublish"
-            text: "Remove"
+            tag: "UI_Account_Remove"
             destructive: true
         }
         TextButton {
             operation: "ClickManage"
-            text: "Manage"
+            tag: "UI_Account_Manage"
         }
         TextButton {
             operation: "ClickUpdate"
-            text: "Update"
+            tag: "UI_Update"
             icon: "cloud-arrow-up"
             primary: true
         }

@@ -31,7 +31,7 @@ BackupScenarioWindow {
 
             TextButton {
                 operation: "ClickPrevious"
-                text: "Previous"
+                tag: "UI_Previous"
                 enabled: root.hasPrevious
             }
             Label {
@@ -42,7 +42,7 @@ BackupScenarioWindow {
             }
             TextButton {
                 operation: "ClickNext"
-                text: "Next"
+                tag: "UI_Next"
                 enabled: root.hasNext
             }
         }

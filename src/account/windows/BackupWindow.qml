@@ -3,7 +3,7 @@ import Quillmere
 
 BackupWindow {
     MessageBox {
-        headingText: "Backing up your scenario"
+        headingTag: "UI_Account_Backing_Up"
 
         extra: Spinner {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -5,9 +5,9 @@ DeleteAccConfirmationWindow {
     buttonsGrp: buttons
 
     MessageBox {
-        headingText: "Account erased"
+        headingTag: "UI_Account_Erased_Title"
         badgeIcon: "check2"
-        message.text: "Your account has been erased and you are signed out."
+        message.tag: "UI_Account_Erased_Text"
 
         Row {
             id: buttons

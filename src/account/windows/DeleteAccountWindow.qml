@@ -7,7 +7,7 @@ DeleteAccountWindow {
     MessageBox {
         headingTag: "UI_Settings_Delete_Account"
         badgeIcon: "shield-check"
-        message.text: "Your account and every scenario you published or backed up will be erased from the service. Scenarios on this device stay. This cannot be undone."
+        message.tag: "UI_Account_Delete_Text"
 
         Row {
             id: buttons

@@ -3,7 +3,7 @@ import Quillmere
 
 DeleteWindow {
     MessageBox {
-        headingText: "Deleting the backup"
+        headingTag: "UI_Account_Deleting_Backup"
 
         extra: Spinner {
             anchors.horizontalCenter: parent.horizontalCenter

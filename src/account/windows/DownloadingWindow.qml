@@ -3,7 +3,7 @@ import Quillmere
 
 DownloadingWindow {
     MessageBox {
-        headingText: "Downloading your scenario"
+        headingTag: "UI_Account_Downloading"
 
         extra: Spinner {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -9,7 +9,7 @@ LogInWindow {
     component Field: Rectangle {
         property alias text: input.text
         property alias echoMode: input.echoMode
-        property string hint
+        property alias hintTag: hintLbl.tag
 
         width: parent.width
         height: Theme.touch
@@ -17,7 +17,7 @@ LogInWindow {
         color: Theme.sunken
         border.color: input.activeFocus ? Theme.focus : Theme.outline
         Accessible.role: Accessible.EditableText
-        Accessible.name: hint
+        Accessible.name: hintLbl.shownText
 
         TextInput {
             id: input
@@ -33,20 +33,17 @@ LogInWindow {
             activeFocusOnTab: true
             inputMethodHints: echoMode === TextInput.Password ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
         }
-        Text {
+        Label {
+            id: hintLbl
+
             anchors.fill: input
-            verticalAlignment: Text.AlignVCenter
             visible: input.text === "" && !input.activeFocus
-            text: parent.hint
-            textFormat: Text.PlainText
             color: Theme.inkFaint
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.body
         }
     }
 
     MessageBox {
-        headingText: "Log in"
+        headingTag: "UI_Settings_Log_In"
         badgeIcon: "person-circle"
 
         extra: Column {
@@ -56,12 +53,12 @@ LogInWindow {
             Field {
                 id: email
 
-                hint: "E-mail address"
+                hintTag: "UI_Account_Email_Hint"
             }
             Field {
                 id: password
 
-                hint: "Password"
+                hintTag: "UI_Account_Password_Hint"
                 echoMode: TextInput.Password
             }
             Row {
@@ -70,11 +67,11 @@ LogInWindow {
 
                 TextButton {
                     operation: "ClickForgottenPassword"
-                    text: "Forgot password"
+                    tag: "UI_Account_Forgot_Password"
                 }
                 TextButton {
                     operation: "ClickResendConfirmation"
-                    text: "Resend confirmation"
+                    tag: "UI_Account_Resend_Confirmation"
                 }
             }
         }

@@ -3,7 +3,7 @@ import Quillmere
 
 LoggingInWindow {
     MessageBox {
-        headingText: "Logging in"
+        headingTag: "UI_Account_Logging_In"
 
         extra: Spinner {
             anchors.horizontalCenter: parent.horizontalCenter

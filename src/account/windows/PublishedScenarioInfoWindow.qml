@@ -67,16 +67,16 @@ PublishedScenarioInfoWindow {
 
         TextButton {
             operation: "ClickUnpublish"
-            text: "Unpublish"
+            tag: "UI_Account_Unpublish"
             destructive: true
         }
         TextButton {
             operation: "ClickManage"
-            text: "Manage"
+            tag: "UI_Account_Manage"
         }
         TextButton {
             operation: "ClickUpdate"
-            text: "Update"
+            tag: "UI_Update"
             icon: "cloud-arrow-up"
             primary: true
         }

@@ -3,7 +3,7 @@ import Quillmere
 
 PublishingWindow {
     MessageBox {
-        headingText: "Publishing your scenario"
+        headingTag: "UI_Account_Publishing"
 
         extra: Spinner {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -3,9 +3,9 @@ import Quillmere
 
 RegisterConfirmEmailWindow {
     MessageBox {
-        headingText: "Check your e-mail"
+        headingTag: "UI_Account_Check_Email_Title"
         badgeIcon: "envelope"
-        message.text: "We have sent you a mail with a link. Open it to activate your account, then log in."
+        message.tag: "UI_Account_Check_Email_Text"
 
         TextButton {
             operation: "ClickLogIn"

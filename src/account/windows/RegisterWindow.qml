@@ -11,7 +11,7 @@ RegisterWindow {
     component Field: Rectangle {
         property alias text: input.text
         property alias echoMode: input.echoMode
-        property string hint
+        property alias hintTag: hintLbl.tag
 
         width: parent.width
         height: Theme.touch
@@ -19,7 +19,7 @@ RegisterWindow {
         color: Theme.sunken
         border.color: input.activeFocus ? Theme.focus : Theme.outline
         Accessible.role: Accessible.EditableText
-        Accessible.name: hint
+        Accessible.name: hintLbl.shownText
 
         TextInput {
             id: input
@@ -35,20 +35,17 @@ RegisterWindow {
             activeFocusOnTab: true
             inputMethodHints: echoMode === TextInput.Password ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
         }
-        Text {
+        Label {
+            id: hintLbl
+
             anchors.fill: input
-            verticalAlignment: Text.AlignVCenter
             visible: input.text === "" && !input.activeFocus
-            text: parent.hint
-            textFormat: Text.PlainText
             color: Theme.inkFaint
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.body
         }
     }
 
     MessageBox {
-        headingText: "Register"
+        headingTag: "UI_Settings_Register"
         badgeIcon: "person-circle"
 
         extra: Column {
@@ -58,23 +55,23 @@ RegisterWindow {
             Field {
                 id: email
 
-                hint: "E-mail address"
+                hintTag: "UI_Account_Email_Hint"
             }
             Field {
                 id: username
 
-                hint: "User name"
+                hintTag: "UI_Account_User_Name_Hint"
             }
             Field {
                 id: password1
 
-                hint: "Password"
+                hintTag: "UI_Account_Password_Hint"
                 echoMode: TextInput.Password
             }
             Field {
                 id: password2
 
-                hint: "Password again"
+                hintTag: "UI_Account_Password_Again_Hint"
                 echoMode: TextInput.Password
             }
         }

@@ -3,7 +3,7 @@ import Quillmere
 
 RegisteringWindow {
     MessageBox {
-        headingText: "Registering"
+        headingTag: "UI_Account_Registering"
 
         extra: Spinner {
             anchors.horizontalCenter: parent.horizontalCenter

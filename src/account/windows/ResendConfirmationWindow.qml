@@ -8,7 +8,7 @@ ResendConfirmationWindow {
     component Field: Rectangle {
         property alias text: input.text
         property alias echoMode: input.echoMode
-        property string hint
+        property alias hintTag: hintLbl.tag
 
         width: parent.width
         height: Theme.touch
@@ -16,7 +16,7 @@ ResendConfirmationWindow {
         color: Theme.sunken
         border.color: input.activeFocus ? Theme.focus : Theme.outline
         Accessible.role: Accessible.EditableText
-        Accessible.name: hint
+        Accessible.name: hintLbl.shownText
 
         TextInput {
             id: input
@@ -32,20 +32,17 @@ ResendConfirmationWindow {
             activeFocusOnTab: true
             inputMethodHints: echoMode === TextInput.Password ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
         }
-        Text {
+        Label {
+            id: hintLbl
+
             anchors.fill: input
-            verticalAlignment: Text.AlignVCenter
             visible: input.text === "" && !input.activeFocus
-            text: parent.hint
-            textFormat: Text.PlainText
             color: Theme.inkFaint
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.body
         }
     }
 
     MessageBox {
-        headingText: "Resend the confirmation mail"
+        headingTag: "UI_Account_Resend_Title"
         badgeIcon: "envelope"
 
         extra: Column {
@@ -55,7 +52,7 @@ ResendConfirmationWindow {
             Field {
                 id: email
 
-                hint: "E-mail address"
+                hintTag: "UI_Account_Email_Hint"
             }
         }
 
@@ -70,7 +67,7 @@ ResendConfirmationWindow {
             }
             TextButton {
                 operation: "ClickSubmit"
-                text: "Send"
+                tag: "UI_Account_Send"
                 primary: true
             }
         }

@@ -3,23 +3,23 @@ import Quillmere
 
 UIScenarioEditor_Backup_Manage_Window {
     MessageBox {
-        headingText: "Manage the backup"
+        headingTag: "UI_Account_Manage_Backup_Title"
         badgeIcon: "tools"
         closeOperation: "ClickExit"
 
         TextButton {
             operation: "ClickDelete"
-            text: "Delete"
+            tag: "UI_Account_Delete"
             destructive: true
         }
         TextButton {
             operation: "ClickDownload"
-            text: "Download"
+            tag: "UI_Account_Download"
             icon: "download"
         }
         TextButton {
             operation: "ClickUpdate"
-            text: "Update"
+            tag: "UI_Update"
             icon: "cloud-arrow-up"
             primary: true
         }

@@ -3,23 +3,23 @@ import Quillmere
 
 UIScenarioEditor_Publish_Manage_Window {
     MessageBox {
-        headingText: "Manage the scenario"
+        headingTag: "UI_Account_Manage_Published_Title"
         badgeIcon: "tools"
         closeOperation: "ClickExit"
 
         TextButton {
             operation: "ClickDelete"
-            text: "Unpublish"
+            tag: "UI_Account_Unpublish"
             destructive: true
         }
         TextButton {
             operation: "ClickDownload"
-            text: "Download"
+            tag: "UI_Account_Download"
             icon: "download"
         }
         TextButton {
             operation: "ClickUpdate"
-            text: "Update"
+            tag: "UI_Update"
             icon: "cloud-arrow-up"
             primary: true
         }

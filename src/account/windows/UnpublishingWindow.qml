@@ -3,7 +3,7 @@ import Quillmere
 
 UnpublishingWindow {
     MessageBox {
-        headingText: "Unpublishing"
+        headingTag: "UI_Account_Unpublishing"
 
         extra: Spinner {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -30,7 +30,8 @@ Item {
         id: panel
 
         anchors.centerIn: parent
-        width: Math.min(box.panelWidth, box.width - Theme.margin * 2)
+        // Wider than asked when a language's buttons need it.
+        width: Math.min(Math.max(box.panelWidth, buttonRow.implicitWidth + Theme.margin * 2), box.width - Theme.margin * 2)
         height: Math.min(column.implicitHeight + Theme.margin * 2, box.height - Theme.margin * 2)
         radius: Theme.radius * 1.5
         color: Theme.surface
