@@ -6,6 +6,7 @@
 #include "document/labs/GovActionsLab.h"
 #include "document/labs/Tech.h"
 #include "document/labs/WorldLab.h"
+#include "editor/pools/UIScenarioEditor_CacheManager.h"
 #include "shell/Quillmere.h"
 
 QML_TYPE(UIScenarioEditor_CountryCore_Window)
@@ -112,4 +113,29 @@ void UIScenarioEditor_GovActionCore_Window::GoBack() {
     if (auto* action = static_cast<GovAction*>(CurrentItem()))
         params->preselectedGovAction = action->id->value;
     OpenScreen("UIScenarioEditor_GovActionsList_Window", params, -1);
+}
+
+UIScenarioEditor_MenuButton* UIScenarioEditor_CountryCore_Window::TakeMenuButton(UIScenarioEditor_CacheManager& pools) {
+    return pools.countryButtons.Take(this, buttonHolder);
+}
+
+void UIScenarioEditor_CountryCore_Window::ResetMenuButtons(UIScenarioEditor_CacheManager& pools) {
+    pools.ResetCountryButtons(this);
+}
+
+UIScenarioEditor_MenuButton* UIScenarioEditor_TechCore_Window::TakeMenuButton(UIScenarioEditor_CacheManager& pools) {
+    return pools.techButtons.Take(this, buttonHolder);
+}
+
+void UIScenarioEditor_TechCore_Window::ResetMenuButtons(UIScenarioEditor_CacheManager& pools) {
+    pools.ResetTechButtons(this);
+}
+
+UIScenarioEditor_MenuButton*
+UIScenarioEditor_GovActionCore_Window::TakeMenuButton(UIScenarioEditor_CacheManager& pools) {
+    return pools.govActionButtons.Take(this, buttonHolder);
+}
+
+void UIScenarioEditor_GovActionCore_Window::ResetMenuButtons(UIScenarioEditor_CacheManager& pools) {
+    pools.ResetGovActionButtons(this);
 }

@@ -19,6 +19,8 @@ protected:
     void SetIndex(int index) override { MutableParams().countryIndex = index; }
     TextProperty* TitleOf(PropertyRecord* item) const override;
     void GoBack() override;
+    UIScenarioEditor_MenuButton* TakeMenuButton(UIScenarioEditor_CacheManager& pools) override;
+    void ResetMenuButtons(UIScenarioEditor_CacheManager& pools) override;
     QString HelpTag() const override;
 };
 
@@ -39,6 +41,8 @@ protected:
     void SetIndex(int index) override { MutableParams().techIndex = index; }
     TextProperty* TitleOf(PropertyRecord* item) const override;
     void GoBack() override;
+    UIScenarioEditor_MenuButton* TakeMenuButton(UIScenarioEditor_CacheManager& pools) override;
+    void ResetMenuButtons(UIScenarioEditor_CacheManager& pools) override;
     QString HelpTag() const override { return QStringLiteral("Help_QMR_TechCore"); }
 };
 
@@ -60,5 +64,7 @@ protected:
     TextProperty* TitleOf(PropertyRecord* item) const override;
     bool ShowsEveryGroup() const override { return true; }
     void GoBack() override;
+    UIScenarioEditor_MenuButton* TakeMenuButton(UIScenarioEditor_CacheManager& pools) override;
+    void ResetMenuButtons(UIScenarioEditor_CacheManager& pools) override;
     QString HelpTag() const override { return QStringLiteral("Help_QMR_GovActionCore"); }
 };

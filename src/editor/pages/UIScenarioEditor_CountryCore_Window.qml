@@ -5,6 +5,7 @@ import Quillmere
 UIScenarioEditor_CountryCore_Window {
     id: page
 
+    buttonHolder: groups
     itemHolder: column
     scrollRect: scroller
 
@@ -56,21 +57,6 @@ UIScenarioEditor_CountryCore_Window {
 
                     width: parent.width
                     spacing: Theme.unit
-
-                    Repeater {
-                        model: page.groupTags
-
-                        ListRow {
-                            required property int index
-                            required property string modelData
-
-                            width: groups.width
-                            operation: ""
-                            selected: index === page.selectedGroup
-                            label.tag: modelData
-                            onClicked: page.ClickGroup(index)
-                        }
-                    }
                 }
             }
         }

@@ -78,6 +78,16 @@ void UIScenarioEditor_ItemCore_Window::DrawButtons() {
         currentGroup = shownGroups.front();
     if (currentItem && currentGroup < static_cast<int>(currentItem->subSections.size()))
         currentGroupId = currentItem->subSections[static_cast<std::size_t>(currentGroup)].id;
+    if (auto* pools = UIScenarioEditor_CacheManager::For(this)) {
+        static const std::vector<LabSubSection> none;
+        ResetMenuButtons(*pools);
+        menu.Draw([this, pools] { return TakeMenuButton(*pools); },
+                  SideMenu::Shown(currentItem ? currentItem->subSections : none, shownGroups), SelectedGroup(),
+                  [self = QPointer(this)](int position) {
+                      if (self)
+                          self->ClickGroup(position);
+                  });
+    }
     Q_EMIT menuChanged();
 }
 
@@ -99,6 +109,7 @@ void UIScenarioEditor_ItemCore_Window::ClickGroup(int position) {
     CommitPending();
     currentGroup = shownGroups[static_cast<std::size_t>(position)];
     currentGroupId = currentItem->subSections[static_cast<std::size_t>(currentGroup)].id;
+    menu.Select(position);
     Q_EMIT menuChanged();
     RedrawComponents();
     ScrollToIndex(static_cast<int>(components.size()), 0);
@@ -162,7 +173,10 @@ void UIScenarioEditor_ItemCore_Window::FinaliseDestroy() {
     titleSubscription = {};
     componentSubscriptions.clear();
     components.clear();
-    if (auto* pools = UIScenarioEditor_CacheManager::instance; pools && pools->Widgets())
+    menu.Clear();
+    if (auto* pools = UIScenarioEditor_CacheManager::instance) {
         pools->Widgets()->ResetItems(this);
+        ResetMenuButtons(*pools);
+    }
     EditorScreen::FinaliseDestroy();
 }

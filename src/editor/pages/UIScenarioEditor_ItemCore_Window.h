@@ -1,5 +1,6 @@
 #pragma once
 #include "editor/home/EditorScreen.h"
+#include "editor/pools/SideMenu.h"
 #include "platform/Multicast.h"
 #include "platform/QmlType.h"
 
@@ -9,6 +10,7 @@
 class PropertyRecord;
 class Property;
 class TextProperty;
+class UIScenarioEditor_CacheManager;
 class UIScenarioEditor_CompCore;
 
 /// The page of one item of a list (a country, a technology, a government action): the item's groups beside one
@@ -16,6 +18,7 @@ class UIScenarioEditor_CompCore;
 /// item's title property as it is typed.
 class UIScenarioEditor_ItemCore_Window : public EditorScreen {
     Q_OBJECT
+    TEMPLATE_FIELD(QQuickItem, buttonHolder)
     TEMPLATE_FIELD(QQuickItem, itemHolder)
     TEMPLATE_FIELD(QQuickItem, scrollRect)
     Q_PROPERTY(QString title READ Title NOTIFY menuChanged)
@@ -36,6 +39,7 @@ public:
     int SelectedGroup() const;
     bool Empty() const { return components.empty(); }
     PropertyRecord* CurrentItem() const { return currentItem; }
+    const SideMenu& Menu() const { return menu; }
 
 Q_SIGNALS:
     void menuChanged();
@@ -50,6 +54,9 @@ protected:
     /// The government-action page offers every group, whatever its requirements.
     virtual bool ShowsEveryGroup() const { return false; }
     virtual void GoBack() = 0;
+    /// Each kind of page has a pool of menu buttons of its own.
+    virtual UIScenarioEditor_MenuButton* TakeMenuButton(UIScenarioEditor_CacheManager& pools) = 0;
+    virtual void ResetMenuButtons(UIScenarioEditor_CacheManager& pools) = 0;
 
     /// Shows the item at the stored index moved by `step`, wrapping round the list.
     void ChangeItem(int step);
@@ -70,6 +77,7 @@ private:
     int currentGroup = 0;
     int pendingStep = 0;
     std::vector<int> shownGroups;
+    SideMenu menu;
     std::vector<UIScenarioEditor_CompCore*> components;
     std::vector<Subscription> componentSubscriptions;
     Subscription titleSubscription;

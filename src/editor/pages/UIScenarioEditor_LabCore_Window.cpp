@@ -58,6 +58,16 @@ void UIScenarioEditor_LabCore_Window::DrawButtons() {
             if (Requirement::DoesMatch(Current(), &group.properties, &group.showRequirements))
                 shownGroups.push_back(i);
         }
+    if (auto* pools = UIScenarioEditor_CacheManager::For(this)) {
+        static const std::vector<LabSubSection> none;
+        pools->ResetLabButtons(this);
+        menu.Draw([this, pools] { return pools->labButtons.Take(this, buttonHolder); },
+                  SideMenu::Shown(currentLab ? currentLab->subSections : none, shownGroups), SelectedGroup(),
+                  [self = QPointer(this)](int position) {
+                      if (self)
+                          self->ClickGroup(position);
+                  });
+    }
     Q_EMIT menuChanged();
 }
 
@@ -78,6 +88,7 @@ void UIScenarioEditor_LabCore_Window::ClickGroup(int position) {
         return;
     CommitPending();
     currentGroup = shownGroups[position];
+    menu.Select(position);
     Q_EMIT menuChanged();
     RedrawComponents(true);
 }
@@ -172,8 +183,11 @@ void UIScenarioEditor_LabCore_Window::Refresh() {
 void UIScenarioEditor_LabCore_Window::FinaliseDestroy() {
     componentSubscriptions.clear();
     components.clear();
-    if (auto* pools = UIScenarioEditor_CacheManager::instance; pools && pools->Widgets())
+    menu.Clear();
+    if (auto* pools = UIScenarioEditor_CacheManager::instance) {
         pools->Widgets()->ResetItems(this);
+        pools->ResetLabButtons(this);
+    }
     std::erase_if(OpenPages(), [this](const auto& page) { return !page || page == this; });
     EditorScreen::FinaliseDestroy();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "editor/EditorParams.h"
 #include "editor/home/EditorScreen.h"
+#include "editor/pools/SideMenu.h"
 #include "platform/Multicast.h"
 #include "platform/QmlType.h"
 
@@ -16,6 +17,7 @@ class Property;
 /// the chosen group. Widgets come from the editor's pools and go back at every redraw; each writes its own value.
 class UIScenarioEditor_LabCore_Window : public TypedWindow<UIScenarioEditor_LabCore_WindowParams, EditorScreen> {
     Q_OBJECT
+    TEMPLATE_FIELD(QQuickItem, buttonHolder)
     TEMPLATE_FIELD(QQuickItem, itemHolder)
     TEMPLATE_FIELD(QQuickItem, scrollRect)
     Q_PROPERTY(QString title READ Title NOTIFY menuChanged)
@@ -35,6 +37,7 @@ public:
     QString Title() const { return title; }
     QStringList GroupTags() const;
     int SelectedGroup() const;
+    const SideMenu& Menu() const { return menu; }
     bool HasHelp() const { return !HelpTag().isEmpty(); }
     bool Empty() const { return components.empty(); }
     /// Writes what is still being typed into any widget of any open page.
@@ -61,6 +64,7 @@ private:
     Lab* currentLab = nullptr;
     int currentGroup = 0;
     std::vector<int> shownGroups;
+    SideMenu menu;
     std::vector<UIScenarioEditor_CompCore*> components;
     std::vector<Subscription> componentSubscriptions;
     std::vector<Subscription> documentSubscriptions;

@@ -1,5 +1,4 @@
 #pragma once
-#include "editor/pools/FixedPool.h"
 #include "editor/pools/UIScenarioEditor_MenuButton.h"
 #include "platform/Multicast.h"
 
@@ -14,22 +13,15 @@ struct LabSubSection;
 /// pool's Reset, before it draws them again and when it goes.
 class SideMenu {
 public:
+    using Take = std::function<UIScenarioEditor_MenuButton*()>;
     using Tap = std::function<void(int position)>;
 
-    /// Takes a button for each group from `pool` for `owner` and places them under `holder`, in order.
-    template <typename Button>
-    void Draw(FixedPool<Button>& pool, QObject* owner, QQuickItem* holder,
-              const std::vector<const LabSubSection*>& groups, int selected, const Tap& onTap) {
-        Clear();
-        if (!holder)
-            return;
-        for (std::size_t i = 0; i < groups.size(); ++i) {
-            Button* button = pool.Take(owner, holder);
-            if (!button)
-                return;
-            Add(button, groups[i], static_cast<int>(i) == selected, onTap);
-        }
-    }
+    /// The groups at `shown` among `all`, in that order.
+    static std::vector<const LabSubSection*> Shown(const std::vector<LabSubSection>& all,
+                                                   const std::vector<int>& shown);
+
+    /// Takes a button for each group, in order, and shows the one at `selected` selected.
+    void Draw(const Take& take, const std::vector<const LabSubSection*>& groups, int selected, const Tap& onTap);
     /// Shows the button at `position` selected and every other one unselected.
     void Select(int position);
     /// Forgets the buttons and their taps; the pool's Reset takes them back.
@@ -38,8 +30,6 @@ public:
     const std::vector<QPointer<UIScenarioEditor_MenuButton>>& Buttons() const { return buttons; }
 
 private:
-    void Add(UIScenarioEditor_MenuButton* button, const LabSubSection* group, bool selected, const Tap& onTap);
-
     std::vector<QPointer<UIScenarioEditor_MenuButton>> buttons;
     std::vector<Subscription> taps;
 };

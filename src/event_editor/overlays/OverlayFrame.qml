@@ -7,8 +7,8 @@ Item {
     id: frame
 
     required property var overlay
-    property var groupTags: []
-    property int selectedGroup: 0
+    // Where the overlay places its side-menu buttons.
+    property alias buttonHolder: menu
     default property alias content: body.data
 
     anchors.fill: parent
@@ -82,21 +82,6 @@ Item {
             anchors.margins: Theme.unit * 2
             width: 248
             spacing: Theme.unit
-
-            Repeater {
-                model: frame.groupTags
-
-                ListRow {
-                    required property int index
-                    required property string modelData
-
-                    width: menu.width
-                    operation: ""
-                    selected: index === frame.selectedGroup
-                    label.tag: modelData
-                    onClicked: frame.overlay.ClickGroup(index)
-                }
-            }
         }
         Item {
             id: body

@@ -1,5 +1,7 @@
 #include "event_editor/overlays/UIScenarioEditor_Event_Outcome_Condition_Window.h"
 
+#include "document/properties/LabSubSection.h"
+#include "editor/pools/UIScenarioEditor_CacheManager.h"
 #include "event_editor/overlays/TriggersOverlay.h"
 #include "platform/QmlType.h"
 #include "shell/Quillmere.h"
@@ -7,6 +9,19 @@
 QML_TYPE(UIScenarioEditor_Event_Outcome_Condition_Window)
 
 UIScenarioEditor_Event_Outcome_Condition_Window* UIScenarioEditor_Event_Outcome_Condition_Window::instance = nullptr;
+
+namespace {
+// The overlay's two lists, as the event's own sub-sections name them.
+const std::vector<LabSubSection>& Sections() {
+    static const std::vector<LabSubSection> sections = [] {
+        std::vector<LabSubSection> made(2);
+        made[0].id = QStringLiteral("UI_Event_Global_Conditions");
+        made[1].id = QStringLiteral("UI_Event_Local_Conditions");
+        return made;
+    }();
+    return sections;
+}
+} // namespace
 
 UIScenarioEditor_Event_Outcome_Condition_Window::UIScenarioEditor_Event_Outcome_Condition_Window(QQuickItem* parent)
     : TypedWindow(parent), context(Quillmere::instance ? Quillmere::instance->CurrentScenario() : nullptr),
@@ -57,9 +72,24 @@ void UIScenarioEditor_Event_Outcome_Condition_Window::ShowSection(int index) {
     editor.Show(index == 0 ? static_cast<BlockPanel*>(&global) : &local, CurrentPlace());
 }
 
+void UIScenarioEditor_Event_Outcome_Condition_Window::Initialise() {
+    if (auto* pools = UIScenarioEditor_CacheManager::For(this)) {
+        pools->ResetEventSubButtons(this);
+        menu.Draw([this, pools] { return pools->eventSubButtons.Take(this, buttonHolder); },
+                  SideMenu::Shown(Sections(), {0, 1}), 0,
+                  [self = QPointer(this)](int position) {
+                      if (self)
+                          self->ClickGroup(position);
+                  });
+    }
+    ShowSection(0);
+}
+
 void UIScenarioEditor_Event_Outcome_Condition_Window::ClickGroup(int position) {
-    if (position == 0 || position == 1)
-        ShowSection(position);
+    if (position != 0 && position != 1)
+        return;
+    menu.Select(position);
+    ShowSection(position);
 }
 
 void UIScenarioEditor_Event_Outcome_Condition_Window::ClickAdd() {
@@ -83,6 +113,9 @@ QString UIScenarioEditor_Event_Outcome_Condition_Window::HelpTag() const {
 
 void UIScenarioEditor_Event_Outcome_Condition_Window::FinaliseDestroy() {
     editor.Show(nullptr, {});
+    menu.Clear();
+    if (auto* pools = UIScenarioEditor_CacheManager::instance)
+        pools->ResetEventSubButtons(this);
     if (instance == this)
         instance = nullptr;
     HandleEditorOverlay::FinaliseDestroy();

@@ -1,14 +1,17 @@
 #pragma once
+#include "editor/pools/SideMenu.h"
 #include "event_editor/overlays/EventOverlayParams.h"
 #include "event_editor/syntax/ConditionBlocks.h"
 #include "event_editor/windows/BlockListEditor.h"
 #include "event_editor/windows/EventCatalogueContext.h"
+#include "platform/QmlType.h"
 
 /// The condition of an if or else-if outcome: a global and a local condition list, edited with the same blocks,
 /// pickers and overlays as the event's own lists. Nothing reaches the outcome until OK.
 class UIScenarioEditor_Event_Outcome_Condition_Window
     : public TypedWindow<UIScenarioEditor_Event_Outcome_Condition_WindowParams, HandleEditorOverlay> {
     Q_OBJECT
+    TEMPLATE_FIELD(QQuickItem, buttonHolder)
     Q_PROPERTY(int section READ Section NOTIFY rowsChanged)
     Q_PROPERTY(QVariantList rows READ Rows NOTIFY rowsChanged)
     Q_PROPERTY(int rowCount READ RowCount NOTIFY rowsChanged)
@@ -47,13 +50,14 @@ public:
     bool CanEdit() const { return editor.CanEdit(); }
     QString HelpTag() const;
     BlockListEditor& Editor() { return editor; }
+    const SideMenu& Menu() const { return menu; }
 
 Q_SIGNALS:
     void rowsChanged();
     void selectionChanged();
 
 protected:
-    void Initialise() override { ShowSection(0); }
+    void Initialise() override;
     void FinaliseDestroy() override;
 
 private:
@@ -65,5 +69,6 @@ private:
     ConditionPanel local{QStringLiteral("local")};
     BlockListEditor editor;
     int section = 0;
+    SideMenu menu;
     std::vector<Subscription> subscriptions;
 };

@@ -4,12 +4,13 @@ import Quillmere
 UIScenarioEditor_Event_Outcome_Condition_Window {
     id: overlay
 
+    buttonHolder: frame.buttonHolder
     titleActionTag: "UI_Event_Outcome_Condition_Action"
 
     OverlayFrame {
+        id: frame
+
         overlay: overlay
-        groupTags: ["UI_Event_Global_Conditions", "UI_Event_Local_Conditions"]
-        selectedGroup: overlay.section
 
         Flickable {
             id: scroller

@@ -63,6 +63,7 @@ void UIScenarioEditor_Event_Outcome_NewsTrigger_Window::Initialise() {
     const ParameterisedString* message = outcome.newsMessage();
     lab->newsContent->ImportValue(message ? message->text.value_or(QString()) : QString());
     currentGroup = 0;
+    DrawButtons();
     RedrawComponents();
 }
 
@@ -82,8 +83,19 @@ EventNode UIScenarioEditor_Event_Outcome_NewsTrigger_Window::SyntaxTree() const 
     return EffectConverter::TreeFromNews(shown);
 }
 
-QStringList UIScenarioEditor_Event_Outcome_NewsTrigger_Window::GroupTags() const {
-    return {QStringLiteral("UI_Event_News_Popup_Header"), QStringLiteral("UI_Event_News_Ticker_Header")};
+void UIScenarioEditor_Event_Outcome_NewsTrigger_Window::DrawButtons() {
+    auto* pools = UIScenarioEditor_CacheManager::For(this);
+    if (!pools || !lab)
+        return;
+    pools->ResetLabButtons(this);
+    std::vector<const LabSubSection*> groups;
+    for (const LabSubSection& group : lab->subSections)
+        groups.push_back(&group);
+    menu.Draw([this, pools] { return pools->labButtons.Take(this, buttonHolder); }, groups, currentGroup,
+              [self = QPointer(this)](int position) {
+                  if (self)
+                      self->ClickGroup(position);
+              });
 }
 
 void UIScenarioEditor_Event_Outcome_NewsTrigger_Window::ClickGroup(int position) {
@@ -92,6 +104,7 @@ void UIScenarioEditor_Event_Outcome_NewsTrigger_Window::ClickGroup(int position)
     for (auto* widget : components)
         widget->CommitPending();
     currentGroup = position;
+    menu.Select(position);
     RedrawComponents();
 }
 
@@ -143,7 +156,10 @@ void UIScenarioEditor_Event_Outcome_NewsTrigger_Window::ClickedClose() {
 void UIScenarioEditor_Event_Outcome_NewsTrigger_Window::FinaliseDestroy() {
     componentSubscriptions.clear();
     components.clear();
-    if (auto* pools = UIScenarioEditor_CacheManager::instance; pools && pools->Widgets())
+    menu.Clear();
+    if (auto* pools = UIScenarioEditor_CacheManager::instance) {
         pools->Widgets()->ResetItems(this);
+        pools->ResetLabButtons(this);
+    }
     HandleEditorOverlay::FinaliseDestroy();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "editor/pools/SideMenu.h"
 #include "event_editor/overlays/EventOverlayParams.h"
 #include "events/EventOutcome.h"
 #include "platform/Multicast.h"
@@ -17,8 +18,8 @@ class UIScenarioEditor_CompCore;
 class UIScenarioEditor_Event_Outcome_NewsTrigger_Window
     : public TypedWindow<UIScenarioEditor_Event_Outcome_NewsTrigger_WindowParams, HandleEditorOverlay> {
     Q_OBJECT
+    TEMPLATE_FIELD(QQuickItem, buttonHolder)
     TEMPLATE_FIELD(QQuickItem, itemHolder)
-    Q_PROPERTY(QStringList groupTags READ GroupTags CONSTANT)
     Q_PROPERTY(int selectedGroup READ SelectedGroup NOTIFY drawn)
 
 public:
@@ -31,9 +32,9 @@ public:
     void ClickedClose() override;
 
     Q_INVOKABLE void ClickGroup(int position);
-    QStringList GroupTags() const;
     int SelectedGroup() const { return currentGroup; }
     NewsTriggerData* Lab() const { return lab.get(); }
+    const SideMenu& Menu() const { return menu; }
 
 Q_SIGNALS:
     void drawn();
@@ -43,6 +44,7 @@ protected:
     void FinaliseDestroy() override;
 
 private:
+    void DrawButtons();
     void RedrawComponents();
     /// The scenario's changed mark as it was at opening: the throw-away lab's properties set it as they change.
     void RestoreDirty();
@@ -50,6 +52,7 @@ private:
     EventOutcome outcome;
     std::unique_ptr<NewsTriggerData> lab;
     int currentGroup = 0;
+    SideMenu menu;
     bool wasDirty = false;
     std::vector<UIScenarioEditor_CompCore*> components;
     std::vector<Subscription> componentSubscriptions;

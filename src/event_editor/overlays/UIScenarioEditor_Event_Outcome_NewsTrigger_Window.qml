@@ -4,12 +4,13 @@ import Quillmere
 UIScenarioEditor_Event_Outcome_NewsTrigger_Window {
     id: overlay
 
+    buttonHolder: frame.buttonHolder
     itemHolder: column
 
     OverlayFrame {
+        id: frame
+
         overlay: overlay
-        groupTags: overlay.groupTags
-        selectedGroup: overlay.selectedGroup
 
         Flickable {
             id: scroller

@@ -106,6 +106,17 @@ void UIScenarioEditor_EventCore_Window::DrawButtons() {
             if (Requirement::DoesMatch(Scenario().get(), &group.properties, &group.showRequirements))
                 shownGroups.push_back(i);
         }
+    if (auto* pools = UIScenarioEditor_CacheManager::For(this)) {
+        static const std::vector<LabSubSection> none;
+        pools->ResetEventButtons(this);
+        menu.Draw([this, pools] { return pools->eventButtons.Take(this, buttonHolder); },
+                  SideMenu::Shown(currentCustomEvent ? currentCustomEvent->subSections : none, shownGroups),
+                  SelectedGroup(),
+                  [self = QPointer(this)](int position) {
+                      if (self)
+                          self->ClickGroup(position);
+                  });
+    }
     Q_EMIT menuChanged();
 }
 
@@ -163,6 +174,7 @@ void UIScenarioEditor_EventCore_Window::ClickGroup(int position) {
         return;
     CommitPending();
     currentGroup = shownGroups[position];
+    menu.Select(position);
     Q_EMIT menuChanged();
     RedrawComponents(true);
 }
@@ -366,7 +378,10 @@ void UIScenarioEditor_EventCore_Window::FinaliseDestroy() {
         editor->Show(nullptr, {});
     if (instance == this)
         instance = nullptr;
-    if (auto* pools = UIScenarioEditor_CacheManager::instance; pools && pools->Widgets())
+    menu.Clear();
+    if (auto* pools = UIScenarioEditor_CacheManager::instance) {
         pools->Widgets()->ResetItems(this);
+        pools->ResetEventButtons(this);
+    }
     EditorScreen::FinaliseDestroy();
 }

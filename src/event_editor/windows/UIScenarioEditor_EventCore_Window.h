@@ -1,6 +1,7 @@
 #pragma once
 #include "editor/EditorParams.h"
 #include "editor/home/EditorScreen.h"
+#include "editor/pools/SideMenu.h"
 #include "event_editor/syntax/EventBlocks.h"
 #include "event_editor/windows/BlockListEditor.h"
 #include "event_editor/windows/EventCatalogueContext.h"
@@ -22,6 +23,7 @@ class Property;
 /// marks the scenario changed; opening, visiting and leaving change nothing.
 class UIScenarioEditor_EventCore_Window : public TypedWindow<UIScenarioEditor_EventCore_WindowParams, EditorScreen> {
     Q_OBJECT
+    TEMPLATE_FIELD(QQuickItem, buttonHolder)
     TEMPLATE_FIELD(QQuickItem, itemHolder)
     TEMPLATE_FIELD(QQuickItem, scrollRect)
     Q_PROPERTY(QString title READ Title NOTIFY titleChanged)
@@ -69,6 +71,7 @@ public:
     QString Title() const { return title; }
     QStringList GroupTags() const;
     int SelectedGroup() const;
+    const SideMenu& Menu() const { return menu; }
     bool IsConditionEditor() const;
     QString SectionHelpTag() const;
     QVariantList Rows() const;
@@ -127,6 +130,7 @@ private:
     std::unique_ptr<BlockListEditor> editor;
     int currentGroup = 0;
     std::vector<int> shownGroups;
+    SideMenu menu;
     std::vector<UIScenarioEditor_CompCore*> components;
     std::vector<Subscription> componentSubscriptions;
     std::vector<Subscription> eventSubscriptions;
