@@ -130,12 +130,10 @@ void UIScenarioEditor_ChooseIcon_Window::SelectTab(int position) {
 
 void UIScenarioEditor_ChooseIcon_Window::ResetIconHolders() {
     tileClicks.clear();
-    for (auto* tile : tiles)
-        tile->Reset();
     tiles.clear();
     selectedIcon = nullptr;
     if (auto* pools = UIScenarioEditor_CacheManager::instance)
-        pools->Widgets()->ResetItems(&tileOwner);
+        pools->ResetIconHolders(this);
 }
 
 void UIScenarioEditor_ChooseIcon_Window::DrawIcons() {
@@ -181,12 +179,9 @@ void UIScenarioEditor_ChooseIcon_Window::DrawIcons() {
         marked = Params().iconProperty ? Params().iconProperty->value : QString();
     }
     for (const BuiltInIcon& icon : list) {
-        auto* tile = qobject_cast<UIScenarioEditor_IconHolder*>(
-            pools->Widgets()->Get(QStringLiteral("UIScenarioEditor_IconHolder"), &tileOwner));
+        UIScenarioEditor_IconHolder* tile = pools->iconHolders.Take(this, itemHolder);
         if (!tile)
             continue;
-        tile->setParentItem(itemHolder);
-        tile->setScale(1);
         const bool isMarked = icon.name == marked;
         tile->Init(icon, isMarked);
         if (isMarked)
@@ -251,7 +246,7 @@ void UIScenarioEditor_ChooseIcon_Window::CreatePreview() {
     auto* pools = UIScenarioEditor_CacheManager::For(this);
     if (!pools || !iconHolder)
         return;
-    previewHex = qobject_cast<TechHex*>(pools->Widgets()->Get(QStringLiteral("TechHex"), this));
+    previewHex = pools->techHexes.Take(this, iconHolder);
     if (!previewHex)
         return;
     previewHex->ShowAsPicture(iconHolder);
@@ -405,7 +400,7 @@ void UIScenarioEditor_ChooseIcon_Window::FinaliseDestroy() {
     HostMessages::Unregister(objectName());
     ResetIconHolders();
     if (auto* pools = UIScenarioEditor_CacheManager::instance)
-        pools->Widgets()->ResetItems(this);
+        pools->ResetTechHexes(this);
     previewHex = nullptr;
     QuillmereWindow::FinaliseDestroy();
 }

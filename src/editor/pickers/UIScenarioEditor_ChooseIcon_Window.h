@@ -82,6 +82,5 @@ private:
     TechHex* previewHex = nullptr;
     std::vector<UIScenarioEditor_IconHolder*> tiles;
     std::vector<Subscription> tileClicks;
-    QObject tileOwner; // the tiles are lent to this, the preview hex to the window
     bool closing = false;
 };

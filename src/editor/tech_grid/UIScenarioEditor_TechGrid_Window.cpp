@@ -88,7 +88,7 @@ QString UIScenarioEditor_TechGrid_Window::HelpTag() const {
 void UIScenarioEditor_TechGrid_Window::ReturnHexes() {
     hexSubscriptions.clear();
     if (auto* cache = UIScenarioEditor_CacheManager::For(this))
-        cache->Widgets()->ResetItems(this);
+        cache->ResetTechHexes(this);
     techHexItems.clear();
     techIdHexes.clear();
     landingHex = nullptr;
@@ -121,11 +121,9 @@ void UIScenarioEditor_TechGrid_Window::DrawTechs() {
     if (!cache || !itemHolder)
         return;
     for (int id = 1; id <= hexCount; ++id) {
-        auto* tile = qobject_cast<TechHex*>(cache->Widgets()->Get(QStringLiteral("TechHex"), this));
+        TechHex* tile = cache->techHexes.Take(this, itemHolder);
         if (!tile)
             return;
-        tile->setParentItem(itemHolder);
-        tile->setScale(1);
         tile->setZ(0);
         tile->setEnabled(true);
         tile->PlaceCentre(HexCentre(id));

@@ -68,7 +68,7 @@ void UIScenarioEditor_Comp_TechIconEdit::CreateIcon() {
     if (techHex || !iconHolder)
         return;
     auto* pools = UIScenarioEditor_CacheManager::For(this);
-    techHex = pools ? qobject_cast<TechHex*>(pools->Widgets()->Get(QStringLiteral("TechHex"), this)) : nullptr;
+    techHex = pools ? pools->techHexes.Take(this, iconHolder) : nullptr;
     if (!techHex)
         return;
     techHex->ShowAsPicture(iconHolder);
@@ -81,11 +81,9 @@ void UIScenarioEditor_Comp_TechIconEdit::Refresh() {
 }
 
 void UIScenarioEditor_Comp_TechIconEdit::Reset() {
-    if (techHex) {
-        techHex->Reset();
+    if (techHex)
         if (auto* pools = UIScenarioEditor_CacheManager::instance)
-            pools->Widgets()->ResetItems(this);
-    }
+            pools->ResetTechHexes(this);
     techHex = nullptr;
     property = nullptr;
     UIScenarioEditor_CompCore::Reset();
