@@ -4,26 +4,11 @@
 #include "shell/boxes/ExternalPages.h"
 #include "shell/boxes/ScenarioSavedConfirmationWindow.h"
 #include "shell/settings/TermsWindow.h"
+#include "shell/text/CLocalisationManager.h"
+#include "support/UrlCatcher.h"
 
 #include <QDesktopServices>
 #include <QTest>
-
-/// Takes the links the app hands to the system while it lives.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    UrlCatcher() {
-        for (const char* scheme : {"mailto", "https"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
-    }
-    ~UrlCatcher() override {
-        for (const char* scheme : {"mailto", "https"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-    Q_INVOKABLE void Open(const QUrl& url) { urls << url.toString(QUrl::FullyEncoded); }
-    QStringList urls;
-};
 
 namespace {
 using Menus = ScreensTest;
@@ -79,6 +64,18 @@ TEST_F(Menus, TheTermsFromTheAboutScreenOnlyShowThem) {
     EXPECT_TRUE(body.startsWith("These terms apply")) << body.toStdString();
     EXPECT_TRUE(body.endsWith("until it is removed.\n\n")) << "every part is followed by a blank line";
     EXPECT_EQ(body.count("\n\n"), 18);
+}
+
+// Longer captions must not set the about screen's button grid resizing itself for ever: the environment fails on
+// the layout's warning.
+TEST_F(Menus, TheAboutScreenSettlesInEveryLanguage) {
+    for (int i = 0; i < CLocalisationManager::GetLanguageNum(); ++i) {
+        CLocalisationManager::SetActiveLanguage(CLocalisationManager::GetLanguageName(i));
+        Tap("ClickAbout");
+        EXPECT_EQ(TopName(), "AboutWindow");
+        Tap("ClickClose");
+    }
+    CLocalisationManager::SetActiveLanguage(QStringLiteral("English"));
 }
 
 TEST_F(Menus, TheTermsBeforePublishingAskForAnAnswerAndReturnHome) {

@@ -13,7 +13,7 @@ UIScenarioEditor_CacheManager* UIScenarioEditor_CacheManager::instance = nullptr
 namespace {
 // The pools are the first step of the boot: later steps and the first screens take rows from them.
 Routine BuildPools() {
-    if (auto* top = WindowManager::instance() ? WindowManager::instance()->GetCurrentWindow() : nullptr)
+    if (auto* top = WindowManager::instance() ? WindowManager::instance()->GetLoadingOrCurrentWindow() : nullptr)
         if (auto* pools = UIScenarioEditor_CacheManager::For(top)) {
             pools->Create();
             pools->CreateUI();

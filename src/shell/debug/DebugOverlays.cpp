@@ -69,7 +69,7 @@ QPointer<QQuickItem>& Installed() {
 
 Routine InstallOverlays() {
     if (auto* stack = WindowManager::instance())
-        debug_overlays::Install(stack->GetCurrentWindow());
+        debug_overlays::Install(stack->GetLoadingOrCurrentWindow());
     co_return;
 }
 

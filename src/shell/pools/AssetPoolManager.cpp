@@ -17,7 +17,7 @@ AssetPoolManager* AssetPoolManager::instance = nullptr;
 namespace {
 // The row pools are made with the editor's pools, before the master data and the library.
 Routine BuildRowPools() {
-    if (auto* top = WindowManager::instance() ? WindowManager::instance()->GetCurrentWindow() : nullptr)
+    if (auto* top = WindowManager::instance() ? WindowManager::instance()->GetLoadingOrCurrentWindow() : nullptr)
         if (auto* pools = AssetPoolManager::For(top); pools && pools->items.empty()) {
             pools->items = AssetPoolManager::DefaultItems();
             try {

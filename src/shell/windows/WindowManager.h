@@ -57,6 +57,9 @@ public:
 
     Window* GetCurrentWindow() const;
     std::vector<Window*> GetCurrentWindows() const;
+    /// The window being loaded, or else the top one: the boot's steps run while their window is still opening,
+    /// before the stack counts it as open.
+    Window* GetLoadingOrCurrentWindow() const { return currentWindow ? currentWindow.data() : GetCurrentWindow(); }
     void SetWindow(Window* window) { currentWindow = window; }
     State GetState() const { return state; }
     bool Busy() const { return state != State::IDLE && state != State::EMPTY; }

@@ -1,4 +1,6 @@
+#include "editor/pools/UIScenarioEditor_CacheManager.h"
 #include "platform/Settings.h"
+#include "shell/pools/AssetPoolManager.h"
 #include "shell/text/CLocalisationManager.h"
 #include "shell/windows/AlertWindow.h"
 #include "support/Driver.h"
@@ -58,5 +60,18 @@ TEST(Boot, CapsAndUnboldsLabelsForCjkAndRestoresThem) {
     CLocalisationManager::SetActiveLanguage(QStringLiteral("English"));
     EXPECT_EQ(caption->property("bold").toBool(), true);
     EXPECT_EQ(caption->property("fontSize").toInt(), own);
+}
+// The boot's first steps run while its window is still opening, before the stack counts it as open.
+TEST(Boot, MakesTheRowPoolsAndTheEditorPoolsBeforeTheMenu) {
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(AssetPoolManager::instance);
+    for (const auto& row : AssetPoolManager::DefaultItems())
+        EXPECT_GE(AssetPoolManager::instance->Available(row.rowClass), std::size_t(row.initialCount))
+            << row.rowClass.toStdString();
+    auto* editor = UIScenarioEditor_CacheManager::instance;
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->selectionItems.Size(), std::size_t(editor->selectionItems.Count()));
+    EXPECT_FALSE(editor->Create()) << "the editor finds its pools made";
 }
 } // namespace
