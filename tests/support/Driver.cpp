@@ -3,7 +3,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <optional>
 
 Driver::Driver(QSize size) : stage(size) {}
 
@@ -16,8 +19,34 @@ QQuickItem* Driver::Focused() {
     return stage.Surface().activeFocusItem();
 }
 
+namespace {
+// "X,Y" in window pixels, as the monkey writes the points it taps and drags between.
+std::optional<QPointF> Point(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^(-?\\d+),(-?\\d+)$"));
+    const auto match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return QPointF(match.captured(1).toInt(), match.captured(2).toInt());
+}
+} // namespace
+
+QQuickItem* Driver::Target(const QString& target) {
+    // "#N" is the Nth control that `list` shows, counting from 0.
+    if (target.startsWith(u'#')) {
+        bool ok = false;
+        const qsizetype index = target.mid(1).toLongLong(&ok);
+        const auto controls = stage.Controls();
+        return ok && index >= 0 && index < qsizetype(controls.size()) ? controls[size_t(index)] : nullptr;
+    }
+    return stage.Find(target);
+}
+
 bool Driver::TapTarget(const QString& target) {
-    QQuickItem* item = stage.Find(target);
+    if (const auto point = Point(target)) {
+        stage.TapAt(*point);
+        return true;
+    }
+    QQuickItem* item = Target(target);
     if (!item) {
         error = QStringLiteral("nothing to tap for ") + target;
         return false;
@@ -49,7 +78,7 @@ bool Driver::Run(const QString& line, QTextStream& out) {
         ok = TapTarget(argument);
     } else if (command == u"type") {
         QQuickItem* field = Focused();
-        if (!field || !field->metaObject()->indexOfProperty("text")) {
+        if (!field || field->metaObject()->indexOfProperty("text") < 0) {
             error = QStringLiteral("no field has the focus");
             return false;
         }
@@ -70,18 +99,30 @@ bool Driver::Run(const QString& line, QTextStream& out) {
         stage.Key(combination.key(), combination.keyboardModifiers());
     } else if (command == u"drag") {
         const QStringList ends = argument.split(QStringLiteral("->"));
-        QQuickItem* from = ends.size() == 2 ? stage.Find(ends[0].trimmed()) : nullptr;
-        QQuickItem* to = ends.size() == 2 ? stage.Find(ends[1].trimmed()) : nullptr;
-        if (!from || !to) {
-            error = QStringLiteral("drag needs two visible controls: ") + argument;
+        std::optional<QPointF> points[2];
+        for (int i = 0; i < 2 && ends.size() == 2; ++i) {
+            points[i] = Point(ends[i].trimmed());
+            if (QQuickItem* item = points[i] ? nullptr : Target(ends[i].trimmed()))
+                points[i] = item->mapToScene(item->boundingRect().center());
+        }
+        if (!points[0] || !points[1]) {
+            error = QStringLiteral("drag needs two visible controls or points: ") + argument;
             return false;
         }
-        stage.Drag(from->mapToScene(from->boundingRect().center()), to->mapToScene(to->boundingRect().center()));
+        stage.Drag(*points[0], *points[1]);
     } else if (command == u"wait") {
         stage.Time().Pass(argument.toDouble());
     } else if (command == u"open") {
         // As an archive named on the command line or opened from outside arrives.
         root.OpenArchive(argument);
+    } else if (command == u"size") {
+        const QStringList sides = argument.split(u'x');
+        const QSize size = sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
+        if (size.width() < 320 || size.height() < 240) {
+            error = QStringLiteral("the size is WIDTHxHEIGHT, as 1600x720: ") + argument;
+            return false;
+        }
+        stage.Resize(size);
     } else if (command == u"pick") {
         host.picks.push_back(argument);
     } else if (command == u"window") {

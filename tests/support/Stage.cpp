@@ -76,6 +76,11 @@ void Stage::Tap(QQuickItem* item) {
     QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
 }
 
+void Stage::TapAt(QPointF point) {
+    window.grabWindow();
+    QTest::mouseClick(&window, Qt::LeftButton, {}, point.toPoint());
+}
+
 void Stage::Touch(QQuickItem* item) {
     static QPointingDevice* screen = QTest::createTouchDevice();
     window.grabWindow();

@@ -28,6 +28,8 @@ public:
     QQuickItem* Find(const QString& operationOrText);
     /// A press and release at the centre of the item, as a finger or mouse would.
     void Tap(QQuickItem* item);
+    /// The same at a point of the window.
+    void TapAt(QPointF point);
     /// The same with a finger on a touch screen.
     void Touch(QQuickItem* item);
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});

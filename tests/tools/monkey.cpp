@@ -1,0 +1,716 @@
+// Random taps, drags, keys and texts through the real app from a fixed seed. After each action the app must settle
+// with a sound window stack and nothing warned; now and then Escape must lead back to a known screen; and the live
+// objects at the main menu must not grow over the run. Ends with the window classes it reached.
+//   monkey [--seed N] [--actions N] [--trace] [--look N]
+// It stops with exit code 1 at the first fault, printing the seed, the action's number and the actions before it,
+// written as `build/bin/drive` commands.
+#include "account/User.h"
+#include "platform/Resources.h"
+#include "platform/Settings.h"
+#include "shell/windows/WindowManager.h"
+#include "support/Driver.h"
+#include "support/UrlCatcher.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QMetaType>
+#include <QTextStream>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <random>
+#include <set>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+#include <sanitizer/common_interface_defs.h>
+#define QM_SANITIZED 1
+#endif
+
+// Qt calls the entries of this exported table from every QObject's constructor and destructor when they are set; it
+// is how object counts are taken without a debugger. Index 1 is the table's size, 2 the Qt version, 3 and 4 the
+// two callbacks.
+extern quintptr Q_CORE_EXPORT qtHookData[];
+
+namespace {
+std::atomic<long> liveObjects{0};
+using ObjectHook = void (*)(QObject*);
+ObjectHook nextAdd = nullptr;
+ObjectHook nextRemove = nullptr;
+
+void CountAdd(QObject* object) {
+    liveObjects.fetch_add(1, std::memory_order_relaxed);
+    if (nextAdd)
+        nextAdd(object);
+}
+
+void CountRemove(QObject* object) {
+    liveObjects.fetch_sub(1, std::memory_order_relaxed);
+    if (nextRemove)
+        nextRemove(object);
+}
+
+bool CountObjects() {
+    if (qtHookData[1] < 5 || qtHookData[2] != QT_VERSION)
+        return false;
+    nextAdd = reinterpret_cast<ObjectHook>(qtHookData[3]);
+    nextRemove = reinterpret_cast<ObjectHook>(qtHookData[4]);
+    qtHookData[3] = reinterpret_cast<quintptr>(&CountAdd);
+    qtHookData[4] = reinterpret_cast<quintptr>(&CountRemove);
+    return true;
+}
+
+long ResidentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// Warnings that the monkey's own hostile input rightly causes: a picked file that is no picture or no language file,
+// or a text that no field takes. Every other warning of the app, and any of Qt or QML, is a fault.
+const char* const expectedWarnings[] = {
+    "In-built texture not found",        // built-in icons that the data does not ship yet
+    "The image could not be read",       // a language file or a missing file picked as a picture
+    "the name is not a plain file name", // Save As under a name too long for a folder, refused with a message
+};
+
+QStringList warnings;
+bool printAll = false;
+
+void Handler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool bad = type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;
+    if (printAll || bad)
+        fprintf(stderr, "[%s] %s\n", context.category ? context.category : "", qUtf8Printable(message));
+    if (!bad)
+        return;
+    for (const char* fragment : expectedWarnings)
+        if (message.contains(QLatin1String(fragment)))
+            return;
+    warnings << QString::fromUtf8(context.category ? context.category : "") + QStringLiteral(": ") + message;
+}
+
+// What a crash prints: kept ready as plain bytes, since a signal handler may not build texts.
+char crashNote[16384] = "the monkey had not started\n";
+
+void WriteCrashNote() {
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, crashNote, strlen(crashNote));
+}
+
+void OnFatalSignal(int signal) {
+    WriteCrashNote();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void OnTimeout(int) {
+    static const char note[] = "\nthe action ran for more than two minutes\n";
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, note, sizeof note - 1);
+    WriteCrashNote();
+    _exit(3);
+}
+
+// Texts that authors and attackers type: empty, long, other scripts, paths, numbers at their edges, markup.
+const QString texts[] = {
+    QString(),
+    QStringLiteral("a"),
+    QStringLiteral("Grey Winter"),
+    QString(300, u'x'),
+    QStringLiteral("Ünïcødé 病毒 ウイルス 바이러스 вирус العربية 🦠"),
+    QStringLiteral("../x"),
+    QStringLiteral("../../../../tmp/escape"),
+    QStringLiteral("/etc/passwd"),
+    QStringLiteral("a/b\\c:d*e?f"),
+    QStringLiteral("0"),
+    QStringLiteral("-1"),
+    QStringLiteral("3.5"),
+    QStringLiteral("1e308"),
+    QStringLiteral("-1e308"),
+    QStringLiteral("NaN"),
+    QStringLiteral("inf"),
+    QStringLiteral("2147483648"),
+    QStringLiteral("-9223372036854775809"),
+    QStringLiteral("0x1F"),
+    QStringLiteral("<b>bold</b><img src=\"http://127.0.0.1/x.png\">"),
+    QStringLiteral("\"quoted\";=\"tag\""),
+    QStringLiteral("%1 %2 {0} {1}"),
+    QStringLiteral("__autosave__"),
+    QStringLiteral("   spaced   "),
+};
+
+const char* const keys[] = {"Escape", "Back",   "Return",    "Enter", "Tab",    "Shift+Tab", "Left", "Right", "Up",
+                            "Down",   "Delete", "Backspace", "Space", "PgDown", "Home",      "End",  "Ctrl+A"};
+
+const QSize sizes[] = {{1280, 720}, {1600, 720}, {1024, 768}};
+
+// Operations that lead away from where the monkey is; taken less often so that it goes deeper.
+bool LeadsAway(const QString& operation) {
+    static const QStringList away = {QStringLiteral("ClickBack"),     QStringLiteral("ClickHome"),
+                                     QStringLiteral("ClickMainMenu"), QStringLiteral("ClickClose"),
+                                     QStringLiteral("ClickCancel"),   QStringLiteral("ClickExit"),
+                                     QStringLiteral("ClickNo"),       QStringLiteral("ClickedClose")};
+    return away.contains(operation);
+}
+
+// The windows that a long run must reach: every hub, page, list, picker, the event window and its overlays, the
+// settings and the scenario lists.
+const char* const mustReach[] = {
+    "MainMenuWindow",
+    "CreateMenuWindow",
+    "ShareMenuWindow",
+    "SettingsWindow",
+    "AboutWindow",
+    "LoadScenarioWindow",
+    "UIScenarioEditor_Home_Window",
+    "UIScenarioEditor_ScenarioData_Window",
+    "UIScenarioEditor_DiseaseLab_Window",
+    "UIScenarioEditor_WorldLab_Window",
+    "UIScenarioEditor_GovActionsLab_Window",
+    "UIScenarioEditor_EventsLab_Window",
+    "UIScenarioEditor_LabCore_Window",
+    "UIScenarioEditor_TechGrid_Window",
+    "UIScenarioEditor_TechCore_Window",
+    "UIScenarioEditor_WorldMap_Window",
+    "UIScenarioEditor_CountryCore_Window",
+    "UIScenarioEditor_GovActionsList_Window",
+    "UIScenarioEditor_GovActionCore_Window",
+    "UIScenarioEditor_EventsList_Window",
+    "UIScenarioEditor_EventCore_Window",
+    "UIScenarioEditor_Options_Window",
+    "UIScenarioEditor_SaveAs_Window",
+    "UIScenarioEditor_ChooseIcon_Window",
+    "UIScenarioEditor_Comp_Selection_Window",
+    "UIScenarioEditor_Comp_Event_Select_Variable_Window",
+    "UIScenarioEditor_Event_Condition_Expression_Window",
+    "UIScenarioEditor_Event_Outcome_Expression_Window",
+    "AlertWindow",
+    "CompInfoWindow",
+};
+
+struct Options {
+    quint32 seed = 1;
+    int actions = 600;
+    bool trace = false;
+    // Before this action, what the top window shows goes to standard output and a picture of it to a file.
+    int look = 0;
+};
+
+class Monkey {
+public:
+    Monkey(Options options, bool counting) : options(options), counting(counting), random(options.seed) {}
+
+    int Run();
+
+private:
+    bool Boot();
+    void Reboot(const char* why);
+    bool Step(int number);
+    bool Act(const QString& line);
+    QString Choose();
+    QString ChooseTap(const std::vector<QQuickItem*>& controls);
+    QString TapOn(const std::vector<QQuickItem*>& controls, size_t index);
+    QString TowardsUntried(const std::vector<QQuickItem*>& controls);
+    bool Sound(QString* why);
+    bool ReturnsToKnownScreen(QString* why);
+    bool ToMainMenu();
+    void Sample();
+    void Note(const QString& line);
+    int Fail(int number, const QString& why);
+    QString TopName() const;
+    QString Place() const;
+    bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(random) < p; }
+    size_t Below(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); }
+
+    Options options;
+    bool counting;
+    std::mt19937 random;
+    std::unique_ptr<Driver> driver;
+    Subscription opened;
+    QSize size{1280, 720};
+    QString sampleImage;
+    QString sampleLanguageFile;
+    std::deque<QString> recent;
+    // Openings of each window class.
+    std::map<QString, int> reached;
+    // Actions spent at each place (the top window, and the one under it for a box), and where each place's
+    // operations led.
+    std::map<QString, int> visits;
+    std::map<QString, std::set<QString>> operationsAt;
+    std::map<std::pair<QString, QString>, QString> ledTo;
+    std::pair<QString, QString> pendingTap;
+    QString lastTop;
+    int sameTop = 0;
+    int reboots = 0;
+    // Live objects and resident memory each time the main menu stood alone since the last reboot or new place.
+    std::vector<std::pair<long, long>> atMenu;
+};
+
+QString Monkey::TopName() const {
+    Window* top = driver ? driver->stage.Top() : nullptr;
+    return top ? top->ClassName() : QStringLiteral("none");
+}
+
+QString Monkey::Place() const {
+    // A box is told apart by the screen it stands on: a question on the editor's home leads elsewhere than one on
+    // a list.
+    const auto windows = driver->stage.Manager().GetCurrentWindows();
+    QString place = TopName();
+    if (windows.size() >= 2)
+        place += u'@' + windows[windows.size() - 2]->ClassName();
+    return place;
+}
+
+bool Monkey::Boot() {
+    driver = std::make_unique<Driver>(size);
+    // Some windows close by themselves before the app settles: each opening counts.
+    opened = driver->stage.Manager().OnWindowOpen.Add([this](Window* window) { ++reached[window->ClassName()]; });
+    return driver->Boot();
+}
+
+void Monkey::Reboot(const char* why) {
+    Note(QStringLiteral("# reboot: ") + QString::fromUtf8(why));
+    ++reboots;
+    atMenu.clear();
+    driver->root.OnQuit();
+    User::Shutdown();
+    opened.Reset();
+    driver.reset();
+    Settings::Reload();
+    if (!Boot())
+        warnings << QStringLiteral("the app did not finish starting again");
+}
+
+void Monkey::Note(const QString& line) {
+    if (options.trace)
+        fprintf(stderr, "%s\n", qUtf8Printable(line));
+    recent.push_back(line);
+    while (recent.size() > 20)
+        recent.pop_front();
+}
+
+bool Monkey::Act(const QString& line) {
+    Note(line);
+    QString listing;
+    QTextStream out(&listing);
+    if (!driver->Run(line, out)) {
+        warnings << driver->error;
+        return false;
+    }
+    return true;
+}
+
+QString Monkey::ChooseTap(const std::vector<QQuickItem*>& controls) {
+    const QString place = Place();
+    const double here = visits[place] + 1;
+    std::vector<double> weights;
+    for (QQuickItem* item : controls) {
+        const QString operation = item->property("operation").toString();
+        double weight = 0;
+        if (item->property("multiline").isValid())
+            weight = 1;
+        else if (!operation.isEmpty() && item->isEnabled()) {
+            // Towards what it has not seen: an operation not tried yet, or one that led to a place less visited
+            // than this one.
+            const auto led = ledTo.find({place, operation});
+            if (led == ledTo.end())
+                weight = LeadsAway(operation) ? 3 : 12;
+            else
+                weight = std::clamp(here / (visits[led->second] + 1), 0.25, 20.0);
+        }
+        weights.push_back(weight);
+    }
+    double total = 0;
+    for (double weight : weights)
+        total += weight;
+    if (total == 0)
+        return {};
+    double pick = std::uniform_real_distribution<double>(0, total)(random);
+    for (size_t i = 0; i < controls.size(); ++i) {
+        pick -= weights[i];
+        if (weights[i] > 0 && pick <= 0)
+            return TapOn(controls, i);
+    }
+    return {};
+}
+
+QString Monkey::TapOn(const std::vector<QQuickItem*>& controls, size_t index) {
+    const QString operation = controls[index]->property("operation").toString();
+    if (!operation.isEmpty())
+        pendingTap = {Place(), operation};
+    return QStringLiteral("tap #") + QString::number(index);
+}
+
+// The first step of the shortest known way to a place that still has operations to try.
+QString Monkey::TowardsUntried(const std::vector<QQuickItem*>& controls) {
+    auto untried = [this](const QString& place) {
+        for (const QString& operation : operationsAt[place])
+            if (!ledTo.contains({place, operation}))
+                return true;
+        return false;
+    };
+    const QString start = Place();
+    if (untried(start))
+        return {};
+    std::map<QString, std::vector<std::pair<QString, QString>>> edges;
+    for (const auto& [from, to] : ledTo)
+        if (from.first != to)
+            edges[from.first].push_back({from.second, to});
+    std::map<QString, QString> firstStep{{start, QString()}};
+    std::deque<QString> queue{start};
+    while (!queue.empty()) {
+        const QString place = queue.front();
+        queue.pop_front();
+        if (place != start && untried(place)) {
+            const QString& operation = firstStep[place];
+            for (size_t i = 0; i < controls.size(); ++i)
+                if (controls[i]->isEnabled() && controls[i]->property("operation").toString() == operation)
+                    return TapOn(controls, i);
+            return {};
+        }
+        for (const auto& [operation, to] : edges[place])
+            if (!firstStep.contains(to)) {
+                firstStep[to] = place == start ? operation : firstStep[place];
+                queue.push_back(to);
+            }
+    }
+    return {};
+}
+
+QString Monkey::Choose() {
+    const auto controls = driver->stage.Controls();
+    const QSize shown = driver->stage.Surface().size();
+    auto point = [&]() -> QString {
+        return QString::number(Below(size_t(shown.width()))) + u',' + QString::number(Below(size_t(shown.height())));
+    };
+    // A drag starts and ends inside the window, on controls in view.
+    std::vector<size_t> inView;
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (QRectF(QPointF(), shown).contains(controls[i]->mapToScene(controls[i]->boundingRect().center())))
+            inView.push_back(i);
+    auto anyControl = [&]() -> QString { return QStringLiteral("#") + QString::number(inView[Below(inView.size())]); };
+    QQuickItem* focused = driver->stage.Surface().activeFocusItem();
+    const bool typing = focused && focused->metaObject()->indexOfProperty("text") >= 0 &&
+                        focused->metaObject()->indexOfProperty("cursorPosition") >= 0;
+    auto& seen = operationsAt[Place()];
+    for (QQuickItem* item : controls)
+        if (item->isEnabled() && !item->property("operation").toString().isEmpty())
+            seen.insert(item->property("operation").toString());
+    const double roll = std::uniform_real_distribution<double>(0, 1)(random);
+    if (Chance(0.3)) {
+        const QString step = TowardsUntried(controls);
+        if (!step.isEmpty())
+            return step;
+    }
+    if (typing && roll < 0.35)
+        return QStringLiteral("type ") + texts[Below(std::size(texts))];
+    if (roll < 0.62 && !controls.empty()) {
+        // A picker asks the host for a file: sometimes one is ready for it, a good one or a bad one.
+        if (Chance(0.15) && driver->host.picks.empty()) {
+            const QString files[] = {sampleImage, sampleLanguageFile, QStringLiteral("/nonexistent/x.png"),
+                                     QStringLiteral("../x")};
+            return QStringLiteral("pick ") + files[Below(std::size(files))];
+        }
+        const QString tap = ChooseTap(controls);
+        if (!tap.isEmpty())
+            return tap;
+    }
+    if (roll < 0.67)
+        return QStringLiteral("tap ") + point();
+    if (roll < 0.75) {
+        if (inView.size() >= 2 && Chance(0.6))
+            return QStringLiteral("drag ") + anyControl() + QStringLiteral(" -> ") + anyControl();
+        return QStringLiteral("drag ") + point() + QStringLiteral(" -> ") + point();
+    }
+    if (roll < 0.93) {
+        // Escape and Back leave the screen: fewer of them, so that the monkey stays to look around.
+        const size_t key = Below(std::size(keys));
+        if (key < 2 && Chance(0.6))
+            return QStringLiteral("key ") + QString::fromLatin1(keys[2 + Below(std::size(keys) - 2)]);
+        return QStringLiteral("key ") + QString::fromLatin1(keys[key]);
+    }
+    if (roll < 0.995) {
+        // Now and then long enough for the timed autosave.
+        if (Chance(0.02))
+            return QStringLiteral("wait 121");
+        return QStringLiteral("wait ") + QString::number(1 + Below(4));
+    }
+    const QSize next = sizes[Below(std::size(sizes))];
+    return QStringLiteral("size ") + QString::number(next.width()) + u'x' + QString::number(next.height());
+}
+
+bool Monkey::Sound(QString* why) {
+    auto& stack = driver->stage.Manager();
+    const auto windows = stack.GetCurrentWindows();
+    if (windows.empty()) {
+        *why = QStringLiteral("no window is open");
+        return false;
+    }
+    std::set<Window*> distinct(windows.begin(), windows.end());
+    if (distinct.size() != windows.size()) {
+        *why = QStringLiteral("the stack holds a window twice");
+        return false;
+    }
+    Window* top = windows.back();
+    if (!top->isEnabled()) {
+        *why = QStringLiteral("the top window ") + top->ClassName() + QStringLiteral(" takes no input");
+        return false;
+    }
+    for (Window* window : windows)
+        if (window != top && window->isEnabled()) {
+            *why = QStringLiteral("the covered window ") + window->ClassName() + QStringLiteral(" takes input");
+            return false;
+        }
+    return true;
+}
+
+// Escape, with Yes for a question that stands in the way, leads back to the editor's home or the main menu.
+bool Monkey::ReturnsToKnownScreen(QString* why) {
+    QStringList path;
+    for (int press = 0; press < 16; ++press) {
+        const QString top = TopName();
+        path << top;
+        if (top == u"MainMenuWindow" || top == u"UIScenarioEditor_Home_Window")
+            return true;
+        const QString line = top == u"AlertWindow" && press > 0 && path[press - 1] == u"AlertWindow"
+                                 ? QStringLiteral("tap ClickYes")
+                                 : QStringLiteral("key Escape");
+        if (!Act(line))
+            return false;
+        if (top == TopName() && line == u"key Escape" && !driver->stage.Find(QStringLiteral("ClickYes"))) {
+            // Escape did nothing here: the window has no way back but its own buttons.
+            for (const char* way : {"ClickBack", "ClickClose", "ClickOK", "ClickOk", "ClickCancel"})
+                if (driver->stage.Find(QString::fromLatin1(way))) {
+                    if (!Act(QStringLiteral("tap ") + QString::fromLatin1(way)))
+                        return false;
+                    break;
+                }
+        }
+    }
+    *why = QStringLiteral("Escape does not lead back to a known screen: ") + path.join(QStringLiteral(" > "));
+    return false;
+}
+
+bool Monkey::ToMainMenu() {
+    QString why;
+    for (int step = 0; step < 8 && TopName() != u"MainMenuWindow"; ++step) {
+        if (!ReturnsToKnownScreen(&why))
+            return false;
+        if (TopName() == u"UIScenarioEditor_Home_Window") {
+            if (!Act(QStringLiteral("tap ClickBack")))
+                return false;
+            if (TopName() == u"AlertWindow" && !Act(QStringLiteral("tap ClickYes")))
+                return false;
+        }
+    }
+    return TopName() == u"MainMenuWindow";
+}
+
+void Monkey::Sample() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    atMenu.emplace_back(liveObjects.load(), ResidentKiB());
+}
+
+int Monkey::Fail(int number, const QString& why) {
+    QTextStream err(stderr);
+    err << "\nFAULT at action " << number << " of seed " << options.seed << " on " << TopName() << ":\n  " << why
+        << "\n";
+    for (const QString& warning : warnings)
+        if (warning != why)
+            err << "  " << warning << "\n";
+    err << "The last actions:\n";
+    for (const QString& line : recent)
+        err << "  " << line << "\n";
+    return 1;
+}
+
+bool Monkey::Step(int number) {
+    if (number == options.look) {
+        QTextStream out(stdout);
+        driver->Run(QStringLiteral("list"), out);
+        const QString shot = QStringLiteral("monkey-") + QString::number(number) + QStringLiteral(".png");
+        driver->Run(QStringLiteral("shot ") + shot, out);
+        out << "wrote " << shot << "\n";
+    }
+    const QString line = Choose();
+    // The note a crash prints is built before the action that may crash.
+    QByteArray note = "\nCRASH at action " + QByteArray::number(number) + " of seed " +
+                      QByteArray::number(options.seed) + " on " + TopName().toUtf8() + "; the last actions:\n";
+    for (const QString& earlier : recent)
+        note += "  " + earlier.toUtf8() + '\n';
+    note += "  " + line.toUtf8() + '\n';
+    qstrncpy(crashNote, note.right(sizeof crashNote - 1).constData(), sizeof crashNote);
+    if (line.startsWith(QStringLiteral("size ")))
+        size = QSize(line.mid(5).section(u'x', 0, 0).toInt(), line.section(u'x', 1).toInt());
+    return Act(line);
+}
+
+int Monkey::Run() {
+    const QString samples = QDir::tempPath() + QStringLiteral("/quillmere-monkey-samples");
+    QDir().mkpath(samples);
+    sampleImage = samples + QStringLiteral("/picture.png");
+    QImage picture(96, 64, QImage::Format_ARGB32);
+    picture.fill(QColor(200, 120, 40));
+    picture.save(sampleImage);
+    sampleLanguageFile = samples + QStringLiteral("/de.txt");
+    QFile language(sampleLanguageFile);
+    if (language.open(QIODevice::WriteOnly))
+        language.write("\"scen_title\" = \"Grauer Winter\";\n");
+    language.close();
+
+    if (!Boot())
+        return Fail(0, QStringLiteral("the app did not finish starting"));
+    QString why;
+    for (int number = 1; number <= options.actions; ++number) {
+        alarm(120);
+        bool ok = Step(number);
+        if (ok && !warnings.isEmpty())
+            ok = false;
+        if (ok && !Sound(&why)) {
+            warnings << why;
+            ok = false;
+        }
+        const QString top = TopName();
+        const QString place = Place();
+        if (!visits.contains(place))
+            atMenu.clear();
+        ++visits[place];
+        if (!pendingTap.first.isEmpty())
+            ledTo[pendingTap] = place;
+        pendingTap = {};
+        sameTop = top == lastTop ? sameTop + 1 : 0;
+        lastTop = top;
+        // Every so often, and when the monkey has stayed long on one window, check the way back.
+        if (ok && (number % 250 == 0 || sameTop > 80)) {
+            ok = ReturnsToKnownScreen(&why);
+            if (!ok)
+                warnings << why;
+            sameTop = 0;
+        }
+        // No reboot in the second half, which the memory check looks at.
+        if (ok && number < options.actions / 2 && Chance(0.002))
+            Reboot("now and then, as a person quits and starts again");
+        if (ok && !warnings.isEmpty())
+            ok = false;
+        if (!ok)
+            return Fail(number, warnings.value(0));
+        if (driver->stage.Manager().GetCurrentWindows().size() == 1 && TopName() == u"MainMenuWindow")
+            Sample();
+    }
+    alarm(120);
+    if (!ToMainMenu() || !warnings.isEmpty())
+        return Fail(options.actions, warnings.value(0, QStringLiteral("the main menu cannot be reached")));
+    Sample();
+    alarm(0);
+
+    QTextStream out(stdout);
+    const QStringList templates = QDir(QStringLiteral(":/UI/Windows")).entryList({QStringLiteral("*.qml")});
+    QStringList all;
+    for (const QString& file : templates) {
+        const QString name = QFileInfo(file).baseName();
+        const QMetaType type = QMetaType::fromName((name + QStringLiteral("*")).toUtf8());
+        if (type.metaObject() && type.metaObject()->inherits(&Window::staticMetaObject))
+            all << name;
+    }
+    QStringList missed;
+    for (const QString& name : all)
+        if (!reached.contains(name))
+            missed << name;
+    out << options.actions << " actions of seed " << options.seed << ", " << reboots << " reboots; reached "
+        << all.size() - missed.size() << " of " << all.size() << " window classes\n";
+    std::map<QString, int> onTop;
+    for (const auto& [place, count] : visits)
+        onTop[place.section(u'@', 0, 0)] += count;
+    for (const auto& [name, count] : reached)
+        out << "  " << name << ": opened " << count << ", on top for " << onTop[name] << " actions\n";
+    if (!missed.isEmpty())
+        out << "not reached: " << missed.join(u' ') << "\n";
+
+    bool fine = true;
+    if (options.actions >= 10000) {
+        QStringList lacking;
+        for (const char* name : mustReach)
+            if (!reached.contains(QString::fromLatin1(name)))
+                lacking << QString::fromLatin1(name);
+        if (!lacking.isEmpty()) {
+            out << "FAULT: a long run must reach " << lacking.join(u' ') << "\n";
+            fine = false;
+        }
+    }
+    // Pools and caches grow when a screen or a longer list is first shown, so only the samples taken since the
+    // monkey last found a new place judge the growth: the end may exceed the first of them by a small margin.
+    const auto [firstObjects, firstKiB] = atMenu.front();
+    const auto [lastObjects, lastKiB] = atMenu.back();
+    out << "live objects at the main menu: " << atMenu.size() << " visits since the last new place, " << firstObjects
+        << " at the first, " << lastObjects << " at the end; resident memory " << firstKiB << " KiB, then " << lastKiB
+        << " KiB\n";
+    if (counting && lastObjects > firstObjects + firstObjects / 10 + 300) {
+        out << "FAULT: the live objects grew by " << lastObjects - firstObjects << "\n";
+        fine = false;
+    }
+    if (!counting && lastKiB > firstKiB + firstKiB / 5) {
+        out << "FAULT: the resident memory grew by " << lastKiB - firstKiB << " KiB\n";
+        fine = false;
+    }
+    out << (fine ? "1 passed, 0 failed\n" : "0 passed, 1 failed\n");
+    return fine ? 0 : 1;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument = argv[i];
+        if (argument == "--seed" && i + 1 < argc)
+            options.seed = QByteArray(argv[++i]).toUInt();
+        else if (argument == "--actions" && i + 1 < argc)
+            options.actions = std::max(1, QByteArray(argv[++i]).toInt());
+        else if (argument == "--look" && i + 1 < argc)
+            options.look = QByteArray(argv[++i]).toInt();
+        else if (argument == "--trace")
+            options.trace = true;
+        else {
+            fprintf(stderr, "monkey [--seed N] [--actions N] [--trace] [--look N]\n");
+            return 2;
+        }
+    }
+    const bool counting = CountObjects();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    // Everything the run writes stays in a data folder of its own.
+    const QString data = QDir::tempPath() + QStringLiteral("/quillmere-monkey-") + QString::number(getpid());
+    QDir().mkpath(data + QStringLiteral("/runtime"));
+    QFile::setPermissions(data + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_DATA_HOME", data.toUtf8());
+    qputenv("XDG_RUNTIME_DIR", (data + QStringLiteral("/runtime")).toUtf8());
+    qunsetenv("QUILLMERE_SERVICE_URL");
+    printAll = qEnvironmentVariableIsSet("QUILLMERE_TEST_VERBOSE");
+    qInstallMessageHandler(Handler);
+#ifdef QM_SANITIZED
+    __sanitizer_set_death_callback(WriteCrashNote);
+#endif
+    for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
+        std::signal(signal, OnFatalSignal);
+    std::signal(SIGALRM, OnTimeout);
+    QApplication app(argc, argv);
+    const UrlCatcher pages;
+    if (!counting)
+        fprintf(stderr, "This Qt does not count objects: the memory check compares resident memory only\n");
+    const int result = Monkey(options, counting).Run();
+    QDir(data).removeRecursively();
+    return result;
+}
