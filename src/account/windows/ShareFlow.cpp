@@ -4,6 +4,7 @@
 #include "document/labs/ScenarioData.h"
 #include "document/properties/IconProperty.h"
 #include "platform/Images.h"
+#include "platform/ui/PictureProvider.h"
 #include "shell/text/CLocalisationManager.h"
 
 const ShareFlow& ShareFlow::Publish() {
@@ -49,11 +50,7 @@ QString IconSource(CustomScenario& scenario) {
     else if (scenario.scenarioData && scenario.scenarioData->customIcon &&
              !scenario.scenarioData->customIcon->value.isEmpty())
         image = scenario.scenarioData->customIcon->GetTexture();
-    if (image.isNull())
-        return {};
-    // Icons are small; an address that carries the picture needs no image provider and redraws when it changes.
-    return QStringLiteral("data:image/png;base64,") +
-           QString::fromLatin1(images::EncodePng(images::Resize(image, 96, 96)).toBase64());
+    return PictureProvider::Source(image.isNull() ? image : images::Resize(image, 96, 96));
 }
 
 QString DescriptionOf(const CustomScenario& scenario) {

@@ -3,12 +3,14 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/IconProvider.h"
 #include "platform/ui/Palette.h"
+#include "platform/ui/PictureProvider.h"
 
 #include <QCoreApplication>
 
 Scene::Scene(QSize size) {
     ui::RegisterControls();
     engine.addImageProvider(QStringLiteral("icons"), new IconProvider);
+    engine.addImageProvider(QStringLiteral("pictures"), new PictureProvider);
     window.setTitle(QStringLiteral("Quillmere"));
     window.setColor(Palette::background());
     window.setMinimumSize({640, 360});
