@@ -5,26 +5,12 @@ UIScenarioEditor_Comp_LongText {
     id: comp
 
     width: parent ? parent.width : 0
-    height: row.implicitHeight
+    height: look.implicitHeight
 
-    PropertyRow {
-        id: row
+    FieldRow {
+        id: look
 
-        width: comp.width
-        height: comp.height
-        title: comp.title
-        hasHelp: comp.hasHelp
+        comp: comp
         wide: true
-
-        TextEntry {
-            width: parent.width
-            text: comp.text
-            placeholder: comp.placeholder
-            limit: comp.limit
-            numeric: comp.numeric
-            multiline: true
-            onTyping: text => comp.Typing(text)
-            onEdited: text => comp.OnEndEdit(text)
-        }
     }
 }

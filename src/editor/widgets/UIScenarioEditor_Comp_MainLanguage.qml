@@ -5,22 +5,11 @@ UIScenarioEditor_Comp_MainLanguage {
     id: comp
 
     width: parent ? parent.width : 0
-    height: row.implicitHeight
+    height: look.implicitHeight
 
-    PropertyRow {
-        id: row
+    ChoiceRow {
+        id: look
 
-        width: comp.width
-        height: comp.height
-        title: comp.title
-        hasHelp: comp.hasHelp
-
-        ChoiceLine {
-            width: parent.width
-            text: comp.selection
-            changeable: comp.changeable
-            clearable: comp.clearable
-            accessibleName: comp.title
-        }
+        comp: comp
     }
 }
