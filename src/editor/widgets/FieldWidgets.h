@@ -75,49 +75,25 @@ public:
     using UIScenarioEditor_Comp_Text::UIScenarioEditor_Comp_Text;
 };
 
-class UIScenarioEditor_Comp_Integer : public TypedField<IntegerProperty> {
-    Q_OBJECT
+/// A number field over one property class: it shows the value in the file form and commits what parses. (A
+/// macro, not a template: each widget is a type of its own to the templates, and moc reads no class templates.)
+#define NUMBER_FIELD(Name, P)                                                                                          \
+    class Name : public TypedField<P> {                                                                                \
+        Q_OBJECT                                                                                                       \
+                                                                                                                       \
+    public:                                                                                                            \
+        using TypedField::TypedField;                                                                                  \
+                                                                                                                       \
+    protected:                                                                                                         \
+        QString Format() const override;                                                                               \
+        void Commit(const QString& text) override;                                                                     \
+    };
 
-public:
-    using TypedField::TypedField;
-
-protected:
-    QString Format() const override;
-    void Commit(const QString& text) override;
-};
-
-class UIScenarioEditor_Comp_Float : public TypedField<FloatProperty> {
-    Q_OBJECT
-
-public:
-    using TypedField::TypedField;
-
-protected:
-    QString Format() const override;
-    void Commit(const QString& text) override;
-};
-
-class UIScenarioEditor_Comp_Double : public TypedField<DoubleProperty> {
-    Q_OBJECT
-
-public:
-    using TypedField::TypedField;
-
-protected:
-    QString Format() const override;
-    void Commit(const QString& text) override;
-};
-
-class UIScenarioEditor_Comp_Long : public TypedField<LongProperty> {
-    Q_OBJECT
-
-public:
-    using TypedField::TypedField;
-
-protected:
-    QString Format() const override;
-    void Commit(const QString& text) override;
-};
+NUMBER_FIELD(UIScenarioEditor_Comp_Integer, IntegerProperty)
+NUMBER_FIELD(UIScenarioEditor_Comp_Float, FloatProperty)
+NUMBER_FIELD(UIScenarioEditor_Comp_Double, DoubleProperty)
+NUMBER_FIELD(UIScenarioEditor_Comp_Long, LongProperty)
+#undef NUMBER_FIELD
 
 /// A read-only line of text between the other widgets.
 class UIScenarioEditor_Comp_Label : public UIScenarioEditor_CompCore {
