@@ -49,6 +49,20 @@ Conversion Number(const QString& text, datalist::Value& value) {
     return result;
 }
 
+// A number of one of the four number kinds, stored in `value` when it converts.
+Conversion NumberOfKind(datalist::Kind kind, const QString& text, datalist::Value& value) {
+    switch (kind) {
+    case datalist::Kind::Int:
+        return Number<std::int32_t>(text, value);
+    case datalist::Kind::Long:
+        return Number<std::int64_t>(text, value);
+    case datalist::Kind::Float:
+        return Number<float>(text, value);
+    default:
+        return Number<double>(text, value);
+    }
+}
+
 // The conversion of the keyed reader: a text in the wrong format gives the number that ParseBool makes of it.
 Conversion ConvertKeyed(const datalist::Member& member, const QString& text, datalist::Value& value) {
     using datalist::Kind;
@@ -70,16 +84,10 @@ Conversion ConvertKeyed(const datalist::Member& member, const QString& text, dat
     case Kind::Vector2:
         return Conversion::OutOfRange;
     case Kind::Int:
-        result = Number<std::int32_t>(text, value);
-        break;
     case Kind::Long:
-        result = Number<std::int64_t>(text, value);
-        break;
     case Kind::Float:
-        result = Number<float>(text, value);
-        break;
     case Kind::Double:
-        result = Number<double>(text, value);
+        result = NumberOfKind(member.kind, text, value);
         break;
     }
     if (result != Conversion::BadFormat)
@@ -139,16 +147,10 @@ bool ConvertSingle(const datalist::Member& member, const QString& text, datalist
         return true;
     }
     case Kind::Int:
-        result = Number<std::int32_t>(text, value);
-        break;
     case Kind::Long:
-        result = Number<std::int64_t>(text, value);
-        break;
     case Kind::Float:
-        result = Number<float>(text, value);
-        break;
     case Kind::Double:
-        result = Number<double>(text, value);
+        result = NumberOfKind(member.kind, text, value);
         break;
     }
     if (result == Conversion::Done)
