@@ -94,30 +94,26 @@ std::vector<int> ExpressionRows::CloseChoices(std::size_t index) const {
 }
 
 void ExpressionRows::SetOpen(std::size_t index, int count) {
-    if (index >= rows.size())
-        return;
-    const int old = rows[index].open;
-    rows[index].open = std::clamp(count, 0, OpenLimit(index));
-    if (rows[index].open > 0 && rows[index].close > 0) {
-        const int removed = rows[index].close;
-        rows[index].close = 0;
-        Moved(index, Kind::Close, -removed);
-    }
-    Moved(index, Kind::Open, rows[index].open - old);
-    Changed.Raise();
+    SetBrackets(index, Kind::Open, count);
 }
 
 void ExpressionRows::SetClose(std::size_t index, int count) {
+    SetBrackets(index, Kind::Close, count);
+}
+
+void ExpressionRows::SetBrackets(std::size_t index, Kind kind, int count) {
     if (index >= rows.size())
         return;
-    const int old = rows[index].close;
-    rows[index].close = std::clamp(count, 0, CloseLimit(index));
-    if (rows[index].close > 0 && rows[index].open > 0) {
-        const int removed = rows[index].open;
-        rows[index].open = 0;
-        Moved(index, Kind::Open, -removed);
+    const Kind other = kind == Kind::Open ? Kind::Close : Kind::Open;
+    const int old = Count(index, kind);
+    Count(index, kind) = std::clamp(count, 0, Limit(index, kind));
+    // A row opens or closes brackets, never both.
+    if (Count(index, kind) > 0 && Count(index, other) > 0) {
+        const int removed = Count(index, other);
+        Count(index, other) = 0;
+        Moved(index, other, -removed);
     }
-    Moved(index, Kind::Close, rows[index].close - old);
+    Moved(index, kind, Count(index, kind) - old);
     Changed.Raise();
 }
 

@@ -52,6 +52,7 @@ public:
 
 private:
     enum class Kind { Open, Close };
+    void SetBrackets(std::size_t index, Kind kind, int count);
     void Moved(std::size_t index, Kind kind, int change);
     void Clamp();
     void CorrectBrackets();
