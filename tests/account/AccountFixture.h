@@ -48,6 +48,7 @@ protected:
 
     static User& Me() { return User::me(); }
 
+public:
     /// Lets the network and the routines run until `done` holds; false after ten seconds.
     static bool RunUntil(const std::function<bool()>& done) {
         QElapsedTimer timer;
@@ -61,6 +62,8 @@ protected:
         }
         return true;
     }
+
+protected:
     static bool Finish(Routine& routine) {
         return RunUntil([&] { return routine.Done(); });
     }

@@ -3,20 +3,6 @@
 #include "account/AccountFixture.h"
 
 namespace {
-/// Lets the network and the routines run until `done` holds; false after ten seconds.
-bool RunUntil(const std::function<bool()>& done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > 10000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        Scheduler::Instance().Step();
-        QTest::qSleep(1);
-    }
-    return true;
-}
-
 /// The app at its settings box, with a stand-in account service and an author signed in.
 struct SignedIn : ScreensTest {
     std::unique_ptr<AccountStandIn> service;
@@ -34,7 +20,7 @@ struct SignedIn : ScreensTest {
         service->AddAccount("ann@x.example", "Ann", "s3cret-pw");
         AccountOutcome outcome;
         Routine login = User::me().LogIn("ann@x.example", "s3cret-pw", &outcome);
-        ASSERT_TRUE(RunUntil([&] { return login.Done(); }));
+        ASSERT_TRUE(accounttest::AccountTest::RunUntil([&] { return login.Done(); }));
         ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
         Tap("ClickSettings");
     }

@@ -17,28 +17,17 @@
 #include "editor/pools/UIScenarioEditor_CacheManager.h"
 #include "editor/widgets/UIScenarioEditor_Comp_Date.h"
 #include "editor/widgets/UIScenarioEditor_Comp_Toggle.h"
+#include "screens/editor/NewScenarioTest.h"
 #include "shell/text/CLocalisationManager.h"
-#include "support/Driver.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
 // A new scenario in the editor, with helpers to place a widget for a property and to answer its picker.
-struct ChoiceWidgets : testing::Test {
-    Driver driver;
-    std::shared_ptr<CustomScenario> scenario;
+struct ChoiceWidgets : NewScenarioTest {
     QObject owner;
     std::vector<std::unique_ptr<Property>> loose;
-
-    void SetUp() override {
-        testenv::ExpectWarning(QStringLiteral("In-built texture not found"));
-        QDir(CustomScenario::GetScenarioLocalStoragePath()).removeRecursively();
-        ASSERT_TRUE(driver.Boot());
-        Run({"tap ClickCreate", "tap ClickCreateNew", "window UIScenarioEditor_Home_Window"});
-        scenario = Quillmere::instance->CurrentScenario();
-        ASSERT_TRUE(scenario);
-    }
     void TearDown() override {
         if (auto* pools = UIScenarioEditor_CacheManager::instance)
             pools->Widgets()->ResetItems(&owner);
@@ -48,13 +37,6 @@ struct ChoiceWidgets : testing::Test {
         auto* pools = UIScenarioEditor_CacheManager::For(driver.stage.Top());
         pools->Create();
         return pools->Widgets();
-    }
-
-    void Run(std::initializer_list<const char*> lines) {
-        ASSERT_TRUE(driver.stage.Settle());
-        QTextStream out(stdout);
-        for (const char* line : lines)
-            ASSERT_TRUE(driver.Run(QString::fromUtf8(line), out)) << line << ": " << driver.error.toStdString();
     }
 
     // A property of this scenario that no lab holds, as the event window's records are.

@@ -12,7 +12,7 @@
 #include "editor/widgets/IconWidgets.h"
 #include "platform/Files.h"
 #include "platform/Images.h"
-#include "support/Driver.h"
+#include "screens/editor/NewScenarioTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,19 +21,13 @@
 namespace {
 // A new scenario in the editor, its widgets placed on the current screen, and pictures that the host hands over
 // as it does on a desktop: as a copy of the author's file, made for the answer.
-struct IconChooser : testing::Test {
-    Driver driver;
-    std::shared_ptr<CustomScenario> scenario;
+struct IconChooser : NewScenarioTest {
     QObject owner;
     QString authorFile;
     QByteArray authorBytes;
 
     void SetUp() override {
-        testenv::ExpectWarning(QStringLiteral("In-built texture not found"));
-        ASSERT_TRUE(driver.Boot());
-        Run({"tap ClickCreate", "tap ClickCreateNew", "window UIScenarioEditor_Home_Window"});
-        scenario = Quillmere::instance->CurrentScenario();
-        ASSERT_TRUE(scenario);
+        ASSERT_NO_FATAL_FAILURE(NewScenarioTest::SetUp());
         QImage photo(640, 400, QImage::Format_RGB32);
         photo.fill(QColor(200, 80, 40));
         authorFile = testenv::FreshFolder(QStringLiteral("author")) + QStringLiteral("/holiday photo.jpg");
@@ -44,13 +38,6 @@ struct IconChooser : testing::Test {
         if (auto* pools = UIScenarioEditor_CacheManager::instance)
             pools->Widgets()->ResetItems(&owner);
         QDir(CustomScenario::GetScenarioLocalStoragePath()).removeRecursively();
-    }
-
-    void Run(std::initializer_list<const char*> lines) {
-        ASSERT_TRUE(driver.stage.Settle());
-        QTextStream out(stdout);
-        for (const char* line : lines)
-            ASSERT_TRUE(driver.Run(QString::fromUtf8(line), out)) << line << ": " << driver.error.toStdString();
     }
 
     template <typename W>

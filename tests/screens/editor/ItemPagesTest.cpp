@@ -3,32 +3,13 @@
 #include "document/labs/CountryData.h"
 #include "document/labs/GovActionsLab.h"
 #include "document/labs/WorldLab.h"
-#include "support/Driver.h"
+#include "screens/editor/NewScenarioTest.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
-struct ItemPages : testing::Test {
-    Driver driver;
-    std::shared_ptr<CustomScenario> scenario;
-
-    void SetUp() override {
-        testenv::ExpectWarning(QStringLiteral("In-built texture not found"));
-        QDir(CustomScenario::GetScenarioLocalStoragePath()).removeRecursively();
-        ASSERT_TRUE(driver.Boot());
-        Run({"tap ClickCreate", "tap ClickCreateNew", "window UIScenarioEditor_Home_Window"});
-        scenario = Quillmere::instance->CurrentScenario();
-        ASSERT_TRUE(scenario);
-    }
-
-    void Run(std::initializer_list<const char*> lines) {
-        ASSERT_TRUE(driver.stage.Settle());
-        QTextStream out(stdout);
-        for (const char* line : lines)
-            ASSERT_TRUE(driver.Run(QString::fromUtf8(line), out)) << line << ": " << driver.error.toStdString();
-    }
-
+struct ItemPages : NewScenarioTest {
     template <typename Page, typename Params>
     Page* Open(std::shared_ptr<Params> params) {
         driver.stage.Manager().OpenWindow<Page>(params, 1);

@@ -5,8 +5,8 @@
 #include "editor/pages/UIScenarioEditor_LabCore_Window.h"
 #include "editor/widgets/UIScenarioEditor_Comp_LanguageEntry.h"
 #include "platform/Files.h"
+#include "screens/editor/NewScenarioTest.h"
 #include "shell/text/CLocalisationManager.h"
-#include "support/Driver.h"
 
 #include <QDir>
 #include <QStringEncoder>
@@ -17,15 +17,9 @@ const QString description = QStringLiteral("They said \"Stay inside\".\nThen the
 const QString translated = QStringLiteral("Sie sagten \"BLEIBT DRINNEN\".\nDann ging das Licht aus.");
 
 // A saved scenario with its main language set, its translations page open.
-struct LanguageEntry : testing::Test {
-    Driver driver;
-    std::shared_ptr<CustomScenario> scenario;
-
+struct LanguageEntry : NewScenarioTest {
     void SetUp() override {
-        testenv::ExpectWarning(QStringLiteral("In-built texture not found"));
-        ASSERT_TRUE(driver.Boot());
-        Run({"tap ClickCreate", "tap ClickCreateNew", "window UIScenarioEditor_Home_Window"});
-        scenario = Quillmere::instance->CurrentScenario();
+        ASSERT_NO_FATAL_FAILURE(NewScenarioTest::SetUp());
         scenario->scenarioData->title->SetValue(QStringLiteral("Grey Winter"));
         scenario->scenarioData->description->SetValue(description);
         scenario->translationsData->SetDefaultLanguage(QStringLiteral("English"));
@@ -39,13 +33,6 @@ struct LanguageEntry : testing::Test {
 
     // The import's forced autosave and the saves must not greet the next test with a recovery.
     void TearDown() override { QDir(CustomScenario::GetScenarioLocalStoragePath()).removeRecursively(); }
-
-    void Run(std::initializer_list<const char*> lines) {
-        ASSERT_TRUE(driver.stage.Settle());
-        QTextStream out(stdout);
-        for (const char* line : lines)
-            ASSERT_TRUE(driver.Run(QString::fromUtf8(line), out)) << line << ": " << driver.error.toStdString();
-    }
 
     UIScenarioEditor_Comp_LanguageEntry* Row(const QString& language, QQuickItem* from = nullptr) {
         for (QQuickItem* child : (from ? from : driver.stage.Top())->childItems()) {
