@@ -8,8 +8,8 @@ class QQmlContext;
 /// lays nothing out and draws nothing until it is lent.
 class SceneObjectExt {
 public:
-    /// A new item from `component` in `context` (the owner's when null), owned by and placed in `owner`; null, with
-    /// the reason logged, when the template does not make an item.
+    /// A new item from `component` in `context` (when null, the owner's, the template's, or else its engine's root
+    /// context), owned by and placed in `owner`; null, with the reason logged, when the template makes no item.
     static QQuickItem* CustomInstantiate(QQuickItem* owner, QQmlComponent& component, bool isInitiallyVisible,
                                          QQmlContext* context = nullptr);
 };
