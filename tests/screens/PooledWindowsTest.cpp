@@ -1,6 +1,7 @@
 #include "document/CustomScenario.h"
 #include "editor/pages/UIScenarioEditor_LabCore_Window.h"
 #include "editor/pools/UIScenarioEditor_CacheManager.h"
+#include "editor/tech_grid/UIScenarioEditor_TechGrid_Window.h"
 #include "event_editor/overlays/UIScenarioEditor_Event_Outcome_NewsTrigger_Window.h"
 #include "shell/text/CLocalisationManager.h"
 #include "support/Driver.h"
@@ -10,7 +11,7 @@
 namespace {
 using NewsOverlay = UIScenarioEditor_Event_Outcome_NewsTrigger_Window;
 
-struct MenuButtons : testing::Test {
+struct PooledWindows : testing::Test {
     Driver driver;
 
     void SetUp() override {
@@ -41,7 +42,7 @@ struct MenuButtons : testing::Test {
     }
 };
 
-TEST_F(MenuButtons, AnOverlayOverAPageBorrowsButtonsOfItsOwnAndLeavesThePageMenuWhole) {
+TEST_F(PooledWindows, AnOverlayOverAPageBorrowsButtonsOfItsOwnAndLeavesThePageMenuWhole) {
     auto params = std::make_shared<UIScenarioEditor_LabCore_WindowParams>();
     params->labType = Lab::Type::ScenarioData;
     driver.stage.Manager().OpenWindow<UIScenarioEditor_LabCore_Window>(params, 1);
@@ -93,6 +94,32 @@ TEST_F(MenuButtons, AnOverlayOverAPageBorrowsButtonsOfItsOwnAndLeavesThePageMenu
         ASSERT_TRUE(button);
         EXPECT_FALSE(button->isVisible());
         EXPECT_EQ(button->parentItem(), UIScenarioEditor_CacheManager::instance) << "a page hands back all it took";
+    }
+}
+
+TEST_F(PooledWindows, TheGridBorrowsItsTilesFromTheHexPoolAndHandsThemAllBack) {
+    Run("tap ClickDiseaseLab");
+    Run("tap ClickDiseaseLab");
+    for (int visit = 0; visit < 2; ++visit) {
+        Run("tap ClickSymptoms");
+        auto* grid = qobject_cast<UIScenarioEditor_TechGrid_Window*>(driver.stage.Top());
+        auto* pools = UIScenarioEditor_CacheManager::instance;
+        ASSERT_TRUE(grid && pools);
+        std::vector<QPointer<TechHex>> tiles;
+        for (int id = 1; id <= 55; ++id) {
+            TechHex* tile = grid->Hex(id);
+            ASSERT_TRUE(tile) << id;
+            EXPECT_TRUE(pools->techHexes.IsLentTo(tile, grid)) << id;
+            EXPECT_TRUE(tile->isVisible()) << id;
+            tiles.emplace_back(tile);
+        }
+        EXPECT_EQ(pools->techHexes.Size(), 60u) << "the boot made the tiles, and a visit takes those handed back";
+        Run("tap ClickBack");
+        for (const auto& tile : tiles) {
+            ASSERT_TRUE(tile);
+            EXPECT_FALSE(tile->isVisible());
+            EXPECT_EQ(tile->parentItem(), pools);
+        }
     }
 }
 } // namespace
