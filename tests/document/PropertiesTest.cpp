@@ -214,6 +214,7 @@ TEST(Game, DisplayTextsOutsideTheTablesAreEmpty) {
     EXPECT_EQ(Game::GetAllowedText(Game::AllowedStatus::NotAllowed), "Not Allowed");
     EXPECT_EQ(Game::GetDiseaseName(DiseaseType::TUTORIAL), "");
     EXPECT_EQ(Game::GetDiseaseName(DiseaseType::VAMPIRE), "Shadow Morbex");
+    EXPECT_EQ(Game::GetDiseaseName(DiseaseType::FENDOR_FLU), "Fendor Flu");
     EXPECT_EQ(Game::GetDifficultyText(Game::Difficulty(4)), "");
     EXPECT_EQ(Game::GetTechTypePlural(2), "Abilities");
 }

@@ -60,7 +60,7 @@ constexpr DiseaseText diseaseTexts[] = {
     {DiseaseType::BIO_WEAPON, "Bio-Weapon", "Exceptionally lethal pathogen that kills everything it touches"},
     {DiseaseType::TOLVAN, "Tolvan Worm", "Manipulative organism that burrows into the brain"},
     {DiseaseType::GREVIK, "Grevik Virus", "Unclassified. Early analysis suggests extreme regenerative abilities."},
-    {DiseaseType::FENDOR_FLU, "Fendor Fl",
+    {DiseaseType::FENDOR_FLU, "Fendor Flu",
      "Genetically modified. Increases ape intelligence but untested on humans..."},
     {DiseaseType::VAMPIRE, "Shadow Morbex", "Sentient, mutagenic pathogen. Triggers a powerful thirst for blood!"},
 };
