@@ -21,7 +21,8 @@ DiseaseLab* DiseaseOfScenario() {
 
 void UIScenarioEditor_TechList_Window::FillFromParams() {
     static const char* const kinds[] = {"Transmission", "Symptom", "Ability"};
-    title = QString::fromLatin1(kinds[std::clamp(Params().techType, 0, 2)]);
+    title =
+        CLocalisationManager::GetText(u"UI_Enum_Tech_"_qs + QLatin1String(kinds[std::clamp(Params().techType, 0, 2)]));
     Draw();
 }
 
