@@ -11,6 +11,7 @@
 #include "document/properties/ValueProperties.h"
 #include "editor/EditorParams.h"
 #include "editor/pickers/PickerParams.h"
+#include "event_editor/expressions/EventEditorWidgets.h"
 #include "event_editor/expressions/ExpressionParams.h"
 #include "event_editor/expressions/ExpressionPickers.h"
 #include "event_editor/overlays/EventOverlayParams.h"
@@ -228,12 +229,16 @@ std::map<QString, GallerySample>& GallerySamples() {
                   {{"0", "UI_Event_No_Bracket", false}, {"1", "(", true}, {"2", "((", false}}),
           home, OverEventWindow(1)}},
         {QStringLiteral("UIScenarioEditor_Comp_Event_ComparisonSelection_Window"),
-         {Choices("UI_Event_Choose_Comparison", {{"=", "=   is equal to", false},
-                                                 {"≠", "≠   is not equal to", false},
-                                                 {"<", "<   is less than", false},
-                                                 {">", ">   is greater than", true},
-                                                 {"≤", "≤   is at most", false},
-                                                 {"≥", "≥   is at least", false}}),
+         {[] {
+              auto params = std::make_shared<ExpressionChoice_WindowParams>();
+              params->headingTag = QStringLiteral("UI_Event_Choose_Comparison");
+              for (const char* symbol : {"=", "≠", "<", ">", "≤", "≥"})
+                  params->entries.push_back(
+                      {QString::fromUtf8(symbol),
+                       UIScenarioEditor_Comp_Event_Comparison::Describe(QString::fromUtf8(symbol), false),
+                       QString::fromUtf8(symbol) == u">"});
+              return std::shared_ptr<WindowParams>(params);
+          },
           home, OverEventWindow(1)}},
         {QStringLiteral("UIScenarioEditor_Comp_Event_Expression_Selection_Window"),
          {Choices("UI_Event_Choose_Value", {{"APE_COLONY_NONE", "UI_Enum_APE_COLONY_NONE", false},
@@ -325,7 +330,7 @@ std::map<QString, GallerySample>& GallerySamples() {
           menu}},
         {QStringLiteral("SimpleAlertWindow"),
          {Record<SimpleAlertWindowParams>(
-              [](auto& p) { p.message = QStringLiteral("This event can hold no more blocks."); }),
+              [](auto& p) { p.message = CLocalisationManager::GetText(QStringLiteral("UI_Event_Too_Many_Blocks")); }),
           menu}},
         {QStringLiteral("AccountAlertWindow"),
          {Record<AccountAlertWindowParams>(

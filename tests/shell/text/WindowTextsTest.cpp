@@ -24,31 +24,37 @@ LanguagePairs Pairs(const QString& code) {
 
 // A shown text is a raw tag when it names a tag of the English file without being a text of the language itself
 // (master data uses its English name as its tag), when it carries a tag's prefix, or when it is the catalogue's
-// own not-found line.
-class RawTags {
+// own not-found line. It is left in English when it is an English text that the language says otherwise.
+class Untranslated {
 public:
-    explicit RawTags(const QString& code) {
-        for (const auto& [tag, text] : Pairs(QStringLiteral("en")))
+    explicit Untranslated(const QString& code) {
+        for (const auto& [tag, text] : Pairs(QStringLiteral("en"))) {
             tags.insert(tag);
+            english.insert(text);
+        }
         for (const auto& [tag, text] : Pairs(code))
             texts.insert(text);
+        for (const QString& language : CLocalisationManager::GetLanguages())
+            texts.insert(CLocalisationManager::GetLocalisedLanguageName(language));
     }
 
     bool Is(const QString& shown) const {
         static const QRegularExpression prefix(QStringLiteral(R"((^|[^A-Za-z0-9])(UI|Help|GA|FE|Scenario)_\w)"));
         const QString trimmed = shown.trimmed();
-        return trimmed.contains(prefix) || trimmed.contains(QStringLiteral("Cannot find Localication Text")) ||
-               (tags.contains(trimmed.toLower()) && !texts.contains(trimmed));
+        if (trimmed.contains(prefix) || trimmed.contains(QStringLiteral("Cannot find Localication Text")))
+            return true;
+        return (tags.contains(trimmed.toLower()) || english.contains(trimmed)) && !texts.contains(trimmed);
     }
 
 private:
     QSet<QString> tags; // lower case, as the reader gives them
+    QSet<QString> english;
     QSet<QString> texts;
 };
 } // namespace
 
 // Every window of the gallery, as it opens with its sample content, in every language.
-TEST(WindowTexts, NoWindowShowsARawTag) {
+TEST(WindowTexts, NoWindowShowsARawTagOrEnglishInAnotherLanguage) {
     const QStringList windows = GalleryWindows();
     ASSERT_GT(windows.size(), 50);
     CLocalisationManager::Initialise();
@@ -58,9 +64,12 @@ TEST(WindowTexts, NoWindowShowsARawTag) {
         ASSERT_TRUE(driver.Boot());
         CLocalisationManager::SetActiveLanguage(language);
         const QString code = CLocalisationManager::GetLanguageCode(language);
-        const RawTags raw(code);
+        const Untranslated untranslated(code);
         int opened = 0;
         for (const QString& name : windows) {
+            // The developer's own screen speaks English only.
+            if (name == u"UIScenarioManagerWindow")
+                continue;
             // Progress windows close at once when there is no service to wait for.
             Window* window = OpenGallerySample(driver.stage, name);
             if (!window)
@@ -69,7 +78,7 @@ TEST(WindowTexts, NoWindowShowsARawTag) {
             QStringList texts;
             CollectTexts(window, texts);
             for (const QString& text : texts)
-                EXPECT_FALSE(raw.Is(text))
+                EXPECT_FALSE(untranslated.Is(text))
                     << code.toStdString() << " " << name.toStdString() << ": " << text.toStdString();
         }
         EXPECT_GT(opened, windows.size() * 9 / 10) << code.toStdString();
