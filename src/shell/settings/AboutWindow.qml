@@ -49,7 +49,7 @@ AboutWindow {
                 }
             }
             GridLayout {
-                Layout.preferredWidth: 600
+                Layout.preferredWidth: 560
                 Layout.alignment: Qt.AlignTop
                 columns: 2
                 columnSpacing: Theme.unit * 2
