@@ -62,7 +62,8 @@ bool UIScenarioEditor_CacheManager::Create() {
     bool built = false;
     for (bool filled :
          {labButtons.Fill(), techButtons.Fill(), countryButtons.Fill(), govActionButtons.Fill(), eventButtons.Fill(),
-          eventSubButtons.Fill(), selectionItems.Fill(), techHexes.Fill(), iconHolders.Fill()})
+          eventSubButtons.Fill(), selectionItems.Fill(), treeCategoryItems.Fill(), treeItems.Fill(), techItems.Fill(),
+          countryItems.Fill(), govActionItems.Fill(), techHexes.Fill(), diseaseIconItems.Fill(), iconHolders.Fill()})
         built = built || filled;
     return built;
 }

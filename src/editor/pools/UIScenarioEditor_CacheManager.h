@@ -1,6 +1,9 @@
 #pragma once
 #include "editor/pools/FixedPool.h"
 #include "editor/pools/IconDictionaries.h"
+#include "editor/pools/ItemRows.h"
+#include "editor/pools/TreeRows.h"
+#include "editor/pools/UIScenarioEditor_DiseaseIconItem.h"
 #include "editor/pools/UIScenarioEditor_IconHolder.h"
 #include "editor/pools/UIScenarioEditor_MenuButton.h"
 #include "editor/pools/UIScenarioEditor_SelectionItem.h"
@@ -38,7 +41,13 @@ public:
     void ResetEventButtons(QObject* owner) { eventButtons.Reset(owner); }
     void ResetEventSubButtons(QObject* owner) { eventSubButtons.Reset(owner); }
     void ResetSelectionItems(QObject* owner) { selectionItems.Reset(owner); }
+    void ResetTreeCategoryItems(QObject* owner) { treeCategoryItems.Reset(owner); }
+    void ResetTreeItems(QObject* owner) { treeItems.Reset(owner); }
+    void ResetTechItems(QObject* owner) { techItems.Reset(owner); }
+    void ResetCountryItems(QObject* owner) { countryItems.Reset(owner); }
+    void ResetGovActionItems(QObject* owner) { govActionItems.Reset(owner); }
     void ResetTechHexes(QObject* owner) { techHexes.Reset(owner); }
+    void ResetDiseaseIconItems(QObject* owner) { diseaseIconItems.Reset(owner); }
     void ResetIconHolders(QObject* owner) { iconHolders.Reset(owner); }
 
     /// The property widgets and the other pieces that pages borrow.
@@ -58,7 +67,13 @@ public:
     FixedPool<UIScenarioEditor_EventMenuButton> eventButtons{this, ListRowTemplate(), 15};
     FixedPool<UIScenarioEditor_EventSubMenuButton> eventSubButtons{this, ListRowTemplate(), 15};
     FixedPool<UIScenarioEditor_SelectionItem> selectionItems{this, ListRowTemplate(), 150};
+    FixedPool<UIScenarioEditor_TreeCategoryItem> treeCategoryItems{this, WindowTemplate("CategoryRow"), 20};
+    FixedPool<UIScenarioEditor_TreeItem> treeItems{this, WindowTemplate("VariableRow"), 70};
+    FixedPool<UIScenarioEditor_TechItem> techItems{this, ListRowTemplate(), 150};
+    FixedPool<UIScenarioEditor_CountryItem> countryItems{this, ListRowTemplate(), 60};
+    FixedPool<UIScenarioEditor_GovActionItem> govActionItems{this, ListRowTemplate(), 200};
     FixedPool<TechHex> techHexes{this, WindowTemplate("TechHex"), 60};
+    FixedPool<UIScenarioEditor_DiseaseIconItem> diseaseIconItems{this, WindowTemplate("DiseaseTile"), 12};
     FixedPool<UIScenarioEditor_IconHolder> iconHolders{this, WindowTemplate("UIScenarioEditor_IconHolder"), 200};
 
 private:

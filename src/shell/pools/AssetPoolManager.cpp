@@ -18,14 +18,7 @@ namespace {
 // The row pools are made with the editor's pools, before the master data and the library.
 Routine BuildRowPools() {
     if (auto* top = WindowManager::instance() ? WindowManager::instance()->GetLoadingOrCurrentWindow() : nullptr)
-        if (auto* pools = AssetPoolManager::For(top); pools && pools->items.empty()) {
-            pools->items = AssetPoolManager::DefaultItems();
-            try {
-                pools->CreateCache();
-            } catch (const std::exception& error) {
-                qCWarning(logWindows) << "The row pools could not be made:" << error.what();
-            }
-        }
+        AssetPoolManager::WithDefaultPools(top);
     co_return;
 }
 
@@ -67,6 +60,19 @@ AssetPoolManager* AssetPoolManager::For(QQuickItem* sceneItem) {
     auto* manager = new AssetPoolManager(sceneItem->window()->contentItem());
     QQmlEngine::setContextForObject(manager, qmlEngine(sceneItem)->rootContext());
     return manager;
+}
+
+AssetPoolManager* AssetPoolManager::WithDefaultPools(QQuickItem* sceneItem) {
+    AssetPoolManager* pools = For(sceneItem);
+    if (pools && pools->items.empty()) {
+        pools->items = DefaultItems();
+        try {
+            pools->CreateCache();
+        } catch (const std::exception& error) {
+            qCWarning(logWindows) << "The row pools could not be made:" << error.what();
+        }
+    }
+    return pools;
 }
 
 void AssetPoolManager::CreateCache() {

@@ -27,6 +27,8 @@ public:
     static std::vector<AssetListItem>& DefaultItems();
     /// The scene's manager, made under `sceneItem`'s window when there is none yet.
     static AssetPoolManager* For(QQuickItem* sceneItem);
+    /// The scene's manager with the app's pools, made now when the boot has not made them.
+    static AssetPoolManager* WithDefaultPools(QQuickItem* sceneItem);
 
     std::vector<AssetListItem> items;
 
