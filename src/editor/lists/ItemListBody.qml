@@ -2,11 +2,13 @@ import QtQuick
 import Quillmere
 
 // The look of an item list: the rows on the left, the chosen item's actions on the right. The window passes
-// itself as `list` and names the operation of each action; an empty name hides that action.
+// itself as `list`, places its rows in `holder` and names the operation of each action; an empty name hides that
+// action.
 ScreenFrame {
     id: body
 
     required property Item list
+    property alias holder: rows.holder
     property string helpName: "ClickTooltip"
     property string addOperation
     property string addTag
@@ -22,14 +24,7 @@ ScreenFrame {
     helpOperation: helpName
     menuOperation: "ClickMenu"
 
-    Connections {
-        target: body.list
-        function onScrollTo(index) {
-            rows.positionViewAtIndex(index, ListView.Contain);
-        }
-    }
-
-    ListView {
+    ListFrame {
         id: rows
 
         anchors.left: parent.left
@@ -38,35 +33,7 @@ ScreenFrame {
         anchors.right: panel.left
         anchors.margins: Theme.unit * 2
         anchors.rightMargin: Theme.unit * 3
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        model: body.list.rows
-        delegate: ListRow {
-            required property int index
-            required property string modelData
-
-            width: rows.width - Theme.unit * 2
-            operation: ""
-            selected: index === body.list.selectedRow
-            label.text: modelData
-            onClicked: body.list.ClickRow(index)
-        }
-
-        Rectangle {
-            anchors.right: parent.right
-            y: rows.visibleArea.yPosition * rows.height
-            width: 4
-            radius: 2
-            height: rows.visibleArea.heightRatio * rows.height
-            visible: rows.visibleArea.heightRatio < 1
-            color: Theme.outline
-        }
-        Label {
-            anchors.centerIn: parent
-            visible: body.list.empty
-            tag: body.emptyTag
-            color: Theme.inkMuted
-        }
+        emptyTag: body.emptyTag
     }
     Rectangle {
         id: panel

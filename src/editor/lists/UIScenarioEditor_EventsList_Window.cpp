@@ -3,9 +3,11 @@
 #include "document/CustomScenario.h"
 #include "document/labs/EventsLab.h"
 #include "document/properties/ValueProperties.h"
+#include "editor/pools/UIScenarioEditor_EventItem.h"
 #include "platform/Log.h"
 #include "platform/QmlType.h"
 #include "shell/Quillmere.h"
+#include "shell/pools/AssetPoolManager.h"
 #include "shell/text/CLocalisationManager.h"
 
 #include <QCollator>
@@ -48,6 +50,39 @@ std::vector<UIScenarioEditor_ItemList_Window::Row> UIScenarioEditor_EventsList_W
     for (const auto& event : lab->events)
         rows.push_back({IdOf(*event), event->title->value});
     return rows;
+}
+
+QQuickItem* UIScenarioEditor_EventsList_Window::LendRow(int index, bool selected) {
+    EventsLab* lab = EventsOfScenario();
+    auto* pools = AssetPoolManager::WithDefaultPools(this);
+    if (!lab || !pools || index >= int(lab->events.size()))
+        return nullptr;
+    UIScenarioEditor_EventItem* row = nullptr;
+    try {
+        row = pools->Get<UIScenarioEditor_EventItem>();
+    } catch (const std::exception& error) {
+        qCWarning(logWindows) << "No event row to show:" << error.what();
+        return nullptr;
+    }
+    row->Init(index, lab->events[std::size_t(index)].get(), selected);
+    WireTap(row->onSelect, index);
+    row->Activate(itemHolder);
+    eventItems.emplace_back(row);
+    return row;
+}
+
+void UIScenarioEditor_EventsList_Window::MarkRow(QQuickItem* row, bool selected) {
+    if (auto* item = qobject_cast<UIScenarioEditor_EventItem*>(row))
+        item->ToggleSelected(selected);
+}
+
+void UIScenarioEditor_EventsList_Window::ReturnRows() {
+    // One by one: another list of events, opened before this one is gone, keeps its own rows.
+    if (auto* pools = AssetPoolManager::instance)
+        for (const auto& row : eventItems)
+            if (row)
+                pools->Reset(row);
+    eventItems.clear();
 }
 
 void UIScenarioEditor_EventsList_Window::ClickAddNewEvent() {

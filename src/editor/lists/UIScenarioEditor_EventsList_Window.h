@@ -3,6 +3,7 @@
 #include "editor/lists/UIScenarioEditor_ItemList_Window.h"
 
 class CustomEventData;
+class UIScenarioEditor_EventItem;
 class EventsLab;
 
 /// The scenario's custom events, sorted by title: add, duplicate, delete one or all, and open one in the editor.
@@ -24,7 +25,12 @@ protected:
     QString HelpTag() const override { return QStringLiteral("Help_QMR_EventsLab"); }
     void FillFromParams() override;
     std::vector<Row> Items() override;
+    QQuickItem* LendRow(int index, bool selected) override;
+    void MarkRow(QQuickItem* row, bool selected) override;
+    void ReturnRows() override;
 
 private:
     CustomEventData* Selected() const;
+
+    std::vector<QPointer<UIScenarioEditor_EventItem>> eventItems;
 };

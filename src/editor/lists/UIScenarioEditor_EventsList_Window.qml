@@ -4,7 +4,11 @@ import Quillmere
 UIScenarioEditor_EventsList_Window {
     id: window
 
+    itemHolder: body.holder
+
     ItemListBody {
+        id: body
+
         list: window
         addOperation: "ClickAddNewEvent"
         addTag: "UI_TechGrid_Add_New"

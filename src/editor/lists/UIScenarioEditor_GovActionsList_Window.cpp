@@ -3,6 +3,7 @@
 #include "document/CustomScenario.h"
 #include "document/labs/GovActionsLab.h"
 #include "document/properties/ValueProperties.h"
+#include "editor/pools/UIScenarioEditor_CacheManager.h"
 #include "platform/QmlType.h"
 #include "shell/Quillmere.h"
 #include "shell/text/CLocalisationManager.h"
@@ -58,6 +59,28 @@ std::vector<UIScenarioEditor_ItemList_Window::Row> UIScenarioEditor_GovActionsLi
     for (const auto& action : core->govActions)
         rows.push_back({action->id->value, ShownTitle(*action)});
     return rows;
+}
+
+QQuickItem* UIScenarioEditor_GovActionsList_Window::LendRow(int index, bool selected) {
+    GovActionsLabCore* core = Core();
+    auto* pools = UIScenarioEditor_CacheManager::For(this);
+    UIScenarioEditor_GovActionItem* row =
+        core && pools && index < int(core->govActions.size()) ? pools->govActionItems.Take(this, itemHolder) : nullptr;
+    if (!row)
+        return nullptr;
+    row->Init(index, core->govActions[std::size_t(index)].get(), selected);
+    WireTap(row->onClick, index);
+    return row;
+}
+
+void UIScenarioEditor_GovActionsList_Window::MarkRow(QQuickItem* row, bool selected) {
+    if (auto* item = qobject_cast<UIScenarioEditor_GovActionItem*>(row))
+        item->ToggleSelected(selected);
+}
+
+void UIScenarioEditor_GovActionsList_Window::ReturnRows() {
+    if (auto* pools = UIScenarioEditor_CacheManager::instance)
+        pools->ResetGovActionItems(this);
 }
 
 void UIScenarioEditor_GovActionsList_Window::ClickAddNewGovAction() {

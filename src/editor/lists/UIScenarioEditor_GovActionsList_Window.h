@@ -22,6 +22,9 @@ protected:
     QString HelpTag() const override { return QStringLiteral("Help_QMR_GovActionsList"); }
     void FillFromParams() override;
     std::vector<Row> Items() override;
+    QQuickItem* LendRow(int index, bool selected) override;
+    void MarkRow(QQuickItem* row, bool selected) override;
+    void ReturnRows() override;
 
 private:
     GovActionsLabCore* Core() const;

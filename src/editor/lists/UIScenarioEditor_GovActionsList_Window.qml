@@ -4,7 +4,11 @@ import Quillmere
 UIScenarioEditor_GovActionsList_Window {
     id: window
 
+    itemHolder: body.holder
+
     ItemListBody {
+        id: body
+
         list: window
         addOperation: "ClickAddNewGovAction"
         addTag: "UI_TechGrid_Add_New"

@@ -3,6 +3,7 @@
 #include "document/CustomScenario.h"
 #include "document/labs/DiseaseLab.h"
 #include "document/properties/ValueProperties.h"
+#include "editor/pools/UIScenarioEditor_CacheManager.h"
 #include "platform/QmlType.h"
 #include "shell/Quillmere.h"
 #include "shell/text/CLocalisationManager.h"
@@ -26,19 +27,44 @@ void UIScenarioEditor_TechList_Window::FillFromParams() {
     Draw();
 }
 
+std::vector<std::unique_ptr<Tech>>* UIScenarioEditor_TechList_Window::Techs() const {
+    DiseaseLab* lab = DiseaseOfScenario();
+    return lab ? lab->GetTechs(DiseaseLab::TechType(Params().techType)) : nullptr;
+}
+
 bool UIScenarioEditor_TechList_Window::CanAdd() const {
-    const DiseaseLab* lab = DiseaseOfScenario();
-    const auto* list = lab ? lab->GetTechs(DiseaseLab::TechType(Params().techType)) : nullptr;
+    const auto* list = Techs();
     return list && int(list->size()) < Tech::gridSize;
 }
 
 std::vector<UIScenarioEditor_ItemList_Window::Row> UIScenarioEditor_TechList_Window::Items() {
     std::vector<Row> rows;
-    DiseaseLab* lab = DiseaseOfScenario();
-    if (auto* list = lab ? lab->GetTechs(DiseaseLab::TechType(Params().techType)) : nullptr)
+    if (auto* list = Techs())
         for (const auto& tech : *list)
             rows.push_back({tech->id->value, CLocalisationManager::GetText(tech->title->value, true)});
     return rows;
+}
+
+QQuickItem* UIScenarioEditor_TechList_Window::LendRow(int index, bool selected) {
+    auto* list = Techs();
+    auto* pools = UIScenarioEditor_CacheManager::For(this);
+    UIScenarioEditor_TechItem* row =
+        list && pools && index < int(list->size()) ? pools->techItems.Take(this, itemHolder) : nullptr;
+    if (!row)
+        return nullptr;
+    row->Init((*list)[std::size_t(index)].get(), selected);
+    WireTap(row->onClick, index);
+    return row;
+}
+
+void UIScenarioEditor_TechList_Window::MarkRow(QQuickItem* row, bool selected) {
+    if (auto* item = qobject_cast<UIScenarioEditor_TechItem*>(row))
+        item->SetSelected(selected);
+}
+
+void UIScenarioEditor_TechList_Window::ReturnRows() {
+    if (auto* pools = UIScenarioEditor_CacheManager::instance)
+        pools->ResetTechItems(this);
 }
 
 void UIScenarioEditor_TechList_Window::Place(Tech* tech) {

@@ -20,7 +20,11 @@ public:
 protected:
     void FillFromParams() override;
     std::vector<Row> Items() override;
+    QQuickItem* LendRow(int index, bool selected) override;
+    void MarkRow(QQuickItem* row, bool selected) override;
+    void ReturnRows() override;
 
 private:
+    std::vector<std::unique_ptr<Tech>>* Techs() const;
     void Place(Tech* tech);
 };

@@ -4,7 +4,11 @@ import Quillmere
 UIScenarioEditor_TechList_Window {
     id: window
 
+    itemHolder: body.holder
+
     ItemListBody {
+        id: body
+
         list: window
         helpName: ""
         addOperation: "AddNewTech"
