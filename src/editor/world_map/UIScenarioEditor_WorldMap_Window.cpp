@@ -3,6 +3,8 @@
 #include "document/CustomScenario.h"
 #include "document/labs/WorldLab.h"
 #include "document/properties/ValueProperties.h"
+#include "editor/lists/ListScroll.h"
+#include "editor/pools/UIScenarioEditor_CacheManager.h"
 #include "editor/world_map/CountryMap.h"
 #include "platform/Log.h"
 #include "shell/Quillmere.h"
@@ -46,25 +48,50 @@ void UIScenarioEditor_WorldMap_Window::FillFromParams() {
             currentCountryIndex = world->GetCountryIndex(country);
     currentViewType = Params().viewType == 1 ? ViewType::List : ViewType::Map;
     Refresh();
-    if (currentCountryIndex >= 0)
-        Q_EMIT scrollTo(currentCountryIndex);
+    ScrollToCurrent();
 }
 
 void UIScenarioEditor_WorldMap_Window::Refresh() {
     title = CLocalisationManager::GetText(CustomScenario::GetLabName(Lab::Type::WorldLab)) + QStringLiteral(" - ") +
             WorldLab::GetSubTypeName(WorldLab::SubType(Params().worldLabSubType));
     Q_EMIT viewChanged();
+    for (const auto& row : countryItems)
+        if (row)
+            row->Refresh();
     RefreshCurrentCountry();
 }
 
 void UIScenarioEditor_WorldMap_Window::DrawCountryList() {
-    countryTitles.clear();
-    if (const WorldLab* world = World()) {
+    countryTaps.clear();
+    countryItems.clear();
+    auto* pools = UIScenarioEditor_CacheManager::For(this);
+    if (pools)
+        pools->ResetCountryItems(this);
+    const WorldLab* world = World();
+    if (world && pools) {
         qCDebug(logWindows).noquote() << "---countries:" << world->countries.size();
-        for (const auto& country : world->countries)
-            countryTitles << CLocalisationManager::GetText(country->title->value, true);
+        const auto subType = WorldLab::SubType(Params().worldLabSubType);
+        for (const auto& country : world->countries) {
+            UIScenarioEditor_CountryItem* row = pools->countryItems.Take(this, listItemHolder);
+            if (!row)
+                break;
+            row->Init(country.get(), country->id->value == currentCountryId, subType);
+            countryTaps.push_back(row->onClick.Add([self = QPointer(this)](CountryData* tapped) {
+                if (self)
+                    self->CountryButton_onClick(tapped);
+            }));
+            countryItems.emplace_back(row);
+        }
     }
-    Q_EMIT countriesChanged();
+}
+
+UIScenarioEditor_CountryItem* UIScenarioEditor_WorldMap_Window::CountryRow(int index) const {
+    return index >= 0 && index < int(countryItems.size()) ? countryItems[std::size_t(index)].data() : nullptr;
+}
+
+void UIScenarioEditor_WorldMap_Window::ScrollToCurrent() {
+    if (!IsMapView())
+        lists::BringIntoView(CountryRow(currentCountryIndex));
 }
 
 void UIScenarioEditor_WorldMap_Window::RefreshCurrentCountry() {
@@ -72,21 +99,21 @@ void UIScenarioEditor_WorldMap_Window::RefreshCurrentCountry() {
     const int count = CountryCount();
     if (currentCountryIndex >= count)
         currentCountryIndex = count - 1;
+    for (const auto& row : countryItems)
+        if (row && row->IsSelected())
+            row->SetSelected(false);
     currentCountryId.clear();
     currentCountryText.clear();
     if (world && currentCountryIndex >= 0) {
         const CountryData& country = *world->countries[std::size_t(currentCountryIndex)];
         currentCountryId = country.id->value;
-        currentCountryText = CLocalisationManager::GetText(country.title->value, true);
-        const auto subType = WorldLab::SubType(Params().worldLabSubType);
-        const std::size_t routes = subType == WorldLab::SubType::AirRoutes   ? world->GetAirRoutes(country).size()
-                                   : subType == WorldLab::SubType::SeaRoutes ? world->GetSeaRoutes(country).size()
-                                                                             : 0;
-        if (routes > 0)
-            currentCountryText += QStringLiteral(" (") + QString::number(routes) + u')';
+        currentCountryText =
+            UIScenarioEditor_CountryItem::Text(world, country, WorldLab::SubType(Params().worldLabSubType));
     }
     if (map)
         map->Select(currentCountryId);
+    if (UIScenarioEditor_CountryItem* row = CountryRow(currentCountryIndex))
+        row->SetSelected(true);
     Q_EMIT currentChanged();
 }
 
@@ -97,8 +124,11 @@ void UIScenarioEditor_WorldMap_Window::Choose(int index) {
     RefreshCurrentCountry();
 }
 
-void UIScenarioEditor_WorldMap_Window::ClickCountry(int index) {
-    Choose(index);
+void UIScenarioEditor_WorldMap_Window::CountryButton_onClick(const CountryData* country) {
+    // The tapped row flipped its own mark; the chosen country's row is marked again, even when tapped twice.
+    WorldLab* world = World();
+    if (world && country)
+        Choose(world->GetCountryIndex(country));
 }
 
 void UIScenarioEditor_WorldMap_Window::Instance_onSelectCountry(const QString& id) {
@@ -112,8 +142,7 @@ void UIScenarioEditor_WorldMap_Window::Instance_onSelectCountry(const QString& i
 void UIScenarioEditor_WorldMap_Window::SetView(ViewType view) {
     currentViewType = view;
     Q_EMIT viewChanged();
-    if (view == ViewType::List && currentCountryIndex >= 0)
-        Q_EMIT scrollTo(currentCountryIndex);
+    ScrollToCurrent();
 }
 
 void UIScenarioEditor_WorldMap_Window::Step(int change) {
@@ -122,7 +151,7 @@ void UIScenarioEditor_WorldMap_Window::Step(int change) {
         return;
     currentCountryIndex = ((currentCountryIndex + change) % count + count) % count;
     RefreshCurrentCountry();
-    Q_EMIT scrollTo(currentCountryIndex);
+    ScrollToCurrent();
 }
 
 void UIScenarioEditor_WorldMap_Window::ClickEdit() {
@@ -158,4 +187,12 @@ void UIScenarioEditor_WorldMap_Window::Enable() {
 void UIScenarioEditor_WorldMap_Window::Disable() {
     EditorScreen::Disable();
     mapSubscription.Reset();
+}
+
+void UIScenarioEditor_WorldMap_Window::FinaliseDestroy() {
+    countryTaps.clear();
+    countryItems.clear();
+    if (auto* pools = UIScenarioEditor_CacheManager::instance)
+        pools->ResetCountryItems(this);
+    EditorScreen::FinaliseDestroy();
 }

@@ -4,10 +4,11 @@
 #include "platform/Multicast.h"
 #include "platform/QmlType.h"
 
-#include <QStringList>
+#include <QPointer>
 
 class CountryData;
 class CountryMap;
+class UIScenarioEditor_CountryItem;
 class WorldLab;
 
 /// The choice of one country of the world, by a tap on the map or from the list of countries, for its country
@@ -15,10 +16,10 @@ class WorldLab;
 class UIScenarioEditor_WorldMap_Window : public TypedWindow<UIScenarioEditor_WorldMap_WindowParams, EditorScreen> {
     Q_OBJECT
     TEMPLATE_FIELD(CountryMap, map)
+    TEMPLATE_FIELD(QQuickItem, listItemHolder)
     Q_PROPERTY(QString title READ Title NOTIFY viewChanged)
     Q_PROPERTY(bool isMapView READ IsMapView NOTIFY viewChanged)
     Q_PROPERTY(bool showHelp READ ShowHelp NOTIFY viewChanged)
-    Q_PROPERTY(QStringList countries READ Countries NOTIFY countriesChanged)
     Q_PROPERTY(int currentIndex READ CurrentIndex NOTIFY currentChanged)
     Q_PROPERTY(QString currentCountry READ CurrentCountryText NOTIFY currentChanged)
 
@@ -31,15 +32,14 @@ public:
     Q_INVOKABLE void ClickMapView() { SetView(ViewType::Map); }
     Q_INVOKABLE void ClickScrollCountryPrev() { Step(-1); }
     Q_INVOKABLE void ClickScrollCountryNext() { Step(1); }
-    /// Taps the list's row at `index`.
-    Q_INVOKABLE void ClickCountry(int index);
     void NavigateBack() override { ClickBack(); }
     void Refresh() override;
 
     QString Title() const { return title; }
     bool IsMapView() const { return currentViewType == ViewType::Map; }
     bool ShowHelp() const { return Params().worldLabSubType != 0; }
-    QStringList Countries() const { return countryTitles; }
+    /// The list's row of the country at `index`, while the list shows it.
+    UIScenarioEditor_CountryItem* CountryRow(int index) const;
     int CurrentIndex() const { return currentCountryIndex; }
     QString CurrentCountryText() const { return currentCountryText; }
     /// The chosen country's id; empty when the world has none.
@@ -47,27 +47,28 @@ public:
 
 Q_SIGNALS:
     void viewChanged();
-    void countriesChanged();
     void currentChanged();
-    /// Asks the template to bring the list's row into view.
-    void scrollTo(int index);
 
 protected:
     QString HelpTag() const override;
     void FillFromParams() override;
     void Enable() override;
     void Disable() override;
+    void FinaliseDestroy() override;
 
 private:
     void DrawCountryList();
     void RefreshCurrentCountry();
+    void CountryButton_onClick(const CountryData* country);
     void Instance_onSelectCountry(const QString& id);
+    void ScrollToCurrent();
     void SetView(ViewType view);
     void Step(int change);
     void Choose(int index);
 
     QString title;
-    QStringList countryTitles;
+    std::vector<QPointer<UIScenarioEditor_CountryItem>> countryItems;
+    std::vector<Subscription> countryTaps;
     QString currentCountryId;
     QString currentCountryText;
     int currentCountryIndex = -1;

@@ -5,13 +5,7 @@ UIScenarioEditor_WorldMap_Window {
     id: window
 
     map: worldMap
-
-    Connections {
-        target: window
-        function onScrollTo(index) {
-            rows.positionViewAtIndex(index, ListView.Contain);
-        }
-    }
+    listItemHolder: rows.holder
 
     ScreenFrame {
         titleText: window.title
@@ -43,40 +37,12 @@ UIScenarioEditor_WorldMap_Window {
                 Accessible.name: window.currentCountry
             }
         }
-        ListView {
+        ListFrame {
             id: rows
 
             anchors.fill: sea
             visible: !window.isMapView
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            model: window.countries
-            delegate: ListRow {
-                required property int index
-                required property string modelData
-
-                width: rows.width - Theme.unit * 2
-                operation: ""
-                selected: index === window.currentIndex
-                label.text: modelData
-                onClicked: window.ClickCountry(index)
-            }
-
-            Rectangle {
-                anchors.right: parent.right
-                y: rows.visibleArea.yPosition * rows.height
-                width: 4
-                radius: 2
-                height: rows.visibleArea.heightRatio * rows.height
-                visible: rows.visibleArea.heightRatio < 1
-                color: Theme.outline
-            }
-            Label {
-                anchors.centerIn: parent
-                visible: rows.count === 0
-                tag: "UI_World_No_Countries"
-                color: Theme.inkMuted
-            }
+            emptyTag: "UI_World_No_Countries"
         }
         Rectangle {
             id: footer
