@@ -4,6 +4,7 @@
 #include "document/labs/GovActionsLab.h"
 #include "document/labs/Tech.h"
 #include "editor/pickers/PickerSupport.h"
+#include "editor/pools/UIScenarioEditor_CacheManager.h"
 
 QML_TYPE(UIScenarioEditor_TechSelection_Window)
 QML_TYPE(UIScenarioEditor_GovActionSelection_Window)
@@ -49,6 +50,29 @@ void UIScenarioEditor_TechSelection_Window::Import(int index) {
         Params().onSelect(masters[static_cast<std::size_t>(index)].get());
 }
 
+PooledRow* UIScenarioEditor_TechSelection_Window::LendRow(const Entry& entry, int index) {
+    const auto& masters = DiseaseLab::masterTechs;
+    auto* pools = UIScenarioEditor_CacheManager::instance;
+    UIScenarioEditor_TechItem* row = pools && index >= 0 && index < static_cast<int>(masters.size())
+                                         ? pools->techItems.Take(this, itemHolder)
+                                         : nullptr;
+    if (row) {
+        row->Init(masters[static_cast<std::size_t>(index)].get(), entry.marked);
+        WireTap(row->onClick, index, entry.val);
+    }
+    return row;
+}
+
+void UIScenarioEditor_TechSelection_Window::MarkRow(PooledRow* row, bool marked) {
+    if (auto* item = qobject_cast<UIScenarioEditor_TechItem*>(row))
+        item->SetSelected(marked);
+}
+
+void UIScenarioEditor_TechSelection_Window::ReturnRows() {
+    if (auto* pools = UIScenarioEditor_CacheManager::instance)
+        pools->ResetTechItems(this);
+}
+
 QString UIScenarioEditor_GovActionSelection_Window::Heading() const {
     return pickers::Text(QStringLiteral("UI_TechGrid_Import"));
 }
@@ -66,4 +90,27 @@ void UIScenarioEditor_GovActionSelection_Window::Import(int index) {
     const auto& actions = Params().govActions;
     if (index >= 0 && index < static_cast<int>(actions.size()) && Params().onSelect)
         Params().onSelect(actions[static_cast<std::size_t>(index)]);
+}
+
+PooledRow* UIScenarioEditor_GovActionSelection_Window::LendRow(const Entry& entry, int index) {
+    const auto& actions = Params().govActions;
+    auto* pools = UIScenarioEditor_CacheManager::instance;
+    UIScenarioEditor_GovActionItem* row = pools && index >= 0 && index < static_cast<int>(actions.size())
+                                              ? pools->govActionItems.Take(this, itemHolder)
+                                              : nullptr;
+    if (row) {
+        row->Init(index, actions[static_cast<std::size_t>(index)], entry.marked);
+        WireTap(row->onClick, index, entry.val);
+    }
+    return row;
+}
+
+void UIScenarioEditor_GovActionSelection_Window::MarkRow(PooledRow* row, bool marked) {
+    if (auto* item = qobject_cast<UIScenarioEditor_GovActionItem*>(row))
+        item->ToggleSelected(marked);
+}
+
+void UIScenarioEditor_GovActionSelection_Window::ReturnRows() {
+    if (auto* pools = UIScenarioEditor_CacheManager::instance)
+        pools->ResetGovActionItems(this);
 }

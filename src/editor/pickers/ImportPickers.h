@@ -40,6 +40,9 @@ protected:
     void FillFromParams() override;
     std::vector<Entry> Candidates() const override { return candidates; }
     void Import(int index) override;
+    PooledRow* LendRow(const Entry& entry, int index) override;
+    void MarkRow(PooledRow* row, bool marked) override;
+    void ReturnRows() override;
 
 private:
     std::vector<Entry> candidates;
@@ -57,4 +60,7 @@ protected:
     void FillFromParams() override { Draw(); }
     std::vector<Entry> Candidates() const override;
     void Import(int index) override;
+    PooledRow* LendRow(const Entry& entry, int index) override;
+    void MarkRow(PooledRow* row, bool marked) override;
+    void ReturnRows() override;
 };

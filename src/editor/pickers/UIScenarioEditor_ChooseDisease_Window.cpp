@@ -3,6 +3,7 @@
 #include "document/properties/Game.h"
 #include "document/properties/ListProperties.h"
 #include "editor/pickers/PickerSupport.h"
+#include "editor/pools/UIScenarioEditor_CacheManager.h"
 #include "shell/windows/AlertWindow.h"
 #include "shell/windows/SimpleBoxes.h"
 #include "shell/windows/WindowManager.h"
@@ -66,6 +67,27 @@ std::vector<UIScenarioEditor_ListPicker_Window::Entry> UIScenarioEditor_ChooseDi
         entries.push_back({diseasetype::Name(type), Text(Game::GetDiseaseName(type)), marked});
     }
     return entries;
+}
+
+PooledRow* UIScenarioEditor_ChooseDisease_Window::LendRow(const Entry& entry, int index) {
+    const auto type = Named(entry.val);
+    auto* pools = UIScenarioEditor_CacheManager::instance;
+    UIScenarioEditor_DiseaseIconItem* tile = pools && type ? pools->diseaseIconItems.Take(this, itemHolder) : nullptr;
+    if (tile) {
+        tile->Init(*type, entry.marked);
+        WireTap(tile->onClick, index, entry.val);
+    }
+    return tile;
+}
+
+void UIScenarioEditor_ChooseDisease_Window::MarkRow(PooledRow* row, bool marked) {
+    if (auto* tile = qobject_cast<UIScenarioEditor_DiseaseIconItem*>(row))
+        tile->ToggleSelected(marked);
+}
+
+void UIScenarioEditor_ChooseDisease_Window::ReturnRows() {
+    if (auto* pools = UIScenarioEditor_CacheManager::instance)
+        pools->ResetDiseaseIconItems(this);
 }
 
 void UIScenarioEditor_ChooseDisease_Window::Item_onClick(int, const QString& val) {

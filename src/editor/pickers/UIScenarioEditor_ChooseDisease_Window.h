@@ -5,8 +5,8 @@
 
 #include <optional>
 
-/// Picks disease types: any number for a list of types, exactly one for a disease template. The choice is a
-/// working copy until Confirm; changing an existing template asks first, since it reloads the disease's data.
+/// Picks disease types on tiles: any number for a list of types, exactly one for a disease template. The choice is
+/// a working copy until Confirm; changing an existing template asks first, since it reloads the disease's data.
 class UIScenarioEditor_ChooseDisease_Window
     : public TypedWindow<UIScenarioEditor_ChooseDisease_WindowParams, UIScenarioEditor_ListPicker_Window> {
     Q_OBJECT
@@ -26,6 +26,9 @@ protected:
     void FillFromParams() override;
     std::vector<Entry> Entries() const override;
     void Item_onClick(int index, const QString& val) override;
+    PooledRow* LendRow(const Entry& entry, int index) override;
+    void MarkRow(PooledRow* row, bool marked) override;
+    void ReturnRows() override;
 
 private:
     QString PropertyId() const;

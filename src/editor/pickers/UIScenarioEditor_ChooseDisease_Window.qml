@@ -4,20 +4,19 @@ import Quillmere
 UIScenarioEditor_ChooseDisease_Window {
     id: picker
 
-    itemHolder: list.holder
+    itemHolder: tiles
 
     MessageBox {
         headingText: picker.heading
-        badgeIcon: "virus"
         closeOperation: "ClickCancel"
-        panelWidth: 640
+        panelWidth: 1160
         message.text: picker.subtitle
 
-        extra: ListFrame {
-            id: list
+        extra: Flow {
+            id: tiles
 
             width: parent.width
-            height: Math.min(264, holder.height + Theme.unit * 2)
+            spacing: Theme.unit
         }
 
         IconButton {

@@ -5,38 +5,57 @@
 void UIScenarioEditor_ListPicker_Window::Draw() {
     items.clear();
     clicks.clear();
-    auto* pools = UIScenarioEditor_CacheManager::For(this);
-    if (pools) {
+    if (auto* pools = UIScenarioEditor_CacheManager::For(this))
         pools->Create();
-        pools->ResetSelectionItems(this);
-        const std::vector<Entry> entries = Entries();
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            UIScenarioEditor_SelectionItem* row = pools->selectionItems.Take(this, itemHolder);
-            if (!row)
-                break;
-            const Entry& entry = entries[i];
-            row->Init(entry.index < 0 ? static_cast<int>(i) : entry.index, entry.val, entry.label, entry.marked);
-            clicks.push_back(row->onClick.Add([window = QPointer(this)](int index, const QString& val) {
-                if (window && !window->closing) {
-                    window->Item_onClick(index, val);
-                    if (window)
-                        window->RefreshMarks();
-                }
-            }));
-            items.push_back(row);
-        }
-        // Rows lent before keep their old places until the holder lays them out; do it before the first frame.
-        if (itemHolder)
-            itemHolder->ensurePolished();
+    ReturnRows();
+    const std::vector<Entry> entries = Entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& entry = entries[i];
+        PooledRow* row = LendRow(entry, entry.index < 0 ? static_cast<int>(i) : entry.index);
+        if (!row)
+            break;
+        items.emplace_back(row);
     }
+    // Rows lent before keep their old places until the holder lays them out; do it before the first frame.
+    if (itemHolder)
+        itemHolder->ensurePolished();
     Q_EMIT drawn();
+}
+
+PooledRow* UIScenarioEditor_ListPicker_Window::LendRow(const Entry& entry, int index) {
+    auto* pools = UIScenarioEditor_CacheManager::instance;
+    UIScenarioEditor_SelectionItem* row = pools ? pools->selectionItems.Take(this, itemHolder) : nullptr;
+    if (row) {
+        row->Init(index, entry.val, entry.label, entry.marked);
+        WireTap(row->onClick, index, entry.val);
+    }
+    return row;
+}
+
+void UIScenarioEditor_ListPicker_Window::MarkRow(PooledRow* row, bool marked) {
+    if (auto* item = qobject_cast<UIScenarioEditor_SelectionItem*>(row))
+        item->SetSelected(marked);
+}
+
+void UIScenarioEditor_ListPicker_Window::ReturnRows() {
+    if (auto* pools = UIScenarioEditor_CacheManager::instance)
+        pools->ResetSelectionItems(this);
+}
+
+void UIScenarioEditor_ListPicker_Window::Tapped(int index, const QString& val) {
+    if (closing)
+        return;
+    const QPointer<UIScenarioEditor_ListPicker_Window> self(this);
+    Item_onClick(index, val);
+    if (self)
+        RefreshMarks();
 }
 
 void UIScenarioEditor_ListPicker_Window::RefreshMarks() {
     const std::vector<Entry> entries = Entries();
     for (std::size_t i = 0; i < items.size() && i < entries.size(); ++i)
         if (items[i])
-            items[i]->SetSelected(entries[i].marked);
+            MarkRow(items[i], entries[i].marked);
 }
 
 void UIScenarioEditor_ListPicker_Window::Chosen() {
@@ -46,8 +65,7 @@ void UIScenarioEditor_ListPicker_Window::Chosen() {
 
 void UIScenarioEditor_ListPicker_Window::FinaliseDestroy() {
     clicks.clear();
-    if (UIScenarioEditor_CacheManager::instance)
-        UIScenarioEditor_CacheManager::instance->ResetSelectionItems(this);
+    ReturnRows();
     items.clear();
     QuillmereWindow::FinaliseDestroy();
 }

@@ -6,11 +6,11 @@
 #include <QPointer>
 #include <vector>
 
-class UIScenarioEditor_SelectionItem;
+class PooledRow;
 
-/// The one list picker behind the editor's pickers: a titled box of pooled selection rows, each a value with its
-/// label and mark. A kind of picker says which rows it shows and what a tap does; the marks always show what is
-/// stored, whatever look a tapped row gave itself.
+/// The one list picker behind the editor's pickers: a titled box of pooled rows, each a value with its label and
+/// mark, on selection rows unless a kind of picker has rows of its own. A kind of picker says which rows it shows
+/// and what a tap does; the marks always show what is stored, whatever look a tapped row gave itself.
 class UIScenarioEditor_ListPicker_Window : public QuillmereWindow {
     Q_OBJECT
     TEMPLATE_FIELD(QQuickItem, itemHolder)
@@ -29,7 +29,7 @@ public:
 
     Q_INVOKABLE void ClickClose() { CloseSelf(); }
     void NavigateBack() override { ClickClose(); }
-    const std::vector<QPointer<UIScenarioEditor_SelectionItem>>& Items() const { return items; }
+    const std::vector<QPointer<PooledRow>>& Items() const { return items; }
     virtual QString Heading() const = 0;
     bool Empty() const { return items.empty(); }
 
@@ -42,6 +42,21 @@ protected:
     /// A row was tapped.
     virtual void Item_onClick(int index, const QString& val) = 0;
 
+    /// Lends the row that shows `entry` as row `index`, placed in `itemHolder`, its tap wired with `WireTap`.
+    virtual PooledRow* LendRow(const Entry& entry, int index);
+    /// Shows a lent row marked or not.
+    virtual void MarkRow(PooledRow* row, bool marked);
+    /// Hands back every row this picker lent.
+    virtual void ReturnRows();
+    /// Has a tap on a lent row, reported by `tapped`, reach `Item_onClick` with the row's index and value.
+    template <typename... Args>
+    void WireTap(Multicast<Args...>& tapped, int index, const QString& val) {
+        clicks.push_back(tapped.Add([window = QPointer(this), index, val](const Args&...) {
+            if (window)
+                window->Tapped(index, val);
+        }));
+    }
+
     /// Takes the rows from the pool and shows the entries on them.
     void Draw();
     /// Marks every row as the entries now say.
@@ -52,7 +67,9 @@ protected:
     void FinaliseDestroy() override;
 
 private:
-    std::vector<QPointer<UIScenarioEditor_SelectionItem>> items;
+    void Tapped(int index, const QString& val);
+
+    std::vector<QPointer<PooledRow>> items;
     std::vector<Subscription> clicks;
     bool closing = false;
 };

@@ -96,23 +96,30 @@ struct ChoiceWidgets : NewScenarioTest {
         return qobject_cast<Picker*>(driver.stage.Top());
     }
 
+    // A selection row's value, or the type of a disease tile.
+    static QString Val(const PooledRow* row) {
+        if (const auto* tile = qobject_cast<const UIScenarioEditor_DiseaseIconItem*>(row))
+            return diseasetype::Name(tile->GetDiseaseType());
+        const auto* item = qobject_cast<const UIScenarioEditor_SelectionItem*>(row);
+        return item ? item->Val() : QString();
+    }
     static QStringList Values(const UIScenarioEditor_ListPicker_Window* picker) {
         QStringList values;
         for (const auto& row : picker->Items())
-            values << row->Val();
+            values << Val(row);
         return values;
     }
     static QStringList Marked(const UIScenarioEditor_ListPicker_Window* picker) {
         QStringList values;
         for (const auto& row : picker->Items())
             if (row->IsSelected())
-                values << row->Val();
+                values << Val(row);
         return values;
     }
 
     void TapRow(UIScenarioEditor_ListPicker_Window* picker, const QString& val) {
         for (const auto& row : picker->Items())
-            if (row->Val() == val) {
+            if (Val(row) == val) {
                 driver.stage.Tap(row->MainButton());
                 ASSERT_TRUE(driver.stage.Settle());
                 return;

@@ -367,7 +367,7 @@ TEST_F(ExpressionOverlays, ACountryIsChosenByItsTitleAndStoredByItsId) {
     QStringList ids;
     for (const auto& row : picker->Items()) {
         titles << row->MainLabel()->ShownText();
-        ids << row->Val();
+        ids << qobject_cast<UIScenarioEditor_SelectionItem*>(row.data())->Val();
     }
     ASSERT_GT(titles.size(), 10);
     QStringList sorted = titles;
