@@ -2,10 +2,11 @@
 
 #include "document/CustomScenario.h"
 #include "document/labs/EventVariable.h"
+#include "editor/pools/UIScenarioEditor_CacheManager.h"
 #include "event_editor/overlays/EventPickers.h"
+#include "platform/Numbers.h"
 #include "shell/Quillmere.h"
 #include "shell/text/CLocalisationManager.h"
-#include "shell/windows/SimpleBoxes.h"
 #include "shell/windows/WindowManager.h"
 
 #include <QVariantMap>
@@ -90,8 +91,19 @@ bool UIScenarioEditor_Comp_Event_Select_Variable_Window::MatchVariableToCurrentF
     return true;
 }
 
+void UIScenarioEditor_Comp_Event_Select_Variable_Window::ReturnRows() {
+    taps.clear();
+    categoryItems.clear();
+    items.clear();
+    selectedTreeItem = nullptr;
+    if (auto* pools = UIScenarioEditor_CacheManager::instance) {
+        pools->ResetTreeCategoryItems(this);
+        pools->ResetTreeItems(this);
+    }
+}
+
 void UIScenarioEditor_Comp_Event_Select_Variable_Window::DrawItems() {
-    rows.clear();
+    ReturnRows();
     categoryVariableCount.clear();
     const auto& catalogue = EventVariableCatalogue::Sorted();
     std::vector<bool> matches;
@@ -106,26 +118,63 @@ void UIScenarioEditor_Comp_Event_Select_Variable_Window::DrawItems() {
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         EventVariable& variable = *catalogue[i];
         if ((!previous || *previous != variable.category) && categoryVariableCount.contains(variable.category))
-            rows.push_back({variable.category, nullptr,
-                            CLocalisationManager::GetText(CategoryTag(variable.category)) + QStringLiteral(" (") +
-                                QString::number(categoryVariableCount[variable.category]) + u')'});
+            CreateCategory(variable.category);
         previous = &variable.category;
         if (variable.category == selectedCategory && matches[i])
-            rows.push_back(
-                {variable.category, &variable, CLocalisationManager::GetText(variable.variableString, true)});
+            CreateVariableRow(variable);
     }
     Q_EMIT drawn();
 }
 
+void UIScenarioEditor_Comp_Event_Select_Variable_Window::CreateCategory(const QString& category) {
+    auto* pools = UIScenarioEditor_CacheManager::For(this);
+    UIScenarioEditor_TreeCategoryItem* row = pools ? pools->treeCategoryItems.Take(this, itemHolder) : nullptr;
+    if (!row)
+        return;
+    const QString label = CLocalisationManager::GetText(CategoryTag(category)) + QStringLiteral(" (") +
+                          numbers::FormatInt(categoryVariableCount[category]) + u')';
+    // The open category's header is drawn open, so that it reads as the one whose rows stand under it.
+    row->Init(int(categoryItems.size()), category, label, category == selectedCategory);
+    taps.push_back(row->onClick.Add([self = QPointer(this)](int index, const QString& val) {
+        if (self)
+            self->CategoryItem_onClick(index, val);
+    }));
+    categoryItems.emplace_back(row);
+}
+
+void UIScenarioEditor_Comp_Event_Select_Variable_Window::CreateVariableRow(EventVariable& variable) {
+    auto* pools = UIScenarioEditor_CacheManager::For(this);
+    UIScenarioEditor_TreeItem* row = pools ? pools->treeItems.Take(this, itemHolder) : nullptr;
+    if (!row)
+        return;
+    const bool chosen = &variable == currentVariable;
+    row->Init(int(items.size()), &variable, CLocalisationManager::GetText(variable.variableString, true),
+              variable.tooltip, chosen);
+    if (chosen)
+        selectedTreeItem = row;
+    taps.push_back(row->onClick.Add([self = QPointer(this)](UIScenarioEditor_TreeItem* tapped) {
+        if (self)
+            self->Item_onClick(tapped);
+    }));
+    items.emplace_back(row);
+}
+
 QVariantList UIScenarioEditor_Comp_Event_Select_Variable_Window::Rows() const {
     QVariantList out;
-    for (const Row& row : rows) {
+    for (QQuickItem* child : itemHolder ? itemHolder->childItems() : QList<QQuickItem*>()) {
         QVariantMap line;
-        line[QStringLiteral("header")] = row.variable == nullptr;
-        line[QStringLiteral("label")] = row.label;
-        line[QStringLiteral("open")] = row.variable == nullptr && row.category == selectedCategory;
-        line[QStringLiteral("selected")] = row.variable && row.variable == currentVariable;
-        line[QStringLiteral("hasHelp")] = row.variable && !row.variable->tooltip.isEmpty();
+        if (auto* header = qobject_cast<UIScenarioEditor_TreeCategoryItem*>(child)) {
+            line[QStringLiteral("header")] = true;
+            line[QStringLiteral("label")] = header->MainLabel()->ShownText();
+            line[QStringLiteral("open")] = header->IsOpen();
+        } else if (auto* row = qobject_cast<UIScenarioEditor_TreeItem*>(child)) {
+            line[QStringLiteral("header")] = false;
+            line[QStringLiteral("label")] = row->MainLabel()->ShownText();
+            line[QStringLiteral("selected")] = row->IsSelected();
+            line[QStringLiteral("hasHelp")] = !row->HelpId().isEmpty();
+        } else {
+            continue;
+        }
         out.push_back(line);
     }
     return out;
@@ -142,24 +191,28 @@ void UIScenarioEditor_Comp_Event_Select_Variable_Window::OnEndEditSearch(const Q
     DrawItems();
 }
 
-void UIScenarioEditor_Comp_Event_Select_Variable_Window::ClickRow(int row) {
-    if (IsClosing() || row < 0 || row >= static_cast<int>(rows.size()))
+void UIScenarioEditor_Comp_Event_Select_Variable_Window::CategoryItem_onClick(int, const QString& val) {
+    if (IsClosing())
         return;
-    const Row& tapped = rows[static_cast<std::size_t>(row)];
-    if (!tapped.variable) {
-        selectedCategory = selectedCategory == tapped.category ? QString() : tapped.category;
-        DrawItems();
+    selectedCategory = selectedCategory == val ? QString() : val;
+    DrawItems();
+}
+
+void UIScenarioEditor_Comp_Event_Select_Variable_Window::Item_onClick(UIScenarioEditor_TreeItem* row) {
+    if (IsClosing() || !row)
         return;
-    }
-    currentVariable = tapped.variable;
+    if (selectedTreeItem && selectedTreeItem != row)
+        selectedTreeItem->SetSelected(false);
+    selectedTreeItem = row;
+    row->SetSelected(true);
+    currentVariable = row->Val();
     TreeChanged();
     Q_EMIT drawn();
 }
 
-void UIScenarioEditor_Comp_Event_Select_Variable_Window::ClickRowHelp(int row) {
-    if (row < 0 || row >= static_cast<int>(rows.size()) || !rows[static_cast<std::size_t>(row)].variable)
-        return;
-    ShowTooltip(CLocalisationManager::GetText(rows[static_cast<std::size_t>(row)].variable->tooltip, true));
+void UIScenarioEditor_Comp_Event_Select_Variable_Window::FinaliseDestroy() {
+    ReturnRows();
+    HandleEditorOverlay::FinaliseDestroy();
 }
 
 void UIScenarioEditor_Comp_Event_Select_Variable_Window::ClickChangeComplexity() {

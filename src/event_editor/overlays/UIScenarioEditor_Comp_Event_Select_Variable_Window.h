@@ -2,12 +2,18 @@
 #include "event_editor/overlays/ExpressionMenu.h"
 #include "event_editor/overlays/HandleEditorOverlay.h"
 
+#include "platform/Multicast.h"
+#include "platform/QmlType.h"
+
+#include <QPointer>
 #include <QStringList>
 #include <QVariantList>
 #include <map>
 #include <memory>
 
 class EventVariable;
+class UIScenarioEditor_TreeCategoryItem;
+class UIScenarioEditor_TreeItem;
 
 /// The choice of one event variable for an operand or an assignment target. `tree` is the variable chosen now
 /// (a "variable" node, or anything else for none) and `onApply` receives the new "variable" node on OK.
@@ -24,7 +30,7 @@ struct UIScenarioEditor_Comp_Event_Select_Variable_WindowParams : HandleEditor_W
 class UIScenarioEditor_Comp_Event_Select_Variable_Window
     : public TypedWindow<UIScenarioEditor_Comp_Event_Select_Variable_WindowParams, HandleEditorOverlay> {
     Q_OBJECT
-    Q_PROPERTY(QVariantList rows READ Rows NOTIFY drawn)
+    TEMPLATE_FIELD(QQuickItem, itemHolder)
     Q_PROPERTY(QString complexityText READ ComplexityText NOTIFY drawn)
     Q_PROPERTY(QString complexityButtonText READ ComplexityButtonText NOTIFY drawn)
     Q_PROPERTY(QString search READ Search NOTIFY drawn)
@@ -39,10 +45,10 @@ public:
 
     /// The search applies when editing of the field ends, not on every keystroke.
     Q_INVOKABLE void OnEndEditSearch(const QString& val);
-    /// A header row opens its category, or closes it when it is open; a variable row chooses its variable.
-    Q_INVOKABLE void ClickRow(int row);
-    /// The help text of the variable on that row.
-    Q_INVOKABLE void ClickRowHelp(int row);
+    /// A header opens its category, or closes it when it is open; at most one is open.
+    void CategoryItem_onClick(int index, const QString& val);
+    /// A variable row chooses its variable.
+    void Item_onClick(UIScenarioEditor_TreeItem* row);
     Q_INVOKABLE void ClickChangeComplexity();
     /// The complexity picker hands back the levels after each change.
     void UpdateComplexity(const QStringList& selectedComplexities);
@@ -50,6 +56,7 @@ public:
 
     bool MatchVariableToCurrentFilters(EventVariable& variable) const;
 
+    /// The rows as shown, in order: header, label, open, selected and hasHelp of each.
     QVariantList Rows() const;
     QString ComplexityText() const;
     QString ComplexityButtonText() const;
@@ -67,16 +74,18 @@ Q_SIGNALS:
 protected:
     void FillFromParams() override;
     void Initialise() override { DrawItems(); }
+    void FinaliseDestroy() override;
 
 private:
-    struct Row {
-        QString category;
-        EventVariable* variable = nullptr; // none on a header row
-        QString label;
-    };
     void DrawItems();
+    void ReturnRows();
+    void CreateCategory(const QString& category);
+    void CreateVariableRow(EventVariable& variable);
 
-    std::vector<Row> rows;
+    std::vector<QPointer<UIScenarioEditor_TreeCategoryItem>> categoryItems;
+    std::vector<QPointer<UIScenarioEditor_TreeItem>> items;
+    std::vector<Subscription> taps;
+    QPointer<UIScenarioEditor_TreeItem> selectedTreeItem;
     QString selectedCategory;
     EventVariable* currentVariable = nullptr;
     QStringList currentComplexities{QStringLiteral("basic")};

@@ -5,6 +5,7 @@ UIScenarioEditor_Comp_Event_Select_Variable_Window {
     id: browser
 
     titleTypeTag: "UI_Event_Select_Variable"
+    itemHolder: list.holder
 
     MessageBox {
         headingText: browser.heading
@@ -41,51 +42,6 @@ UIScenarioEditor_Comp_Event_Select_Variable_Window {
                 width: parent.width
                 height: Math.min(360, Math.max(Theme.touch * 2, holder.height + Theme.unit * 2))
                 emptyTag: "UI_Event_No_Variables"
-
-                Repeater {
-                    model: browser.rows
-
-                    Item {
-                        id: line
-
-                        required property int index
-                        required property var modelData
-
-                        width: list.holder.width
-                        height: Theme.touch + Theme.unit
-
-                        ListRow {
-                            x: line.modelData.header ? 0 : Theme.unit * 5
-                            width: line.width - x - (help.visible ? help.width + Theme.unit : 0)
-                            operation: ""
-                            selected: line.modelData.selected
-                            label.text: line.modelData.label
-                            label.bold: line.modelData.header
-                            label.anchors.leftMargin: line.modelData.header ? Theme.unit * 7 : Theme.unit * 3
-                            onClicked: browser.ClickRow(line.index)
-
-                            Icon {
-                                visible: line.modelData.header
-                                x: Theme.unit * 2
-                                anchors.verticalCenter: parent.verticalCenter
-                                name: "chevron-right"
-                                rotation: line.modelData.open ? 90 : 0
-                                size: 22
-                                color: Theme.accent
-                            }
-                        }
-                        IconButton {
-                            id: help
-
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: line.modelData.hasHelp
-                            icon: "question-circle"
-                            tag: "UI_Help"
-                            onClicked: browser.ClickRowHelp(line.index)
-                        }
-                    }
-                }
             }
             Label {
                 width: parent.width

@@ -10,6 +10,7 @@
 #include "document/properties/ListProperties.h"
 #include "document/properties/ValueProperties.h"
 #include "event_editor/overlays/TriggersOverlay.h"
+#include "event_editor/overlays/UIScenarioEditor_Comp_Event_Select_Variable_Window.h"
 #include "event_editor/overlays/UIScenarioEditor_Event_Outcome_NewsTrigger_Window.h"
 #include "event_editor/windows/UIScenarioEditor_EventCore_Window.h"
 #include "events/EventsXml.h"
@@ -86,7 +87,7 @@ struct EventOverlays : ScreensTest {
             Tap(Text("UI_Event_Variable_Category_Advanced"));
             Tap(QStringLiteral("ClickClose"));
         }
-        for (const QVariant& row : Top()->property("rows").toList())
+        for (const QVariant& row : qobject_cast<UIScenarioEditor_Comp_Event_Select_Variable_Window*>(Top())->Rows())
             if (row.toMap()[u"label"_qs].toString().startsWith(Text(categoryTag) + u" ("))
                 Tap(row.toMap()[u"label"_qs].toString());
         Tap(CLocalisationManager::GetText(QString::fromUtf8(variableTag), true));

@@ -199,15 +199,18 @@ TEST_F(VariableBrowser, HeadersOpenOneAtATimeAndTheChoiceGoesBackOnOk) {
     ASSERT_TRUE(browser);
     const QString custom = Header("UI_Event_Variable_Category_Custom", 2);
     const QString time = Header("UI_Event_Variable_Category_Time", 1);
+    // An open header reads "--- " before its label.
     Tap(custom);
     EXPECT_EQ(Shown().mid(0, 3),
-              (QStringList{u"> "_qs + custom, u"  "_qs + Text("UI_Event_Variable_country_custom_local_variable_1"),
+              (QStringList{u"> --- "_qs + custom, u"  "_qs + Text("UI_Event_Variable_country_custom_local_variable_1"),
                            u"  "_qs + Text("UI_Event_Variable_custom_global_variable_1")}));
     Tap(time);
-    EXPECT_EQ(Shown().mid(2), (QStringList{u"> "_qs + time, u"  "_qs + Text("UI_Event_Variable_turn_number")}));
-    EXPECT_EQ(Shown().size(), 4) << "opening Time closed Custom";
-    Tap(time);
+    EXPECT_EQ(Shown().mid(1), (QStringList{u"> "_qs + Header("UI_Event_Variable_Category_Population", 1),
+                                           u"> --- "_qs + time, u"  "_qs + Text("UI_Event_Variable_turn_number")}));
+    EXPECT_EQ(Shown().first(), u"> "_qs + custom) << "opening Time closed Custom";
+    Tap(u"--- "_qs + time);
     EXPECT_EQ(Shown().size(), 3);
+    EXPECT_EQ(Shown().last(), u"> "_qs + time);
 
     EXPECT_FALSE(browser->CanApply()) << "nothing chosen yet";
     Tap(custom);
