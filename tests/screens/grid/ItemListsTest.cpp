@@ -1,10 +1,15 @@
 #include "document/CustomScenario.h"
+#include "document/labs/DiseaseLab.h"
 #include "document/labs/EventsLab.h"
 #include "document/labs/GovActionsLab.h"
+#include "document/labs/Tech.h"
 #include "document/properties/ValueProperties.h"
+#include "editor/EditorParams.h"
 #include "editor/lists/UIScenarioEditor_ItemList_Window.h"
+#include "editor/pools/PooledRow.h"
 #include "screens/ScreensTest.h"
 #include "shell/Quillmere.h"
+#include "shell/text/CLocalisationManager.h"
 
 namespace {
 struct ItemLists : ScreensTest {
@@ -19,6 +24,17 @@ struct ItemLists : ScreensTest {
     }
     UIScenarioEditor_ItemList_Window* List() { return qobject_cast<UIScenarioEditor_ItemList_Window*>(Top()); }
     GovActionsLabCore* Standard() { return scenario->govActionsLab->GetLabCore(GovAction::SubGroupType::STANDARD); }
+    // Whether the chosen row shows whole within its list, once the app has drawn.
+    bool ChosenInView() {
+        QQuickItem* row = List()->RowItem(List()->SelectedRow());
+        QQuickItem* view = row ? row->parentItem() : nullptr;
+        while (view && !view->inherits("QQuickFlickable"))
+            view = view->parentItem();
+        if (!view)
+            return false;
+        const double top = row->mapToItem(view, QPointF(0, 0)).y();
+        return top >= 0 && top + row->height() <= view->height();
+    }
 };
 
 TEST_F(ItemLists, GovernmentActionsSortTheLabByCollationAndNewOnesAreChosen) {
@@ -65,8 +81,7 @@ TEST_F(ItemLists, CustomEventsShowWhenEmptyAndDeletingLeavesNothingChosen) {
     List()->Refresh();
     Tap(QStringLiteral("ClickAddNewEvent"));
     ASSERT_TRUE(List()->HasSelection());
-    const QString added = List()->Rows().value(List()->SelectedRow());
-    EXPECT_TRUE(app->stage.Find(added)) << "the new row is in view";
+    EXPECT_TRUE(ChosenInView()) << "the new row is in view";
 
     Tap(QStringLiteral("ClickDeleteEvent"));
     Tap(QStringLiteral("ClickYes"));
@@ -76,5 +91,32 @@ TEST_F(ItemLists, CustomEventsShowWhenEmptyAndDeletingLeavesNothingChosen) {
     Tap(QStringLiteral("ClickYes"));
     EXPECT_TRUE(scenario->eventsLab->events.empty());
     EXPECT_TRUE(scenario->isDirty);
+}
+TEST_F(ItemLists, TheTechnologyListKeepsTheChosenRowMarkedAndBringsANewOneIntoView) {
+    Open({"ClickDiseaseLab"});
+    if (!scenario->diseaseLab)
+        scenario->ToggleLab(Lab::Type::DiseaseLab);
+    auto params = std::make_shared<UIScenarioEditor_TechList_WindowParams>();
+    params->techType = int(DiseaseLab::TechType::Symptom);
+    app->stage.Manager().OpenWindowByName(QStringLiteral("UIScenarioEditor_TechList_Window"), params, 1);
+    ASSERT_TRUE(app->stage.Settle());
+    ASSERT_TRUE(List());
+    ASSERT_GE(List()->Rows().size(), 2);
+    auto marked = [this](int index) { return qobject_cast<PooledRow*>(List()->RowItem(index))->IsSelected(); };
+    const QString first = List()->Rows()[0];
+    Tap(first);
+    Tap(first);
+    EXPECT_EQ(List()->SelectedRow(), 0);
+    EXPECT_TRUE(marked(0)) << "a second tap leaves the chosen row marked";
+    Tap(List()->Rows()[1]);
+    EXPECT_FALSE(marked(0));
+    EXPECT_TRUE(marked(1));
+
+    while (List()->CanAdd())
+        Tap(QStringLiteral("AddNewTech"));
+    EXPECT_EQ(List()->Rows().size(), Tech::gridSize) << "nothing is added past the grid's size";
+    const Tech& last = *scenario->diseaseLab->GetTechs(DiseaseLab::TechType::Symptom)->back();
+    EXPECT_EQ(List()->Rows().value(List()->SelectedRow()), CLocalisationManager::GetText(last.title->value, true));
+    EXPECT_TRUE(ChosenInView()) << "the last one added is chosen and shown";
 }
 } // namespace
