@@ -155,7 +155,7 @@ std::vector<UIScenarioEditor_ListPicker_Window::Entry> UIScenarioEditor_Comp_Sma
             const int month = DateProperty::ToDateTime(date->value).date().month();
             for (int m = 1; m <= 12; ++m) {
                 const QString name = EnumUtil::GetName(static_cast<Game::Month>(m));
-                entries.push_back({name, name, m == month});
+                entries.push_back({name, Text(name), m == month});
             }
         }
         break;

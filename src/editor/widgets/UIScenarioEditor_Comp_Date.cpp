@@ -4,6 +4,7 @@
 #include "document/properties/Game.h"
 #include "editor/pickers/PickerParams.h"
 #include "platform/Numbers.h"
+#include "shell/text/CLocalisationManager.h"
 #include "shell/windows/WindowManager.h"
 
 #include <QPointer>
@@ -39,7 +40,9 @@ QString UIScenarioEditor_Comp_Date::Year() const {
 }
 
 QString UIScenarioEditor_Comp_Date::MonthName() const {
-    return property ? EnumUtil::GetName(static_cast<Game::Month>(DateOf(property).month())) : QString();
+    return property
+               ? CLocalisationManager::GetText(EnumUtil::GetName(static_cast<Game::Month>(DateOf(property).month())))
+               : QString();
 }
 
 void UIScenarioEditor_Comp_Date::OnEndEditDay(const QString& text) {
