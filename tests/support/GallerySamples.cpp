@@ -310,6 +310,31 @@ std::map<QString, GallerySample>& GallerySamples() {
               }
           }),
           QStringLiteral("UIScenarioEditor_Home_Window")}},
+        {QStringLiteral("UIScenarioEditor_Comp_HexType_Window"),
+         {Record<UIScenarioEditor_Comp_HexType_WindowParams>([](auto& p) {
+              GalleryScenario();
+              const auto& scenario = Quillmere::instance->CurrentScenario();
+              const auto* techs = scenario && scenario->diseaseLab
+                                      ? scenario->diseaseLab->GetTechs(DiseaseLab::TechType::Symptom)
+                                      : nullptr;
+              if (techs && !techs->empty())
+                  p.property = techs->front()->hexType;
+          }),
+          home}},
+        {QStringLiteral("UIScenarioEditor_Comp_Selection_Window"),
+         {Record<UIScenarioEditor_Comp_Selection_WindowParams>([](auto& p) {
+              GalleryScenario();
+              if (const auto& scenario = Quillmere::instance->CurrentScenario(); scenario && scenario->scenarioData)
+                  p.property = scenario->scenarioData->nexus;
+          }),
+          home}},
+        {QStringLiteral("UIScenarioEditor_Comp_SmallSelection_Window"),
+         {Record<UIScenarioEditor_Comp_SmallSelection_WindowParams>([](auto& p) {
+              GalleryScenario();
+              if (const auto& scenario = Quillmere::instance->CurrentScenario(); scenario && scenario->scenarioData)
+                  p.property = scenario->scenarioData->scenStartDate;
+          }),
+          home}},
         {QStringLiteral("UIScenarioEditor_GovActionSelection_Window"),
          {Record<UIScenarioEditor_GovActionSelection_WindowParams>([](auto& p) {
               for (const auto& action : GovActionsLab::masterGovActions[GovAction::SubGroupType::STANDARD])
