@@ -2,7 +2,7 @@
 // in every thread, and kills the process at the call of a given number or fails that one call as a full disk would.
 //   FAILING_CALLS_UNDER  the folder (an absolute path without links)
 //   FAILING_CALLS_AT     the number of the call to act on; none counts only
-//   FAILING_CALLS_MODE   "kill" or "fail"
+//   FAILING_CALLS_MODE   "kill", "fail", or "full", which fails that call and every one after it
 //   FAILING_CALLS_LOG    a file that gets one line per numbered call: its number, the call and the path
 //   FAILING_CALLS_ARM    numbering starts once this file is opened for writing (a driver's screenshot, say), so
 //                        that the start-up's calls do not count
@@ -27,6 +27,7 @@ struct Settings {
     std::string under;
     long at = 0;
     bool kill = false;
+    bool full = false;
     std::string arm;
     int log = -1;
 };
@@ -40,8 +41,10 @@ const Settings& Current() {
             s.under = under;
         if (const char* at = std::getenv("FAILING_CALLS_AT"))
             s.at = std::strtol(at, nullptr, 10);
-        if (const char* mode = std::getenv("FAILING_CALLS_MODE"))
+        if (const char* mode = std::getenv("FAILING_CALLS_MODE")) {
             s.kill = std::strcmp(mode, "kill") == 0;
+            s.full = std::strcmp(mode, "full") == 0;
+        }
         if (const char* arm = std::getenv("FAILING_CALLS_ARM"))
             s.arm = arm;
         if (const char* log = std::getenv("FAILING_CALLS_LOG"))
@@ -117,7 +120,7 @@ bool Strike(const char* call, const std::string& path, const std::string& second
         line += '\n';
         RealSyscall(SYS_write, settings.log, long(line.data()), long(line.size()), 0, 0, 0);
     }
-    if (number != settings.at)
+    if (settings.at <= 0 || (settings.full ? number < settings.at : number != settings.at))
         return false;
     if (settings.kill) {
         ::kill(::getpid(), SIGKILL);
