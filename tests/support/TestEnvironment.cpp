@@ -23,7 +23,7 @@ void Handler(QtMsgType type, const QMessageLogContext& context, const QString& m
     const bool bad = type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;
     if (qEnvironmentVariableIsSet("QUILLMERE_TEST_VERBOSE") || bad)
         fprintf(stderr, "[%s] %s\n", context.category ? context.category : "", qUtf8Printable(message));
-    if (!bad)
+    if (!bad || IsQtNoise(message))
         return;
     for (const auto& fragment : expected)
         if (message.contains(fragment))
@@ -54,6 +54,10 @@ void Prepare() {
     // Tests may check what was logged, so every line of the app's own categories is kept.
     QLoggingCategory::setFilterRules(QStringLiteral("quillmere.*.info=true\nquillmere.*.debug=true"));
     testing::UnitTest::GetInstance()->listeners().Append(new ResetExpectations);
+}
+
+bool IsQtNoise(const QString& message) {
+    return message == u"QNetworkReplyImplPrivate::error: Internal problem, this method must only be called once.";
 }
 
 void ExpectWarning(const QString& fragment) {

@@ -11,6 +11,9 @@ namespace testenv {
 void Prepare();
 /// Messages that the current test expects; each is matched as a substring and does not fail it.
 void ExpectWarning(const QString& fragment);
+/// Whether `message` is a complaint of Qt's own that says nothing of the app: Qt 6.4's network reply reports a
+/// cancelled request a second time when its worker answers the cancel, or when the request had not started yet.
+bool IsQtNoise(const QString& message);
 /// Lets the current test log any warning, unprinted: for tests that feed the app broken input on purpose.
 void AllowAllWarnings();
 /// Messages seen since the test started (all severities), for tests that check what was logged.
