@@ -51,18 +51,31 @@ bool Driver::TapTarget(const QString& target) {
         error = QStringLiteral("nothing to tap for ") + target;
         return false;
     }
-    // A control inside a list is brought into view before it is tapped.
+    // A control inside a list is brought into view before it is tapped, once the lists have laid out their rows.
+    stage.Shot();
     for (QQuickItem* up = item->parentItem(); up; up = up->parentItem())
         if (up->inherits("QQuickFlickable")) {
             const QPointF inContent = item->mapToItem(up->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
-            const double viewHeight = up->height();
-            const double y = up->property("contentY").toDouble();
-            if (inContent.y() < y || inContent.y() + item->height() > y + viewHeight) {
-                const double maxY = std::max(0.0, up->property("contentHeight").toDouble() - viewHeight);
-                up->setProperty("contentY", std::clamp(inContent.y() - viewHeight / 3, 0.0, maxY));
+            struct Axis {
+                const char* position;
+                const char* extent;
+                double view, start, length;
+            };
+            for (const Axis& axis : {Axis{"contentY", "contentHeight", up->height(), inContent.y(), item->height()},
+                                     Axis{"contentX", "contentWidth", up->width(), inContent.x(), item->width()}}) {
+                const double shown = up->property(axis.position).toDouble();
+                if (axis.start < shown || axis.start + axis.length > shown + axis.view) {
+                    const double most = std::max(0.0, up->property(axis.extent).toDouble() - axis.view);
+                    up->setProperty(axis.position, std::clamp(axis.start - axis.view / 3, 0.0, most));
+                }
             }
             break;
         }
+    const QPointF centre = item->mapToScene(item->boundingRect().center());
+    if (!QRectF(QPointF(), stage.Surface().size()).contains(centre)) {
+        error = target + QStringLiteral(" lies outside the window, where no scrolling brings it");
+        return false;
+    }
     stage.Tap(item);
     return true;
 }

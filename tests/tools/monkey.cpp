@@ -5,10 +5,14 @@
 // It stops with exit code 1 at the first fault, printing the seed, the action's number and the actions before it,
 // written as `build/bin/drive` commands.
 #include "account/User.h"
+#include "document/CustomScenario.h"
+#include "document/labs/EventsLab.h"
+#include "event_editor/syntax/AuthoredEvents.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "shell/windows/WindowManager.h"
 #include "support/Driver.h"
+#include "support/GallerySamples.h"
 #include "support/UrlCatcher.h"
 
 #include <QApplication>
@@ -219,7 +223,7 @@ private:
     QString Choose();
     QString ChooseTap(const std::vector<QQuickItem*>& controls);
     QString TapOn(const std::vector<QQuickItem*>& controls, size_t index);
-    QString TowardsUntried(const std::vector<QQuickItem*>& controls);
+    QString Towards(const std::vector<QQuickItem*>& controls);
     bool Sound(QString* why);
     bool ReturnsToKnownScreen(QString* why);
     bool ToMainMenu();
@@ -251,6 +255,7 @@ private:
     QString lastTop;
     int sameTop = 0;
     int reboots = 0;
+    int outOfReach = 0;
     // Live objects and resident memory each time the main menu stood alone since the last reboot or new place.
     std::vector<std::pair<long, long>> atMenu;
 };
@@ -274,7 +279,22 @@ bool Monkey::Boot() {
     driver = std::make_unique<Driver>(size);
     // Some windows close by themselves before the app settles: each opening counts.
     opened = driver->stage.Manager().OnWindowOpen.Add([this](Window* window) { ++reached[window->ClassName()]; });
-    return driver->Boot();
+    if (!driver->Boot())
+        return false;
+    // The library holds a scenario with every lab on and a few events, for the labs' deeper windows; the monkey may
+    // delete it, and a reboot brings it back.
+    const QString sample = QStringLiteral("GreyWinter");
+    if (!CustomScenario::DoesScenarioExist(sample)) {
+        GalleryScenario();
+        if (const auto scenario = Quillmere::instance->CurrentScenario()) {
+            if (scenario->eventsLab)
+                scenario->eventsLab->Import(QString::fromUtf8(authoredEventsXml));
+            scenario->SetFilename(sample, false);
+            User::me().SaveScenario(scenario);
+        }
+        Quillmere::instance->FinishEditing();
+    }
+    return true;
 }
 
 void Monkey::Reboot(const char* why) {
@@ -303,6 +323,11 @@ bool Monkey::Act(const QString& line) {
     QString listing;
     QTextStream out(&listing);
     if (!driver->Run(line, out)) {
+        // A control that its page clips with no way to scroll to it is counted for the report, not failed.
+        if (driver->error.endsWith(QStringLiteral("where no scrolling brings it"))) {
+            ++outOfReach;
+            return true;
+        }
         warnings << driver->error;
         return false;
     }
@@ -350,8 +375,9 @@ QString Monkey::TapOn(const std::vector<QQuickItem*>& controls, size_t index) {
     return QStringLiteral("tap #") + QString::number(index);
 }
 
-// The first step of the shortest known way to a place that still has operations to try.
-QString Monkey::TowardsUntried(const std::vector<QQuickItem*>& controls) {
+// The first step of the shortest known way to a place that still has operations to try or, failing that, to a
+// place that the monkey has seen less than this one.
+QString Monkey::Towards(const std::vector<QQuickItem*>& controls) {
     auto untried = [this](const QString& place) {
         for (const QString& operation : operationsAt[place])
             if (!ledTo.contains({place, operation}))
@@ -365,24 +391,34 @@ QString Monkey::TowardsUntried(const std::vector<QQuickItem*>& controls) {
     for (const auto& [from, to] : ledTo)
         if (from.first != to)
             edges[from.first].push_back({from.second, to});
-    std::map<QString, QString> firstStep{{start, QString()}};
+    std::map<QString, std::pair<QString, int>> firstStep{{start, {QString(), 0}}};
     std::deque<QString> queue{start};
+    QString rare;
+    double rarest = visits[start];
     while (!queue.empty()) {
         const QString place = queue.front();
         queue.pop_front();
+        const auto [step, distance] = firstStep[place];
         if (place != start && untried(place)) {
-            const QString& operation = firstStep[place];
-            for (size_t i = 0; i < controls.size(); ++i)
-                if (controls[i]->isEnabled() && controls[i]->property("operation").toString() == operation)
-                    return TapOn(controls, i);
-            return {};
+            rare = place;
+            break;
+        }
+        if (place != start && visits[place] + 4.0 * distance < rarest) {
+            rare = place;
+            rarest = visits[place] + 4.0 * distance;
         }
         for (const auto& [operation, to] : edges[place])
             if (!firstStep.contains(to)) {
-                firstStep[to] = place == start ? operation : firstStep[place];
+                firstStep[to] = {place == start ? operation : step, distance + 1};
                 queue.push_back(to);
             }
     }
+    if (rare.isEmpty())
+        return {};
+    const QString& operation = firstStep[rare].first;
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (controls[i]->isEnabled() && controls[i]->property("operation").toString() == operation)
+            return TapOn(controls, i);
     return {};
 }
 
@@ -407,7 +443,7 @@ QString Monkey::Choose() {
             seen.insert(item->property("operation").toString());
     const double roll = std::uniform_real_distribution<double>(0, 1)(random);
     if (Chance(0.3)) {
-        const QString step = TowardsUntried(controls);
+        const QString step = Towards(controls);
         if (!step.isEmpty())
             return step;
     }
@@ -616,20 +652,14 @@ int Monkey::Run() {
     alarm(0);
 
     QTextStream out(stdout);
-    const QStringList templates = QDir(QStringLiteral(":/UI/Windows")).entryList({QStringLiteral("*.qml")});
-    QStringList all;
-    for (const QString& file : templates) {
-        const QString name = QFileInfo(file).baseName();
-        const QMetaType type = QMetaType::fromName((name + QStringLiteral("*")).toUtf8());
-        if (type.metaObject() && type.metaObject()->inherits(&Window::staticMetaObject))
-            all << name;
-    }
+    const QStringList all = GalleryWindows();
     QStringList missed;
     for (const QString& name : all)
         if (!reached.contains(name))
             missed << name;
-    out << options.actions << " actions of seed " << options.seed << ", " << reboots << " reboots; reached "
-        << all.size() - missed.size() << " of " << all.size() << " window classes\n";
+    out << options.actions << " actions of seed " << options.seed << ", " << reboots << " reboots, " << outOfReach
+        << " taps on controls out of reach; reached " << all.size() - missed.size() << " of " << all.size()
+        << " window classes\n";
     std::map<QString, int> onTop;
     for (const auto& [place, count] : visits)
         onTop[place.section(u'@', 0, 0)] += count;
