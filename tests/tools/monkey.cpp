@@ -250,7 +250,8 @@ private:
     // operations led.
     std::map<QString, int> visits;
     std::map<QString, std::set<QString>> operationsAt;
-    std::map<std::pair<QString, QString>, QString> ledTo;
+    // An operation may lead to several places, as a lab's card switches the lab on before it opens the lab.
+    std::map<std::pair<QString, QString>, std::set<QString>> ledTo;
     std::pair<QString, QString> pendingTap;
     QString lastTop;
     int sameTop = 0;
@@ -349,8 +350,12 @@ QString Monkey::ChooseTap(const std::vector<QQuickItem*>& controls) {
             const auto led = ledTo.find({place, operation});
             if (led == ledTo.end())
                 weight = LeadsAway(operation) ? 3 : 12;
-            else
-                weight = std::clamp(here / (visits[led->second] + 1), 0.25, 20.0);
+            else {
+                int least = visits[*led->second.begin()];
+                for (const QString& to : led->second)
+                    least = std::min(least, visits[to]);
+                weight = std::clamp(here / (least + 1), 0.25, 20.0);
+            }
         }
         weights.push_back(weight);
     }
@@ -388,9 +393,10 @@ QString Monkey::Towards(const std::vector<QQuickItem*>& controls) {
     if (untried(start))
         return {};
     std::map<QString, std::vector<std::pair<QString, QString>>> edges;
-    for (const auto& [from, to] : ledTo)
-        if (from.first != to)
-            edges[from.first].push_back({from.second, to});
+    for (const auto& [from, places] : ledTo)
+        for (const QString& to : places)
+            if (from.first != to)
+                edges[from.first].push_back({from.second, to});
     std::map<QString, std::pair<QString, int>> firstStep{{start, {QString(), 0}}};
     std::deque<QString> queue{start};
     QString rare;
@@ -442,7 +448,7 @@ QString Monkey::Choose() {
         if (item->isEnabled() && !item->property("operation").toString().isEmpty())
             seen.insert(item->property("operation").toString());
     const double roll = std::uniform_real_distribution<double>(0, 1)(random);
-    if (Chance(0.3)) {
+    if (Chance(0.45)) {
         const QString step = Towards(controls);
         if (!step.isEmpty())
             return step;
@@ -624,7 +630,7 @@ int Monkey::Run() {
             atMenu.clear();
         ++visits[place];
         if (!pendingTap.first.isEmpty())
-            ledTo[pendingTap] = place;
+            ledTo[pendingTap].insert(place);
         pendingTap = {};
         sameTop = top == lastTop ? sameTop + 1 : 0;
         lastTop = top;
@@ -675,7 +681,7 @@ int Monkey::Run() {
             if (!reached.contains(QString::fromLatin1(name)))
                 lacking << QString::fromLatin1(name);
         if (!lacking.isEmpty()) {
-            out << "FAULT: a long run must reach " << lacking.join(u' ') << "\n";
+            out << "SHORT: a long run must reach " << lacking.join(u' ') << "\n";
             fine = false;
         }
     }
