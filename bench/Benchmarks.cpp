@@ -1,10 +1,11 @@
 // The app's timings: start to main menu, the whole save and load of a large scenario, the library listing, the
-// opening of an event of many blocks, the editor's largest screens and the drag on the grid.
+// opening of an event of many blocks, the editor's largest screens and pages, and the drag on the grid.
 #include "account/User.h"
 #include "document/CustomScenario.h"
 #include "document/labs/DiseaseLab.h"
 #include "document/labs/EventsLab.h"
 #include "editor/EditorParams.h"
+#include "editor/pages/UIScenarioEditor_ItemCore_Window.h"
 #include "editor/tech_grid/TechHex.h"
 #include "editor/tech_grid/UIScenarioEditor_TechGrid_Window.h"
 #include "shell/Quillmere.h"
@@ -171,24 +172,89 @@ struct Editing {
     }
 };
 
+// How many widgets a group of properties shows, as the pages decide.
+int ShownWidgets(const CustomScenario& scenario, const LabSubSection& group) {
+    int shown = 0;
+    for (Property* property : group.properties)
+        shown += property->isShow && Requirement::DoesMatch(&scenario, &group.properties, &property->showRequirements);
+    return shown;
+}
+
+// The lab page that shows the most widgets, over every lab and disease type; the scenario keeps that type.
 void OpenPage(benchmark::State& state) {
     Editing editing;
-    // The page of the lab group with the most properties.
+    CustomScenario& scenario = *editing.scenario;
     auto params = std::make_shared<UIScenarioEditor_LabCore_WindowParams>();
-    std::size_t most = 0;
-    for (Lab::Type type : {Lab::Type::ScenarioData, Lab::Type::DiseaseLab, Lab::Type::Translations})
-        if (Lab* lab = editing.scenario->GetLab(type))
-            for (std::size_t i = 0; i < lab->subSections.size(); ++i)
-                if (lab->subSections[i].properties.size() > most) {
-                    most = lab->subSections[i].properties.size();
-                    params->labType = type;
-                    params->startLabSubSectionIndex = int(i);
+    int most = 0;
+    DiseaseType bestType = diseasetype::Playable().front();
+    for (DiseaseType type : diseasetype::Playable()) {
+        scenario.SetDiseaseType(type);
+        for (Lab::Type labType : {Lab::Type::ScenarioData, Lab::Type::DiseaseLab, Lab::Type::WorldLab,
+                                  Lab::Type::GovActionsLab, Lab::Type::EventsLab, Lab::Type::Translations})
+            if (Lab* lab = scenario.GetLab(labType))
+                for (std::size_t i = 0; i < lab->subSections.size(); ++i) {
+                    const LabSubSection& group = lab->subSections[i];
+                    const int shown = ShownWidgets(scenario, group);
+                    if (shown > most && Requirement::DoesMatch(&scenario, &group.properties, &group.showRequirements)) {
+                        most = shown;
+                        bestType = type;
+                        params->labType = labType;
+                        params->startLabSubSectionIndex = int(i);
+                    }
                 }
+    }
+    scenario.SetDiseaseType(bestType);
     editing.Time(
         state, QStringLiteral("UIScenarioEditor_LabCore_Window"), [params] { return params; }, false);
-    state.counters["properties"] = double(most);
+    state.counters["widgets"] = double(most);
 }
 BENCHMARK(OpenPage)->Unit(benchmark::kMillisecond);
+
+// A technology's page switching from its first group to the group that shows the most widgets of any record page,
+// over every disease type: the largest page the editor draws.
+void ShowGroup(benchmark::State& state) {
+    Editing editing;
+    CustomScenario& scenario = *editing.scenario;
+    int most = 0;
+    int position = 0;
+    DiseaseType bestType = diseasetype::Playable().front();
+    for (DiseaseType type : diseasetype::Playable()) {
+        scenario.SetDiseaseType(type);
+        const auto* techs = scenario.diseaseLab->GetTechs(DiseaseLab::TechType::Symptom);
+        if (!techs || techs->empty())
+            continue;
+        int shownGroup = 0;
+        for (const LabSubSection& group : techs->front()->subSections) {
+            if (!Requirement::DoesMatch(&scenario, nullptr, &group.showRequirements))
+                continue;
+            if (const int shown = ShownWidgets(scenario, group); shown > most) {
+                most = shown;
+                position = shownGroup;
+                bestType = type;
+            }
+            ++shownGroup;
+        }
+    }
+    scenario.SetDiseaseType(bestType);
+    auto params = std::make_shared<UIScenarioEditor_TechCore_WindowParams>();
+    params->techType = int(DiseaseLab::TechType::Symptom);
+    if (!editing.Open(QStringLiteral("UIScenarioEditor_TechCore_Window"), params, false) || position == 0) {
+        state.SkipWithError("the technology page did not open on another group");
+        return;
+    }
+    auto* page = qobject_cast<UIScenarioEditor_ItemCore_Window*>(editing.driver.stage.Top());
+    for (auto _ : state) {
+        state.PauseTiming();
+        page->ClickGroup(0);
+        editing.driver.stage.Settle();
+        state.ResumeTiming();
+        page->ClickGroup(position);
+        editing.driver.stage.Settle();
+        editing.driver.stage.Shot();
+    }
+    state.counters["widgets"] = double(most);
+}
+BENCHMARK(ShowGroup)->Unit(benchmark::kMillisecond);
 
 void OpenGrid(benchmark::State& state) {
     Editing editing;
