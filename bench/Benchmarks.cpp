@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <sys/resource.h>
 
 namespace {
@@ -34,13 +35,20 @@ std::shared_ptr<CustomScenario> LargeScenario(const QString& name) {
     return scenario;
 }
 
+// The first boot of the process is the one an author waits for: it also loads the fonts, compiles the templates and
+// opens the audio device. Later boots show what the boot itself costs.
 void Boot(benchmark::State& state) {
+    static double firstMs = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         Driver driver;
         if (!driver.Boot())
             state.SkipWithError("the app did not start");
+        if (firstMs == 0)
+            firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         User::Shutdown();
     }
+    state.counters["first_ms"] = firstMs;
     // Boot runs first, so the process's peak so far is the start's, with the software renderer.
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
