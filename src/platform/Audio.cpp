@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <dlfcn.h>
 
 namespace {
 constexpr int EFFECT_GROUP = 1;
@@ -24,6 +25,77 @@ int MixerVolume(float volume) {
 bool Valid(int channel) {
     return channel >= 0 && channel < Audio::MUSIC_CHANNELS;
 }
+
+// SDL and its mixer are opened on first use, after the app's first frame, rather than linked: with their codecs and
+// sound servers they are a third of the libraries that the app loads, and loading them held up every start.
+struct Mixer {
+    bool loaded = false;
+    decltype(&::SDL_SetHint) SetHint = nullptr;
+    decltype(&::SDL_InitSubSystem) InitSubSystem = nullptr;
+    decltype(&::SDL_QuitSubSystem) QuitSubSystem = nullptr;
+    decltype(&::SDL_GetError) GetError = nullptr;
+    decltype(&::SDL_RWFromConstMem) RWFromConstMem = nullptr;
+    decltype(&::Mix_Init) Init = nullptr;
+    decltype(&::Mix_Quit) Quit = nullptr;
+    decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&::Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&::Mix_ReserveChannels) ReserveChannels = nullptr;
+    decltype(&::Mix_GroupChannels) GroupChannels = nullptr;
+    decltype(&::Mix_GroupAvailable) GroupAvailable = nullptr;
+    decltype(&::Mix_GroupOldest) GroupOldest = nullptr;
+    decltype(&::Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&::Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&::Mix_Playing) Playing = nullptr;
+    decltype(&::Mix_Volume) Volume = nullptr;
+};
+
+const Mixer& Sdl() {
+    static const Mixer mixer = [] {
+        Mixer m;
+        // Kept open for the run: chunks and the device belong to it until the end.
+        void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            qCInfo(logAudio).noquote() << u"No audio library, so the app stays silent: " +
+                                              QString::fromLocal8Bit(dlerror());
+            return m;
+        }
+        bool found = true;
+        auto bind = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            found = found && function;
+        };
+        bind(m.SetHint, "SDL_SetHint");
+        bind(m.InitSubSystem, "SDL_InitSubSystem");
+        bind(m.QuitSubSystem, "SDL_QuitSubSystem");
+        bind(m.GetError, "SDL_GetError");
+        bind(m.RWFromConstMem, "SDL_RWFromConstMem");
+        bind(m.Init, "Mix_Init");
+        bind(m.Quit, "Mix_Quit");
+        bind(m.OpenAudio, "Mix_OpenAudio");
+        bind(m.CloseAudio, "Mix_CloseAudio");
+        bind(m.QuerySpec, "Mix_QuerySpec");
+        bind(m.AllocateChannels, "Mix_AllocateChannels");
+        bind(m.ReserveChannels, "Mix_ReserveChannels");
+        bind(m.GroupChannels, "Mix_GroupChannels");
+        bind(m.GroupAvailable, "Mix_GroupAvailable");
+        bind(m.GroupOldest, "Mix_GroupOldest");
+        bind(m.LoadWAV_RW, "Mix_LoadWAV_RW");
+        bind(m.FreeChunk, "Mix_FreeChunk");
+        bind(m.PlayChannel, "Mix_PlayChannel");
+        bind(m.HaltChannel, "Mix_HaltChannel");
+        bind(m.Playing, "Mix_Playing");
+        bind(m.Volume, "Mix_Volume");
+        m.loaded = found;
+        if (!found)
+            qCInfo(logAudio) << "The audio library lacks a function, so the app stays silent";
+        return m;
+    }();
+    return mixer;
+}
 } // namespace
 
 Audio& Audio::Shared() {
@@ -38,47 +110,52 @@ Audio::Audio(ClipReader clipReader) : reader(std::move(clipReader)) {
         // Asked before every play: the built-in files answer without reading the clip.
         exists = [](const QString& clip) { return resources::Exists(u"Audio/" + clip); };
     }
+    const Mixer& sdl = Sdl();
+    if (!sdl.loaded)
+        return;
     // The app handles SIGINT and SIGTERM itself; SDL must not take them over.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        qCInfo(logAudio).noquote() << u"No audio device, so the app stays silent: " + QString::fromUtf8(SDL_GetError());
+    sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        qCInfo(logAudio).noquote() << u"No audio device, so the app stays silent: " + QString::fromUtf8(sdl.GetError());
         return;
     }
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    if (Mix_OpenAudio(CLIP_FREQUENCY, MIX_DEFAULT_FORMAT, CLIP_CHANNELS, BUFFER_FRAMES) != 0) {
+    sdl.Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    if (sdl.OpenAudio(CLIP_FREQUENCY, MIX_DEFAULT_FORMAT, CLIP_CHANNELS, BUFFER_FRAMES) != 0) {
         qCInfo(logAudio).noquote() << u"The audio device could not be opened, so the app stays silent: " +
-                                          QString::fromUtf8(Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+                                          QString::fromUtf8(sdl.GetError());
+        sdl.Quit();
+        sdl.QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    sdl.QuerySpec(&frequency, &format, &channels);
     bytesPerFrame = int(SDL_AUDIO_BITSIZE(format) / 8) * channels;
-    Mix_AllocateChannels(CHANNEL_COUNT);
+    sdl.AllocateChannels(CHANNEL_COUNT);
     // The music channels are never handed to effects.
-    Mix_ReserveChannels(MUSIC_CHANNELS);
-    Mix_GroupChannels(MUSIC_CHANNELS, CHANNEL_COUNT - 1, EFFECT_GROUP);
+    sdl.ReserveChannels(MUSIC_CHANNELS);
+    sdl.GroupChannels(MUSIC_CHANNELS, CHANNEL_COUNT - 1, EFFECT_GROUP);
     open = true;
 }
 
 Audio::~Audio() {
+    const Mixer& sdl = Sdl();
     fading.CancelAll();
     if (!open)
         return;
-    Mix_HaltChannel(-1);
+    sdl.HaltChannel(-1);
     for (int channel = 0; channel < MUSIC_CHANNELS; ++channel)
         ReleaseChannel(channel);
     for (Mix_Chunk* chunk : std::as_const(effects))
         if (chunk)
-            Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            sdl.FreeChunk(chunk);
+    sdl.CloseAudio();
+    sdl.Quit();
+    sdl.QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* Audio::Load(const QString& clip) {
+    const Mixer& sdl = Sdl();
     if (!open)
         return nullptr;
     const auto bytes = clip.isEmpty() ? std::nullopt : reader(clip);
@@ -86,10 +163,10 @@ Mix_Chunk* Audio::Load(const QString& clip) {
         qCDebug(logAudio).noquote() << u"No clip named " + clip;
         return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->constData(), int(bytes->size())), 1);
+    Mix_Chunk* chunk = sdl.LoadWAV_RW(sdl.RWFromConstMem(bytes->constData(), int(bytes->size())), 1);
     if (!chunk)
         qCInfo(logAudio).noquote() << u"The clip " + clip + u" could not be decoded: " +
-                                          QString::fromUtf8(Mix_GetError());
+                                          QString::fromUtf8(sdl.GetError());
     return chunk;
 }
 
@@ -104,15 +181,17 @@ double Audio::Length(const Mix_Chunk* chunk) const {
 }
 
 void Audio::ReleaseChannel(int channel) {
+    const Mixer& sdl = Sdl();
     Channel& state = music[size_t(channel)];
     if (open)
-        Mix_HaltChannel(channel); // before the chunk goes, so the mixer no longer reads it
+        sdl.HaltChannel(channel); // before the chunk goes, so the mixer no longer reads it
     if (state.chunk)
-        Mix_FreeChunk(state.chunk);
+        sdl.FreeChunk(state.chunk);
     state.chunk = nullptr;
 }
 
 void Audio::PlayMusic(int channel, const QString& clip, bool loop) {
+    const Mixer& sdl = Sdl();
     if (!Valid(channel))
         return;
     ReleaseChannel(channel);
@@ -122,8 +201,8 @@ void Audio::PlayMusic(int channel, const QString& clip, bool loop) {
     state.chunk = Load(clip);
     if (!state.chunk)
         return;
-    Mix_Volume(channel, MixerVolume(state.volume));
-    Mix_PlayChannel(channel, state.chunk, loop ? -1 : 0);
+    sdl.Volume(channel, MixerVolume(state.volume));
+    sdl.PlayChannel(channel, state.chunk, loop ? -1 : 0);
 }
 
 void Audio::StopMusic(int channel) {
@@ -134,11 +213,12 @@ void Audio::StopMusic(int channel) {
 }
 
 void Audio::SetMusicVolume(int channel, float volume) {
+    const Mixer& sdl = Sdl();
     if (!Valid(channel))
         return;
     music[size_t(channel)].volume = std::clamp(volume, 0.0f, 1.0f);
     if (open)
-        Mix_Volume(channel, MixerVolume(volume));
+        sdl.Volume(channel, MixerVolume(volume));
 }
 
 float Audio::MusicVolume(int channel) const {
@@ -150,7 +230,8 @@ QString Audio::MusicClip(int channel) const {
 }
 
 bool Audio::IsMusicPlaying(int channel) const {
-    return open && Valid(channel) && music[size_t(channel)].chunk && Mix_Playing(channel) != 0;
+    const Mixer& sdl = Sdl();
+    return open && Valid(channel) && music[size_t(channel)].chunk && sdl.Playing(channel) != 0;
 }
 
 void Audio::CrossfadeTo(const QString& clip, bool loop, float volume, double seconds) {
@@ -188,6 +269,7 @@ Routine Audio::Fade(Audio* audio, QString clip, bool loop, float volume, double 
 }
 
 double Audio::PlayEffect(const QString& clip, float volume) {
+    const Mixer& sdl = Sdl();
     if (!open)
         return 0;
     auto found = effects.find(clip);
@@ -196,18 +278,19 @@ double Audio::PlayEffect(const QString& clip, float volume) {
     Mix_Chunk* chunk = *found;
     if (!chunk)
         return 0;
-    int channel = Mix_GroupAvailable(EFFECT_GROUP);
+    int channel = sdl.GroupAvailable(EFFECT_GROUP);
     if (channel < 0) {
-        channel = Mix_GroupOldest(EFFECT_GROUP);
-        Mix_HaltChannel(channel);
+        channel = sdl.GroupOldest(EFFECT_GROUP);
+        sdl.HaltChannel(channel);
     }
     // The volume is set before the clip starts, so its first samples are not heard at the old one.
-    Mix_Volume(channel, MixerVolume(volume));
-    Mix_PlayChannel(channel, chunk, 0);
+    sdl.Volume(channel, MixerVolume(volume));
+    sdl.PlayChannel(channel, chunk, 0);
     return Length(chunk);
 }
 
 double Audio::ClipLength(const QString& clip) {
+    const Mixer& sdl = Sdl();
     if (!open)
         return 0;
     if (const auto found = effects.constFind(clip); found != effects.cend())
@@ -219,6 +302,6 @@ double Audio::ClipLength(const QString& clip) {
     Mix_Chunk* chunk = Load(clip);
     const double length = Length(chunk);
     if (chunk)
-        Mix_FreeChunk(chunk);
+        sdl.FreeChunk(chunk);
     return length;
 }
