@@ -123,6 +123,11 @@ bool EventsXmlReader::SkipIfNil() {
     });
     if (!nil)
         return false;
+    SkipToEndTag();
+    return true;
+}
+
+void EventsXmlReader::SkipToEndTag() {
     for (int level = 1; level > 0;) {
         const auto type = Next();
         if (type == QXmlStreamReader::StartElement)
@@ -132,22 +137,13 @@ bool EventsXmlReader::SkipIfNil() {
         else if (type == QXmlStreamReader::EndDocument)
             Fail(QStringLiteral("the document ends inside an element"));
     }
-    return true;
 }
 
 void EventsXmlReader::SkipUnknownElement() {
     const QString name = xml.qualifiedName().toString();
     const auto [line, position] = NodePosition();
     const qsizetype contentStart = xml.characterOffset();
-    for (int level = 1; level > 0;) {
-        const auto type = Next();
-        if (type == QXmlStreamReader::StartElement)
-            ++level;
-        else if (type == QXmlStreamReader::EndElement)
-            --level;
-        else if (type == QXmlStreamReader::EndDocument)
-            Fail(QStringLiteral("the document ends inside an element"));
-    }
+    SkipToEndTag();
     const qsizetype contentEnd = xml.characterOffset() == contentStart ? contentStart : tokenStart;
     const QString inner = source.mid(contentStart, std::max<qsizetype>(contentEnd - contentStart, 0));
     qCCritical(logEvents).noquote() << u"Unknown Element: \t'" + name + u"' (contains: '" + inner +

@@ -51,6 +51,8 @@ public:
     QString Where() const;
 
 private:
+    /// Reads on from a start tag through its end tag.
+    void SkipToEndTag();
     std::pair<qsizetype, qsizetype> LineAndPosition(qsizetype offset) const;
     std::pair<qsizetype, qsizetype> NodePosition() const;
     qsizetype AttributeOffset(const QString& name) const;
