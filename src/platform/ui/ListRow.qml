@@ -48,16 +48,21 @@ FocusScope {
         height: parent.height
         bold: row.selected
     }
-    Icon {
+    // Made only while the row is selected: rows wait in pools by the hundred.
+    Loader {
         id: check
 
         anchors.right: parent.right
         anchors.rightMargin: Theme.unit * 3
         anchors.verticalCenter: parent.verticalCenter
-        visible: row.selected
-        name: "check2"
-        size: 24
-        color: Theme.accent
+        width: 24
+        height: 24
+        active: row.selected
+        sourceComponent: Icon {
+            name: "check2"
+            size: 24
+            color: Theme.accent
+        }
     }
     MouseArea {
         id: area
