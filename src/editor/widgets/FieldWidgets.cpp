@@ -116,9 +116,9 @@ QString UIScenarioEditor_Comp_Double::Format() const {
 void UIScenarioEditor_Comp_Double::Commit(const QString& text) {
     const QString trimmed = text.trimmed();
     std::optional<double> parsed = Finite(numbers::ParseDouble(trimmed));
-    if (!parsed)
-        parsed = trimmed.isEmpty() ? property->defaultValue : 0.0;
-    property->SetValue(*parsed);
+    if (!parsed && trimmed.isEmpty())
+        parsed = property->defaultValue;
+    property->SetValue(parsed.value_or(property->value));
 }
 
 QString UIScenarioEditor_Comp_Long::Format() const {

@@ -15,13 +15,16 @@
 #include "editor/pickers/SelectionPickers.h"
 #include "editor/pickers/UIScenarioEditor_ChooseDisease_Window.h"
 #include "editor/pools/UIScenarioEditor_CacheManager.h"
+#include "editor/widgets/FieldWidgets.h"
 #include "editor/widgets/UIScenarioEditor_Comp_Date.h"
 #include "editor/widgets/UIScenarioEditor_Comp_Toggle.h"
 #include "screens/editor/NewScenarioTest.h"
 #include "shell/text/CLocalisationManager.h"
 
 #include <QDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 // A new scenario in the editor, with helpers to place a widget for a property and to answer its picker.
@@ -426,5 +429,58 @@ TEST_F(ChoiceWidgets, TheDiseaseChooserKeepsTheTappingOrderAndWritesOnlyOnConfir
     ASSERT_TRUE(driver.stage.Settle());
     EXPECT_EQ(template_->value, QStringLiteral("FUNGUS"));
     EXPECT_TRUE(scenario->isDirty);
+}
+TEST_F(ChoiceWidgets, NumberFieldsKeepTheOldValueForTextThatIsNoNumberAndTakeTheDefaultForNone) {
+    auto* integer = Loose<IntegerProperty>(QStringLiteral("integer"));
+    auto* real = Loose<FloatProperty>(QStringLiteral("float"));
+    auto* precise = Loose<DoubleProperty>(QStringLiteral("double"));
+    auto* whole = Loose<LongProperty>(QStringLiteral("long"));
+    // Each field starts at 7 with a default of 3.
+    const auto start = [&] {
+        integer->value = 7, real->value = 7, precise->value = 7, whole->value = 7;
+        integer->defaultValue = 3, real->defaultValue = 3, precise->defaultValue = 3, whole->defaultValue = 3;
+    };
+    struct Field {
+        Property* property;
+        std::function<double()> stored;
+    };
+    const Field i{integer, [&] { return double(integer->value); }}, f{real, [&] { return double(real->value); }},
+        d{precise, [&] { return precise->value; }}, l{whole, [&] { return double(whole->value); }};
+    const double intMax = std::numeric_limits<int>::max(), intMin = std::numeric_limits<int>::min();
+    const double longMax = double(std::numeric_limits<std::int64_t>::max());
+    const double longMin = double(std::numeric_limits<std::int64_t>::min());
+    const struct Case {
+        const Field& field;
+        const char* typed;
+        double expected;
+    } cases[] = {
+        {i, "abc", 7},
+        {i, "nan", 7},
+        {i, "", 3},
+        {i, " 12 ", 12},
+        {i, "99999999999", intMax},
+        {i, "-99999999999", intMin},
+        {f, "abc", 7},
+        {f, "nan", 7},
+        {f, "inf", 7},
+        {f, "", 3},
+        {f, "2.5", 2.5},
+        {d, "abc", 7},
+        {d, "-inf", 7},
+        {d, "", 3},
+        {d, "0.125", 0.125},
+        {l, "abc", 7},
+        {l, "", 3},
+        {l, "99999999999999999999", longMax},
+        {l, "-99999999999999999999", longMin},
+    };
+    for (const Case& c : cases) {
+        start();
+        auto* widget = Place<UIScenarioEditor_Comp_Field>(c.field.property);
+        ASSERT_TRUE(widget) << c.field.property->ClassName();
+        widget->OnEndEdit(QString::fromUtf8(c.typed));
+        EXPECT_EQ(c.field.stored(), c.expected) << c.field.property->ClassName() << " typed \"" << c.typed << '"';
+        Pools()->ResetItems(&owner);
+    }
 }
 } // namespace
