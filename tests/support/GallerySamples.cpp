@@ -1,6 +1,7 @@
 #include "support/GallerySamples.h"
 
 #include "account/User.h"
+#include "account/windows/SignInParams.h"
 #include "document/CustomScenario.h"
 #include "document/labs/DiseaseLab.h"
 #include "document/labs/EventVariable.h"
@@ -365,6 +366,11 @@ std::map<QString, GallerySample>& GallerySamples() {
          {Record<TooltipWindowParams>([](auto& p) {
               p.message = QStringLiteral("Set how quickly the disease spreads between people who share a home, "
                                          "a school or an office. Higher values make early cures harder.");
+          }),
+          menu}},
+        {QStringLiteral("ForgotPasswordSubmissionWindow"),
+         {Record<ForgotPasswordSubmissionWindowParams>([](auto& p) {
+              p.message = CLocalisationManager::GetText(QStringLiteral("UI_Nexus_Forgotten_Password_Sent"));
           }),
           menu}},
         {QStringLiteral("TermsWindow"), {Record<TermsWindowParams>([](auto& p) { p.doesRequireConfirm = true; }), {}}},
