@@ -600,7 +600,7 @@ bool Monkey::Step(int number) {
 }
 
 int Monkey::Run() {
-    const QString samples = QDir::tempPath() + QStringLiteral("/quillmere-monkey-samples");
+    const QString samples = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/samples");
     QDir().mkpath(samples);
     sampleImage = samples + QStringLiteral("/picture.png");
     QImage picture(96, 64, QImage::Format_ARGB32);
