@@ -5,10 +5,13 @@
 #include "document/labs/DiseaseLab.h"
 #include "document/labs/ScenarioData.h"
 #include "document/labs/Tech.h"
+#include "document/properties/DiseaseType.h"
+#include "document/properties/LabText.h"
 #include "document/properties/ListProperties.h"
 #include "editor/pickers/PickerSupport.h"
 
 QML_TYPE(UIScenarioEditor_Comp_DifficultyList_Window)
+QML_TYPE(UIScenarioEditor_Comp_DiseaseList_Window)
 QML_TYPE(UIScenarioEditor_Comp_TechList_Window)
 QML_TYPE(UIScenarioEditor_Comp_ActiveAbilityList_Window)
 
@@ -40,6 +43,41 @@ void UIScenarioEditor_Comp_DifficultyList_Window::Item_onClick(int, const QStrin
         values.erase(found);
     else
         values.push_back(*difficulty);
+    list->SetValue(std::move(values));
+}
+
+QString UIScenarioEditor_Comp_DiseaseList_Window::Heading() const {
+    return Params().property ? Text(Params().property->textId) : QString();
+}
+
+std::vector<UIScenarioEditor_ListPicker_Window::Entry> UIScenarioEditor_Comp_DiseaseList_Window::Entries() const {
+    std::vector<Entry> entries;
+    const DiseaseListProperty* list = Params().property;
+    if (!list)
+        return entries;
+    // Every member in value order, the tutorial's too, shown by its member name.
+    for (std::size_t i = 0; i < enums::Count<DiseaseType>(); ++i) {
+        const DiseaseType type = enums::FromIndex<DiseaseType>(i);
+        entries.push_back({diseasetype::Name(type), diseasetype::Name(type), list->Contains(type)});
+    }
+    return entries;
+}
+
+void UIScenarioEditor_Comp_DiseaseList_Window::Item_onClick(int, const QString& val) {
+    DiseaseListProperty* list = Params().property;
+    if (!list)
+        return;
+    DiseaseType type;
+    try {
+        type = diseasetype::Parse(val);
+    } catch (const labtext::ParseError&) {
+        return;
+    }
+    std::vector<DiseaseType> values = list->values;
+    if (const auto found = std::find(values.begin(), values.end(), type); found != values.end())
+        values.erase(found);
+    else
+        values.push_back(type);
     list->SetValue(std::move(values));
 }
 

@@ -16,6 +16,21 @@ protected:
     void Item_onClick(int index, const QString& val) override;
 };
 
+/// Any set of disease types, by member name, switched on and off in the order tapped; stays open. No screen opens
+/// it: the disease-list widget uses the disease chooser.
+class UIScenarioEditor_Comp_DiseaseList_Window
+    : public TypedWindow<UIScenarioEditor_Comp_DiseaseList_WindowParams, UIScenarioEditor_ListPicker_Window> {
+    Q_OBJECT
+
+public:
+    QString Heading() const override;
+
+protected:
+    void FillFromParams() override { Draw(); }
+    std::vector<Entry> Entries() const override;
+    void Item_onClick(int index, const QString& val) override;
+};
+
 /// The technologies of a requirement list, by title, switched on and off; stays open.
 class UIScenarioEditor_Comp_TechList_Window
     : public TypedWindow<UIScenarioEditor_Comp_TechList_WindowParams, UIScenarioEditor_ListPicker_Window> {

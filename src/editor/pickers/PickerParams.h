@@ -9,6 +9,7 @@ class Property;
 class HexTypeProperty;
 class LanguageTagListProperty;
 class DifficultyListProperty;
+class DiseaseListProperty;
 class TechListProperty;
 class ActiveAbilityListProperty;
 class IconProperty;
@@ -44,6 +45,10 @@ struct UIScenarioEditor_MainLanguageSelection_WindowParams : WindowParams {
 // The list pickers write the property's list through its setter, so that a change marks the scenario.
 struct UIScenarioEditor_Comp_DifficultyList_WindowParams : WindowParams {
     DifficultyListProperty* property = nullptr;
+};
+
+struct UIScenarioEditor_Comp_DiseaseList_WindowParams : WindowParams {
+    DiseaseListProperty* property = nullptr;
 };
 
 struct UIScenarioEditor_Comp_TechList_WindowParams : WindowParams {

@@ -6,6 +6,7 @@
 #include "document/labs/Tech.h"
 #include "document/labs/WorldLab.h"
 #include "document/properties/DateProperty.h"
+#include "document/properties/DiseaseType.h"
 #include "document/properties/ListProperties.h"
 #include "document/properties/StatusProperties.h"
 #include "document/properties/ToggleProperty.h"
@@ -309,6 +310,29 @@ TEST_F(ChoiceWidgets, ACountrySelectionIsChosenClearedAndKeepsItsMarkWhenTappedA
     widget->ClickDelete();
     EXPECT_EQ(nexus->value, QString());
     EXPECT_TRUE(scenario->isDirty);
+}
+
+TEST_F(ChoiceWidgets, TheDiseaseListPickerOffersEveryTypeByNameAndSwitchesInTappingOrder) {
+    auto* types = Loose<DiseaseListProperty>(QStringLiteral("diseases"));
+    types->values = {DiseaseType::VIRUS};
+    auto params = std::make_shared<UIScenarioEditor_Comp_DiseaseList_WindowParams>();
+    params->property = types;
+    driver.stage.Manager().OpenWindowOverlay<UIScenarioEditor_Comp_DiseaseList_Window>(params);
+    ASSERT_TRUE(driver.stage.Settle());
+    auto* picker = qobject_cast<UIScenarioEditor_Comp_DiseaseList_Window*>(driver.stage.Top());
+    ASSERT_TRUE(picker);
+    const QStringList names = Values(picker);
+    EXPECT_EQ(names.size(), static_cast<qsizetype>(diseasetype::Playable().size() + 1));
+    EXPECT_TRUE(names.contains(QStringLiteral("TUTORIAL")));
+    EXPECT_EQ(Marked(picker), QStringList{QStringLiteral("VIRUS")});
+    scenario->isDirty = false;
+    TapRow(picker, QStringLiteral("BACTERIA"));
+    TapRow(picker, QStringLiteral("VIRUS"));
+    TapRow(picker, QStringLiteral("PRION"));
+    EXPECT_EQ(types->values, (std::vector{DiseaseType::BACTERIA, DiseaseType::PRION}));
+    EXPECT_TRUE(scenario->isDirty);
+    EXPECT_EQ(Marked(picker), (QStringList{"BACTERIA", "PRION"}));
+    picker->ClickClose();
 }
 
 TEST_F(ChoiceWidgets, TheDifficultyPickerSwitchesInTappingOrderAndMarksTheScenario) {

@@ -1,0 +1,28 @@
+import QtQuick
+import Quillmere
+
+UIScenarioEditor_Comp_DiseaseList_Window {
+    id: picker
+
+    itemHolder: list.holder
+
+    MessageBox {
+        headingText: picker.heading
+        closeOperation: "ClickClose"
+        panelWidth: 560
+
+        extra: ListFrame {
+            id: list
+
+            width: parent.width
+            height: Math.min(420, Math.max(Theme.touch * 2, holder.height + Theme.unit * 2))
+            emptyTag: "UI_Picker_Empty"
+        }
+
+        TextButton {
+            operation: "ClickClose"
+            tag: "UI_Done"
+            primary: true
+        }
+    }
+}
