@@ -147,9 +147,9 @@ void SPDisease::GrevikUpdate() {
             d.numAliveForts += 1;
         }
     }
-    const auto fortCount = float(world->fortCountries.size());
+    // Divided by the forts still standing, once the fallen ones have left the list.
     world->UpdateDestroyedForts();
-    d.globalBattleVictoryCount /= d.fortDifficultyModifier * fortCount;
+    d.globalBattleVictoryCount /= d.fortDifficultyModifier * float(world->fortCountries.size());
 
     if (d.globalBattleVictoryCount >= 1) {
         QList<Country*> targets;

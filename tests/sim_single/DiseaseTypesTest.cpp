@@ -115,3 +115,23 @@ TEST(SinglePlayerDiseaseTypes, AVampireGameRunsThroughVDayTheFortsAndTheShadowDa
     CSoundManager::instance = nullptr;
     EXPECT_TRUE(game.unbalancedTurns.empty()) << "people lost on turn " << game.unbalancedTurns.front();
 }
+
+TEST(SinglePlayerDiseaseTypes, TheZombieFortVictoriesAreSharedOverTheFortsStillStanding) {
+    testenv::ExpectWarning("QELL NEW FORT: ");
+    SinglePlayerGame game({.type = EDiseaseType::GREVIK, .seed = 5});
+    SPCountry* standing = game.Country("west");
+    SPCountry* falling = game.Country("east");
+    for (SPCountry* fort : {standing, falling}) {
+        fort->fortState(EFortState::FORT_ALIVE);
+        game.world.AddFort(fort);
+    }
+    standing->battleVictoryCount(3);
+    falling->healthyPopulation(0);
+    falling->totalInfected(0);
+    falling->totalZombie(500); // fewer than 200 people left beside the zombies: the fort falls
+    game.disease->fortDifficultyModifier(1.5f);
+    game.disease->GrevikUpdate();
+    EXPECT_EQ(falling->fortState(), EFortState::FORT_DESTROYED);
+    EXPECT_EQ(game.world.fortCountries, QList<Country*>{standing});
+    EXPECT_FLOAT_EQ(game.disease->globalBattleVictoryCount(), 2.0f);
+}
