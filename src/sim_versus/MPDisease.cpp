@@ -151,8 +151,9 @@ void MPDisease::OnBonusIconClicked(BonusIcon& b) {
     const QString type = enums::Text(b.type);
     const QString head = Int(WorldTurn()) + "/" + Int(WorldEventTurn()) + ": MpDisease[" + name +
                          "].OnBonusIconClicked[" + type + ", id:" + Int(b.id);
-    qCInfo(logModel).noquote() << "[" + Int(WorldTurn()) + "][" + Int(WorldEventTurn()) +
-                                      "] - b.d:" + (b.disease != nullptr ? b.disease->name : QString()) +
+    qCInfo(logModel).noquote() << "[" + Int(WorldTurn()) + "][" + Int(WorldEventTurn()) + "] - [seed:" +
+                                      numbers::FormatInt(static_cast<long long>(randomness::LastSeed())) +
+                                      "], b.d:" + (b.disease != nullptr ? b.disease->name : QString()) +
                                       ", b.t:" + type;
     if (!ModelHost::Current().isReplayActive()) {
         Replay(head + "] - pre evo:" + Int(evoPoints()));

@@ -246,6 +246,7 @@ TEST(VersusDisease, BubblesPayTheirDnaOnTheDecidingPeerOnly) {
     EXPECT_LE(dna, 3);
     EXPECT_EQ(red.evoBoost(), 0);
     EXPECT_EQ(red.dnaPointsGained(), dna);
+    EXPECT_TRUE(testenv::Messages().filter(QStringLiteral("] - [seed:4], b.d:") + red.name + ", b.t:DNA").size() == 1);
     red.globalSeverity(0); // no severity: the infection bubble pays its floor of 1
     EXPECT_EQ(click(EBonusIconType::INFECT, m.c), 1);
     red.nexusBubbleDnaModifier = 3;
