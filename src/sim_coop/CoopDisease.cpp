@@ -141,12 +141,14 @@ void CoopDisease::GameUpdate() {
     library.DiseaseUpdate(mData, world->totalPopulation);
     StepResearchFocus(partner);
     StepLocalUpdate();
+    // Both totals are taken before the spores land: the library sees the people of the local turns.
+    const std::int64_t infectedPop = InfectedPop();
     std::int64_t deadPop = 0;
     for (Country* country : world->countries) {
         deadPop += country->deadPopulation();
     }
     StepFungusSpores();
-    CoopDiseaseExternal::DiseasePostLocalUpdate(mData, world->totalPopulation, InfectedPop(), deadPop);
+    CoopDiseaseExternal::DiseasePostLocalUpdate(mData, world->totalPopulation, infectedPop, deadPop);
 
     if (!cureBefore && cureFlag() && partner != nullptr) {
         partner->evoPoints(partner->evoPoints() + 10);

@@ -1,6 +1,8 @@
 #include "CoopFixture.h"
 #include "support/TestEnvironment.h"
 
+#include <QLibrary>
+
 #include <algorithm>
 
 TEST(CoopGame, ALethalPairWinsOnceNobodyIsLeftAlive) {
@@ -145,4 +147,28 @@ TEST(CoopWorld, AnUnscheduledFlightSharesItsPassengersOnlyWhereBothDiseasesAreCo
         EXPECT_EQ(carried, c.carried) << c.first << " " << c.second;
         EXPECT_EQ(game.diseases[0]->GetActiveAbilityUse(EAbilityType::unscheduled_flight), 1);
     }
+}
+
+TEST(CoopDisease, TheLibraryCountsTheInfectedOfTheLocalTurnsWithoutTheSporesThatLandAfter) {
+    randomness::Seed(3);
+    SeededDraws draws(3);
+    CoopGame game({0.0f, 0.0f}, {0.0f, 0.0f});
+    CoopDisease& fungus = *game.diseases[0];
+    fungus.diseaseType(EDiseaseType::FUNGUS);
+    fungus.fungusSporeTick(0); // the spores are due this turn, in a country this disease has not reached
+    const auto infected = [&] {
+        std::int64_t sum = 0;
+        for (CoopCountry* c : game.countries) {
+            for (LocalDisease* ld : c->localDiseases) {
+                sum += ld->_controlledInfected();
+            }
+        }
+        return sum;
+    };
+    const auto lastInfectedPop = reinterpret_cast<std::int64_t (*)()>(
+        QLibrary(QStringLiteral("MorbexExternalCoop")).resolve("StandInLastInfectedPop"));
+    ASSERT_NE(lastInfectedPop, nullptr);
+    fungus.GameUpdate();
+    EXPECT_EQ(fungus.turnsSinceFungusSporeReleased(), 0);
+    EXPECT_GE(infected() - lastInfectedPop(), 50);
 }

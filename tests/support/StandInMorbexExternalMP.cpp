@@ -276,11 +276,21 @@ QM_EXPORT int SeaTransfer(Disease*, LocalDisease* ld, Country*, LocalDisease* td
 // The totals of one disease from its local records. Once the disease is noticed the cure advances by 2.5% a turn
 // times `researchInefficiencyMultiplier`, which the model leaves at 0, so that a test sets the pace.
 #ifdef QM_STANDIN_COOP
-QM_EXPORT void DiseasePostLocalUpdate(Disease* d, std::int64_t totalPop, std::int64_t, std::int64_t)
+namespace {
+std::int64_t lastInfectedPop = 0;
+}
+// Not an entry of the real library: lets a test see what the model handed over.
+QM_EXPORT std::int64_t StandInLastInfectedPop() {
+    return lastInfectedPop;
+}
+QM_EXPORT void DiseasePostLocalUpdate(Disease* d, std::int64_t totalPop, std::int64_t infectedPop, std::int64_t)
 #else
 QM_EXPORT void DiseasePostLocalUpdate(Disease* d, std::int64_t totalPop, std::int64_t)
 #endif
 {
+#ifdef QM_STANDIN_COOP
+    lastInfectedPop = infectedPop;
+#endif
     if (d == nullptr) {
         return;
     }
