@@ -55,8 +55,9 @@ void Quillmere::Start() {
     activity = hostHandle;
     // What the account asks of the app's screens.
     User::logOutNavigation = [] {
+        // Only a settings box on top goes: a box above it (the account erasure) keeps it, and shows what follows.
         auto* stack = WindowManager::instance();
-        auto* settings = stack ? stack->FindWindow<SettingsWindow>() : nullptr;
+        auto* settings = stack ? qobject_cast<SettingsWindow*>(stack->GetCurrentWindow()) : nullptr;
         if (!settings)
             return;
         // While a scenario is being edited the author stays where they are, and only the profile changes.

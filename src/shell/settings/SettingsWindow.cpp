@@ -24,7 +24,7 @@ namespace {
 [[maybe_unused]] const bool logOutNavigation = [] {
     User::logOutNavigation = [] {
         if (auto* stack = WindowManager::instance())
-            if (auto* settings = stack->FindWindow<SettingsWindow>())
+            if (auto* settings = qobject_cast<SettingsWindow*>(stack->GetCurrentWindow()))
                 settings->CloseToMainMenu();
     };
     return true;

@@ -4,6 +4,7 @@
 #include "account/windows/RegisterWindow.h"
 #include "account/windows/SignInParams.h"
 #include "account/windows/UIAccountInfo.h"
+#include "shell/settings/SettingsWindow.h"
 
 namespace {
 using namespace accounttest;
@@ -194,5 +195,21 @@ TEST_F(SignInWindows, ErasureSignsOutOnlyOnceTheServiceHasErased) {
     EXPECT_FALSE(User::me().isLoggedIn());
     EXPECT_FALSE(service.accounts.contains("author@x.example"));
     EXPECT_FALSE(Open().contains("DeleteAccountWindow"));
+}
+
+TEST_F(SignInWindows, ErasureFromTheSettingsBoxConfirmsAboveIt) {
+    SignIn();
+    WindowManager::instance()->OpenWindowOverlay<SettingsWindow>();
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "SettingsWindow"; }));
+    Tap("ClickDelete");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "DeleteAccountWindow"; }));
+    Tap("YesClicked");
+    // The sign-out while the question is on top leaves the settings where they are, signed out beneath the news.
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "DeleteAccConfirmationWindow"; }));
+    EXPECT_EQ(Open(), (QStringList{"MainMenuWindow", "SettingsWindow", "DeleteAccConfirmationWindow"}));
+    Tap("OkClicked");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "SettingsWindow"; }));
+    EXPECT_EQ(Open(), (QStringList{"MainMenuWindow", "SettingsWindow"}));
+    EXPECT_TRUE(Top()->property("logInBtn").value<QQuickItem*>()->isVisible());
 }
 } // namespace
