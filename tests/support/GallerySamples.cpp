@@ -1,7 +1,9 @@
 #include "support/GallerySamples.h"
 
+#include "account/AccountService.h"
 #include "account/User.h"
 #include "account/windows/SignInParams.h"
+#include "account/windows/TransferParams.h"
 #include "document/CustomScenario.h"
 #include "document/labs/DiseaseLab.h"
 #include "document/labs/EventVariable.h"
@@ -30,11 +32,13 @@
 #include "shell/windows/AlertWindow.h"
 #include "shell/windows/SimpleBoxes.h"
 #include "shell/windows/WindowManager.h"
+#include "support/AccountStandIn.h"
 #include "support/Stage.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 namespace {
 template <typename P>
@@ -144,6 +148,90 @@ void GalleryLibrary() {
     }
 }
 
+namespace {
+// The account's scenarios on the service, as a list fetch would leave them: three published, two backed up.
+void GalleryServerLists() {
+    User& user = User::me();
+    user.scenarioServerLimit = 5;
+    User::SeenRatingPrompt();
+    if (!user.publishedScenarios.empty())
+        return;
+    struct Entry {
+        const char* file;
+        const char* title;
+        const char* description;
+        const char* updated;
+        float score;
+        int downloads;
+        MetaData::Visibility visibility;
+    };
+    std::int64_t id = 4100;
+    for (const Entry& entry :
+         {Entry{"Grey_Winter", "Grey Winter", greyWinter, "03/14/2026 18:20:00", 4.25f, 1284,
+                MetaData::Visibility::Public},
+          Entry{"Harbour_Fever", "Harbour Fever", "Sailors carry a fever from port to port before anyone notices.",
+                "01/02/2026 09:05:00", 3.5f, 312, MetaData::Visibility::Public},
+          Entry{"Night_Shift", "Night Shift", "", "11/30/2025 22:41:00", 0, 0, MetaData::Visibility::Public},
+          Entry{"Last_Orchard", "The Last Orchard", "A blight of the apple trees jumps to the people who tend them.",
+                "02/20/2026 14:00:00", 0, 0, MetaData::Visibility::Private},
+          Entry{"Grey_Winter", "Grey Winter (draft)", greyWinter, "03/10/2026 08:30:00", 0, 0,
+                MetaData::Visibility::Private}}) {
+        auto scenario = std::make_shared<CustomScenario>();
+        scenario->metaData.filename = QString::fromLatin1(entry.file);
+        scenario->metaData.dateUpdated = QString::fromLatin1(entry.updated);
+        scenario->metaData.score = entry.score;
+        scenario->metaData.numDownloaded = entry.downloads;
+        scenario->metaData.visibility = entry.visibility;
+        scenario->metaData.uniqId = ++id;
+        scenario->scenarioData = std::make_unique<ScenarioData>();
+        scenario->scenarioData->Init(scenario.get());
+        Describe(*scenario, QString::fromUtf8(entry.title), QString::fromUtf8(entry.description));
+        scenario->metaData.description = QString::fromUtf8(entry.description);
+        (entry.visibility == MetaData::Visibility::Public ? user.publishedScenarios : user.backupScenarios)
+            .push_back(scenario);
+    }
+}
+
+// The progress boxes stand only while their request is out, so the gallery points the app at a stand-in service
+// on loopback that holds every reply.
+void HoldAccountRequests() {
+    static QPointer<AccountStandIn> service;
+    if (!service) {
+        auto* standIn = new AccountStandIn(QCoreApplication::instance());
+        if (!standIn->Start()) {
+            delete standIn;
+            return;
+        }
+        service = standIn;
+        qputenv("QUILLMERE_SERVICE_URL", service->BaseUrl().toUtf8());
+        qputenv("QUILLMERE_SERVICE_CA", service->CertificateFile().toUtf8());
+        AccountService::Reset();
+    }
+    for (const char* path : {"account/login", "account/register", "morbex/scenarios", "morbex/scenarios_delete",
+                             "morbex/scenarios_download"})
+        service->FailNext(QString::fromLatin1(path), AccountStandIn::Fault::Hold);
+}
+
+template <typename P>
+std::function<std::shared_ptr<WindowParams>()> ServerEntry(bool published) {
+    return [published] {
+        GalleryServerLists();
+        auto params = std::make_shared<P>();
+        const auto& list = published ? User::me().publishedScenarios : User::me().backupScenarios;
+        if constexpr (requires { params->removeScenario; })
+            params->removeScenario = list.front();
+        else
+            params->scenario = list.front();
+        return std::shared_ptr<WindowParams>(params);
+    };
+}
+
+void HeldServerLists() {
+    GalleryServerLists();
+    HoldAccountRequests();
+}
+} // namespace
+
 std::map<QString, GallerySample>& GallerySamples() {
     static std::map<QString, GallerySample> samples = {
         {QStringLiteral("LoadScenarioWindow"), {{}, {}, GalleryLibrary}},
@@ -151,6 +239,64 @@ std::map<QString, GallerySample>& GallerySamples() {
         {QStringLiteral("ImportLanguageFileScenarioWindow"), {{}, {}, GalleryLibrary}},
         {QStringLiteral("SelectPublishScenarioWindow"), {{}, {}, GalleryLibrary}},
         {QStringLiteral("SelectBackupScenarioWindow"), {{}, {}, GalleryLibrary}},
+        {QStringLiteral("PublishScenarioWindow"), {{}, {}, GalleryServerLists}},
+        {QStringLiteral("BackupScenarioWindow"), {{}, {}, GalleryServerLists}},
+        {QStringLiteral("PublishedScenarioInfoWindow"),
+         {ServerEntry<PublishedScenarioInfoWindowParams>(true), QStringLiteral("PublishScenarioWindow")}},
+        {QStringLiteral("BackupScenarioInfoWindow"),
+         {ServerEntry<PublishedScenarioInfoWindowParams>(false), QStringLiteral("BackupScenarioWindow")}},
+        {QStringLiteral("BackUpScenarioInfoWindow"),
+         {ServerEntry<PublishedScenarioInfoWindowParams>(false), QStringLiteral("BackupScenarioWindow")}},
+        {QStringLiteral("UIScenarioEditor_Publish_Manage_Window"),
+         {ServerEntry<SelectPublishScenarioWindowParams>(true), QStringLiteral("PublishScenarioWindow")}},
+        {QStringLiteral("UIScenarioEditor_Backup_Manage_Window"),
+         {ServerEntry<SelectPublishScenarioWindowParams>(false), QStringLiteral("BackupScenarioWindow")}},
+        {QStringLiteral("UnpublishingWindow"),
+         {ServerEntry<UnpublishingWindowParams>(true), QStringLiteral("PublishScenarioWindow"), HeldServerLists}},
+        {QStringLiteral("DeleteWindow"),
+         {[] {
+              GalleryServerLists();
+              auto params = std::make_shared<DeleteWindowParams>();
+              params->scenario = User::me().backupScenarios.front();
+              params->deleteOnline = true;
+              return std::shared_ptr<WindowParams>(params);
+          },
+          QStringLiteral("BackupScenarioWindow"), HeldServerLists}},
+        {QStringLiteral("DownloadingWindow"),
+         {ServerEntry<DownloadWindowParams>(false), QStringLiteral("BackupScenarioWindow"), HeldServerLists}},
+        {QStringLiteral("PublishingWindow"),
+         {[] {
+              GalleryLibrary();
+              auto params = std::make_shared<PublishingWindowParams>();
+              params->publishScenario = User::me().scenarios.front();
+              return std::shared_ptr<WindowParams>(params);
+          },
+          {},
+          HoldAccountRequests}},
+        {QStringLiteral("BackupWindow"),
+         {[] {
+              GalleryLibrary();
+              auto params = std::make_shared<PublishingWindowParams>();
+              params->publishScenario = User::me().scenarios.front();
+              return std::shared_ptr<WindowParams>(params);
+          },
+          {},
+          HoldAccountRequests}},
+        {QStringLiteral("LoggingInWindow"),
+         {Record<LoggingInWindowParams>([](auto& p) {
+              p.email = QStringLiteral("ann@example.org");
+              p.password = QStringLiteral("not-a-real-password");
+          }),
+          {},
+          HoldAccountRequests}},
+        {QStringLiteral("RegisteringWindow"),
+         {Record<RegisteringWindowParams>([](auto& p) {
+              p.email = QStringLiteral("ann@example.org");
+              p.username = QStringLiteral("Ann");
+              p.password = QStringLiteral("not-a-real-password");
+          }),
+          {},
+          HoldAccountRequests}},
         {QStringLiteral("UIScenarioManagerWindow"), {{}, {}, GalleryLibrary}},
         {QStringLiteral("UIScenarioEditor_SaveAs_Window"), {{}, {}, GalleryLibrary}},
         {QStringLiteral("UIScenarioEditor_LabCore_Window"),

@@ -101,6 +101,8 @@ Item {
                 id: buttonRow
 
                 Layout.alignment: Qt.AlignHCenter
+                // A progress box has no buttons, and no gap is kept for them.
+                visible: children.length > 0
                 spacing: Theme.unit * 2
             }
         }
