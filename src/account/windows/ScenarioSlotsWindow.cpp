@@ -2,10 +2,8 @@
 #include "account/windows/AccountTexts.h"
 
 #include "account/windows/TransferParams.h"
-#include "shell/Quillmere.h"
 #include "shell/settings/SettingsWindow.h"
 #include "shell/text/CLocalisationManager.h"
-#include "shell/windows/AlertWindow.h"
 #include "shell/windows/SimpleBoxes.h"
 #include "shell/windows/WindowManager.h"
 
@@ -117,16 +115,6 @@ void ScenarioSlotsWindow::ClickTooltip() {
 
 void PublishScenarioWindow::OnAnimateInComplete() {
     ScenarioSlotsWindow::OnAnimateInComplete();
-    if (User::HasSeenRatingPrompt() || User::me().publishedScenarios.empty())
-        return;
-    User::SeenRatingPrompt();
-    auto params = std::make_shared<AlertWindowParams>();
-    params->message = AccountText(QStringLiteral("UI_Rating_Prompt_Description"));
-    params->yesText = AccountText(QStringLiteral("UI_Rating_Prompt_Yes"));
-    params->noText = AccountText(QStringLiteral("UI_Rating_Prompt_No"));
-    params->yesFunc = [] {
-        if (Quillmere::instance)
-            Quillmere::instance->RateApp();
-    };
-    WindowManager::instance()->OpenWindowOverlay<AlertWindow>(params);
+    if (!User::HasSeenRatingPrompt() && !User::me().publishedScenarios.empty())
+        User::ShowRatingPrompt();
 }

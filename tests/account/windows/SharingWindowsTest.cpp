@@ -8,6 +8,7 @@
 #include "document/properties/ValueProperties.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
+#include "shell/text/CLocalisationManager.h"
 
 #include <QDir>
 
@@ -76,6 +77,28 @@ TEST_F(SharingWindows, PublishingGoesFromAnEmptySlotThroughTheChoiceBackToTheLis
     EXPECT_EQ(SlotTitles(), (QStringList{"Plague", "Empty slot", "Empty slot"}));
     ASSERT_EQ(service.scenarios.size(), 1);
     EXPECT_EQ(service.scenarios[0].meta.value("visibility").toInt(), 0);
+}
+
+TEST_F(SharingWindows, TheRatingQuestionComesOnceOverAListWithSomethingPublished) {
+    Settings::DeleteKey(User::RATING_PROMPT);
+    SignIn();
+    Open("PublishScenarioWindow");
+    ASSERT_TRUE(WaitFor([] { return true; }));
+    EXPECT_EQ(AccountWindows::Open(), QStringList{"PublishScenarioWindow"}) << "nothing published yet: nothing to rate";
+    service.AddScenario("author@x.example", {{"title", "Plague"}, {"visibility", 0}}, {{"scenario.txt", "x"}});
+    SignIn();
+    for (int opening = 0; opening < 2; ++opening) {
+        Open("ShareMenuWindow");
+        WindowManager::instance()->OpenWindowByName("PublishScenarioWindow", {}, 0);
+        ASSERT_TRUE(WaitFor([] { return true; }));
+        if (opening == 0) {
+            ASSERT_EQ(TopName(), "AlertWindow");
+            EXPECT_TRUE(app->stage.Find(CLocalisationManager::GetText("UI_Rating_Prompt_Yes")));
+            Tap("ClickNo");
+            ASSERT_TRUE(WaitFor([] { return true; }));
+        }
+        EXPECT_EQ(AccountWindows::Open(), QStringList{"PublishScenarioWindow"});
+    }
 }
 
 TEST_F(SharingWindows, AFailedUploadSaysWhyAndReturnsToTheList) {
