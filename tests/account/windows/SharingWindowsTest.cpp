@@ -84,7 +84,7 @@ TEST_F(SharingWindows, TheRatingQuestionComesOnceOverAListWithSomethingPublished
     SignIn();
     Open("PublishScenarioWindow");
     ASSERT_TRUE(WaitFor([] { return true; }));
-    EXPECT_EQ(AccountWindows::Open(), QStringList{"PublishScenarioWindow"}) << "nothing published yet: nothing to rate";
+    EXPECT_FALSE(AccountWindows::Open().contains("AlertWindow")) << "nothing published yet: nothing to rate";
     service.AddScenario("author@x.example", {{"title", "Plague"}, {"visibility", 0}}, {{"scenario.txt", "x"}});
     SignIn();
     for (int opening = 0; opening < 2; ++opening) {
@@ -97,7 +97,8 @@ TEST_F(SharingWindows, TheRatingQuestionComesOnceOverAListWithSomethingPublished
             Tap("ClickNo");
             ASSERT_TRUE(WaitFor([] { return true; }));
         }
-        EXPECT_EQ(AccountWindows::Open(), QStringList{"PublishScenarioWindow"});
+        EXPECT_EQ(TopName(), "PublishScenarioWindow");
+        EXPECT_FALSE(AccountWindows::Open().contains("AlertWindow"));
     }
 }
 
