@@ -190,6 +190,21 @@ TEST_F(EventOverlays, AnIdThatNamesNothingShowsAsItselfAndCanBeDeselected) {
     EXPECT_FALSE(nested[1].eventTrigger()->triggered);
 }
 
+// Triggers name events by their names, so two new events must not share one.
+TEST_F(EventOverlays, NewEventsTakeNamesOfTheirOwn) {
+    Tap(QStringLiteral("ClickAddNewEvent"));
+    Tap(QStringLiteral("ClickAddNewEvent"));
+    ASSERT_EQ(scenario->eventsLab->events.size(), 5u);
+    QStringList names;
+    for (const auto& event : scenario->eventsLab->events)
+        names << event->customEvent().name.value_or(QString());
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), 5) << names.join(u", ").toStdString();
+    for (const QString& fresh : names.filter(Text("UI_New_Event").section(u'%', 0, 0)))
+        EXPECT_FALSE(fresh.contains(u'%')) << fresh.toStdString();
+    EXPECT_EQ(names.filter(Text("UI_New_Event").section(u'%', 0, 0)).size(), 2);
+}
+
 TEST_F(EventOverlays, PreviousAndNextGoRoundTheListAndKeepWhatWasDone) {
     OpenEvent(0);
     ShowSection("UI_Event_Global_Conditions");
