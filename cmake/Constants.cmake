@@ -11,6 +11,5 @@ set(QUILLMERE_SOCIAL_PAGE_2 "https://social-two.example/quillmere" CACHE STRING 
 set(QUILLMERE_SUPPORT_MAIL "support@quillmere.example" CACHE STRING "Address of the feedback mail")
 set(QUILLMERE_GAME_PACKAGE "example.morbexinc.game" CACHE STRING "Package id of the main game")
 set(QUILLMERE_TEST_PACKAGE "example.morbexinc.tester" CACHE STRING "Package id of the developer test app")
-set(QUILLMERE_GAME_COMMAND "morbexinc" CACHE STRING "Command that starts the main game on the desktop")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildConstants.h.in ${CMAKE_BINARY_DIR}/generated/BuildConstants.h @ONLY)
