@@ -4,6 +4,8 @@
 #include "document/CustomScenario.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "shell/text/CLocalisationManager.h"
+#include "shell/windows/SimpleBoxes.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -104,9 +106,13 @@ void DesktopHost::SaveCopy(const QString& title, const QString& source, const QS
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     connect(dialog, &QFileDialog::fileSelected, this, [source](const QString& target) {
-        QFile::remove(target);
-        if (!QFile::copy(source, target))
-            qCWarning(logFiles) << "Could not copy" << source << "to" << target;
+        // Written whole or not at all, so that a file the author chose to replace survives a failed copy.
+        QString error;
+        const auto bytes = files::Read(source, &error);
+        if (bytes && files::WriteDurably(target, *bytes, &error))
+            return;
+        qCWarning(logFiles).noquote() << "Could not copy" << source << "to" << target << ":" << error;
+        ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Share_Copy_Failed")));
     });
     dialog->open();
 }
