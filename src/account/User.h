@@ -93,6 +93,9 @@ public:
     ScenarioList GetUnpublishedScenarios() const;
     ScenarioList GetUnpublishedScenariosByUniqueScenarioId(std::int64_t uniqScenarioId) const;
     static bool IsReservedName(const QString& filename);
+    /// The longest file name an author may give a scenario, which leaves room for the names of its archive and of
+    /// the folders that a save stages beside it.
+    static constexpr qsizetype MAX_FILENAME_LENGTH = 50;
 
     static bool HasAgreedToTerms();
     static void AgreeToTerms();

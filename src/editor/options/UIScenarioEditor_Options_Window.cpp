@@ -181,6 +181,10 @@ void UIScenarioEditor_SaveAs_Window::ClickSave() {
     const auto scenario = Current();
     if (!scenario || !IsAcceptable(filename))
         return;
+    if (filename.size() > User::MAX_FILENAME_LENGTH) {
+        ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Filename_Too_Long")));
+        return;
+    }
     CommitPending();
     const QString name = filename;
     const QString previous = scenario->metaData.filename;

@@ -162,8 +162,13 @@ QString LoadScenario_Rename_Window::Filename() const {
 
 void LoadScenario_Rename_Window::ClickSave(const QString& text) {
     const auto scenario = Params().scenario;
-    if (scenario && !text.trimmed().isEmpty() && !Params().cloud && text != scenario->metaData.filename &&
-        !User::me().RenameScenario(scenario, text)) {
+    const bool renames =
+        scenario && !text.trimmed().isEmpty() && !Params().cloud && text != scenario->metaData.filename;
+    if (renames && text.size() > User::MAX_FILENAME_LENGTH) {
+        ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Filename_Too_Long")));
+        return;
+    }
+    if (renames && !User::me().RenameScenario(scenario, text)) {
         // A name that is no plain file name, reserved, or another scenario's is refused; nothing moved.
         ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Rename_Refused")));
         return;

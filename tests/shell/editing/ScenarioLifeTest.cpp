@@ -5,6 +5,7 @@
 #include "platform/Archive.h"
 #include "platform/Files.h"
 #include "shell/editing/RecoverAutoSaveWindow.h"
+#include "shell/text/CLocalisationManager.h"
 #include "support/Driver.h"
 
 #include <QDir>
@@ -93,6 +94,12 @@ TEST_F(ScenarioLife, TheTimedAutosaveKeepsTheEditForTheNextStart) {
     ASSERT_TRUE(recovered);
     EXPECT_EQ(recovered->scenarioData->title->value, QStringLiteral("Salt Fever"));
     EXPECT_TRUE(recovered->isDirty);
+}
+
+void RunAll(Driver& driver, const QStringList& lines) {
+    QTextStream out(stdout);
+    for (const QString& line : lines)
+        ASSERT_TRUE(driver.Run(line, out)) << line.toStdString() << ": " << driver.error.toStdString();
 }
 
 void RunAll(Driver& driver, std::initializer_list<const char*> lines) {
@@ -218,6 +225,32 @@ TEST_F(ScenarioLife, RenamingRefusesReservedNamesAndDuplicatesCountUp) {
     EXPECT_TRUE(QDir(library + QStringLiteral("Alpha_Copy1")).exists());
     EXPECT_FALSE(QDir(library + QStringLiteral("Alpha_Copy1_Copy1")).exists()) << "the selected copy was deleted";
     EXPECT_FALSE(QDir(library + QStringLiteral("__autosave__")).exists());
+}
+
+TEST_F(ScenarioLife, AnOverLongNameIsRefusedInTheAuthorsLanguageBySaveAsAndRename) {
+    testenv::ExpectWarning(QStringLiteral("In-built texture not found"));
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    CLocalisationManager::SetActiveLanguage(QStringLiteral("German"));
+    const QString tooLong = QString(User::MAX_FILENAME_LENGTH + 1, u'n');
+    const QString longest = QString(User::MAX_FILENAME_LENGTH, u'm');
+    const QString refusal =
+        QStringLiteral("see ") + CLocalisationManager::GetText(QStringLiteral("UI_Filename_Too_Long"));
+    RunAll(driver, {"tap ClickCreate", "tap ClickCreateNew", "tap ClickMenu", "tap ClickSave"});
+    RunAll(driver, {QStringLiteral("type ") + tooLong, QStringLiteral("tap ClickSave"),
+                    QStringLiteral("window AccountAlertWindow"), refusal, QStringLiteral("tap ClickClose"),
+                    QStringLiteral("window UIScenarioEditor_SaveAs_Window")});
+    EXPECT_EQ(Quillmere::instance->CurrentScenario()->metaData.filename, CustomScenario::AUTOSAVE_FILENAME);
+    EXPECT_FALSE(CustomScenario::DoesScenarioExist(tooLong));
+    RunAll(driver, {QStringLiteral("type ") + longest, QStringLiteral("tap ClickSave"),
+                    QStringLiteral("window ScenarioSavedConfirmationWindow"), QStringLiteral("tap ClickOK"),
+                    QStringLiteral("tap ClickBack"), QStringLiteral("tap ClickLoad"), QStringLiteral("tap ") + longest,
+                    QStringLiteral("tap ClickShowMoreActions"), QStringLiteral("tap ClickRename"),
+                    QStringLiteral("tap ") + longest, QStringLiteral("type ") + tooLong,
+                    QStringLiteral("tap ") + CLocalisationManager::GetText(QStringLiteral("UI_Library_Rename_Save")),
+                    QStringLiteral("window AccountAlertWindow"), refusal});
+    EXPECT_TRUE(CustomScenario::DoesScenarioExist(longest)) << "the refused rename moved nothing";
+    EXPECT_FALSE(CustomScenario::DoesScenarioExist(tooLong));
 }
 
 TEST_F(ScenarioLife, AnArchiveOpenedFromOutsideJoinsTheLibraryOrChangesNothing) {
