@@ -4,14 +4,16 @@
 
 #include <QQuickItem>
 #include <memory>
+#include <optional>
 
 class CustomScenario;
 
-/// A pooled row of a list of local scenarios: the scenario's file name, and a selected look.
+/// A pooled row of a list of local scenarios: the scenario's icon and file name, and a selected look.
 class LoadScenario_ScenarioEntry : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QString filename READ Filename NOTIFY shown)
     Q_PROPERTY(bool selected READ IsSelected NOTIFY shown)
+    Q_PROPERTY(QString iconSource READ IconSource NOTIFY shown)
 
 public:
     using QQuickItem::QQuickItem;
@@ -26,6 +28,8 @@ public:
     const std::shared_ptr<CustomScenario>& Scenario() const { return scenario; }
     QString Filename() const;
     bool IsSelected() const { return isSelected; }
+    /// The image source of the scenario's icon, made when a template first asks for it; empty without one.
+    QString IconSource() const;
 
     Multicast<LoadScenario_ScenarioEntry*> onSelect;
 
@@ -35,6 +39,7 @@ Q_SIGNALS:
 private:
     std::shared_ptr<CustomScenario> scenario;
     bool isSelected = false;
+    mutable std::optional<QString> iconSource;
 };
 
 /// The plainer row of the editor's Save As list.

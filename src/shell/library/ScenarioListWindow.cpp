@@ -57,12 +57,14 @@ void ScenarioListWindow::Select(LoadScenario_ScenarioEntry* entry) {
             other->OnDeselect();
     entry->OnSelect();
     selectedScenario = entry->Scenario();
+    selectedIcon = entry->IconSource();
     Q_EMIT selectionChanged();
     OnPicked(entry);
 }
 
 void ScenarioListWindow::ResetSelectedScenario() {
     selectedScenario.reset();
+    selectedIcon.clear();
     Q_EMIT selectionChanged();
 }
 

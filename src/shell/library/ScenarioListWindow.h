@@ -10,7 +10,7 @@ class CustomScenario;
 class LoadScenario_ScenarioEntry;
 
 /// The one list of local scenarios behind the load, export, import and Save As windows: pooled rows of the
-/// library without its reserved scenarios, one selection, and the selected scenario's title and description.
+/// library without its reserved scenarios, one selection, and the selected scenario's icon, title and description.
 class ScenarioListWindow : public QuillmereWindow {
     Q_OBJECT
     TEMPLATE_FIELD(QQuickItem, scenarioEntryHolder)
@@ -18,12 +18,14 @@ class ScenarioListWindow : public QuillmereWindow {
     Q_PROPERTY(bool hasSelection READ HasSelection NOTIFY selectionChanged)
     Q_PROPERTY(QString selectedTitle READ SelectedTitle NOTIFY selectionChanged)
     Q_PROPERTY(QString selectedDescription READ SelectedDescription NOTIFY selectionChanged)
+    Q_PROPERTY(QString selectedIcon READ SelectedIcon NOTIFY selectionChanged)
 
 public:
     bool Empty() const { return entries.empty(); }
     bool HasSelection() const { return selectedScenario != nullptr; }
     QString SelectedTitle() const;
     QString SelectedDescription() const;
+    QString SelectedIcon() const { return selectedIcon; }
     Q_INVOKABLE void ClickSettings();
 
 Q_SIGNALS:
@@ -50,6 +52,7 @@ protected:
 
 private:
     std::vector<LoadScenario_ScenarioEntry*> entries;
+    QString selectedIcon;
     std::vector<Subscription> entrySubscriptions;
     Subscription libraryUpdates;
 };

@@ -1,10 +1,12 @@
 #include "account/User.h"
 #include "document/CustomScenario.h"
 #include "document/labs/ScenarioData.h"
+#include "document/properties/IconProperty.h"
 #include "document/properties/ValueProperties.h"
 #include "platform/Archive.h"
 #include "platform/Files.h"
 #include "shell/editing/RecoverAutoSaveWindow.h"
+#include "shell/library/LoadScenario_ScenarioEntry.h"
 #include "shell/text/CLocalisationManager.h"
 #include "support/Driver.h"
 
@@ -251,6 +253,35 @@ TEST_F(ScenarioLife, AnOverLongNameIsRefusedInTheAuthorsLanguageBySaveAsAndRenam
                     QStringLiteral("window AccountAlertWindow"), refusal});
     EXPECT_TRUE(CustomScenario::DoesScenarioExist(longest)) << "the refused rename moved nothing";
     EXPECT_FALSE(CustomScenario::DoesScenarioExist(tooLong));
+}
+
+TEST_F(ScenarioLife, TheListShowsEachScenariosOwnIconInItsRowAndForTheChoice) {
+    testenv::ExpectWarning(QStringLiteral("In-built texture not found"));
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    for (const char* name : {"Plain", "Pictured"}) {
+        auto scenario = User::me().CreateNewScenario();
+        ASSERT_TRUE(scenario->SetFilename(QString::fromUtf8(name), true));
+        if (QByteArray(name) == "Pictured") {
+            QImage picture(16, 16, QImage::Format_ARGB32);
+            picture.fill(Qt::darkCyan);
+            scenario->scenarioData->customIcon->SetTexture(QStringLiteral("icon.png"), picture);
+        }
+        ASSERT_TRUE(User::me().SaveScenario(scenario).ok);
+    }
+    RunAll(driver, {"tap ClickCreate", "tap ClickLoad", "window LoadScenarioWindow"});
+    // Read back from the folders, as the list has them: a built-in icon is drawn, a picture comes from the folder.
+    const auto sourceOf = [&driver](const QString& name) {
+        QQuickItem* item = driver.stage.Find(name);
+        while (item && !qobject_cast<LoadScenario_ScenarioEntry*>(item))
+            item = item->parentItem();
+        return item ? item->property("iconSource").toString() : QStringLiteral("no row");
+    };
+    EXPECT_TRUE(sourceOf(QStringLiteral("Plain")).startsWith(QStringLiteral("image://icons/")));
+    const QString pictured = sourceOf(QStringLiteral("Pictured"));
+    EXPECT_TRUE(pictured.startsWith(QStringLiteral("image://pictures/"))) << pictured.toStdString();
+    RunAll(driver, {"tap Pictured"});
+    EXPECT_EQ(driver.stage.Top()->property("selectedIcon").toString(), pictured);
 }
 
 TEST_F(ScenarioLife, AnArchiveOpenedFromOutsideJoinsTheLibraryOrChangesNothing) {
