@@ -10,7 +10,10 @@
 #include "document/labs/EventsLab.h"
 #include "document/labs/GovActionsLab.h"
 #include "document/labs/ScenarioData.h"
+#include "document/labs/ScenarioTranslationsData.h"
+#include "document/labs/Tech.h"
 #include "document/labs/WorldLab.h"
+#include "document/properties/ListProperties.h"
 #include "document/properties/ValueProperties.h"
 #include "editor/EditorParams.h"
 #include "editor/pickers/PickerParams.h"
@@ -79,6 +82,27 @@ EventNode Number(const char* text) {
 }
 
 const QString home = QStringLiteral("UIScenarioEditor_Home_Window");
+
+// The gallery scenario's settings, the scenario made when first asked for.
+ScenarioData* GalleryData() {
+    GalleryScenario();
+    const auto& scenario = Quillmere::instance->CurrentScenario();
+    return scenario ? scenario->scenarioData.get() : nullptr;
+}
+
+// The first titled property of that kind among the gallery scenario's technologies.
+template <typename P>
+P* FirstTechProperty() {
+    GalleryScenario();
+    const auto& scenario = Quillmere::instance->CurrentScenario();
+    if (!scenario || !scenario->diseaseLab)
+        return nullptr;
+    for (Tech* tech : DiseaseLab::GetAllTechs(scenario->diseaseLab.get()))
+        for (Property* property : tech->AllProperties())
+            if (auto* typed = dynamic_cast<P*>(property); typed && !typed->textId.isEmpty())
+                return typed;
+    return nullptr;
+}
 
 // The event window on the authored events at one of its sections, for the boxes that stand on it.
 std::function<void()> OverEventWindow(int section) {
@@ -466,6 +490,33 @@ std::map<QString, GallerySample>& GallerySamples() {
                                       : nullptr;
               if (techs && !techs->empty())
                   p.property = techs->front()->hexType;
+          }),
+          home}},
+        {QStringLiteral("UIScenarioEditor_Comp_DifficultyList_Window"),
+         {Record<UIScenarioEditor_Comp_DifficultyList_WindowParams>([](auto& p) {
+              if (auto* data = GalleryData())
+                  p.property = data->difficultyList;
+          }),
+          home}},
+        {QStringLiteral("UIScenarioEditor_Comp_DiseaseList_Window"),
+         {Record<UIScenarioEditor_Comp_DiseaseList_WindowParams>([](auto& p) {
+              if (auto* data = GalleryData())
+                  p.property = data->diseaseType;
+          }),
+          home}},
+        {QStringLiteral("UIScenarioEditor_Comp_TechList_Window"),
+         {Record<UIScenarioEditor_Comp_TechList_WindowParams>(
+              [](auto& p) { p.property = FirstTechProperty<TechListProperty>(); }),
+          home}},
+        {QStringLiteral("UIScenarioEditor_Comp_ActiveAbilityList_Window"),
+         {Record<UIScenarioEditor_Comp_ActiveAbilityList_WindowParams>(
+              [](auto& p) { p.property = FirstTechProperty<ActiveAbilityListProperty>(); }),
+          home}},
+        {QStringLiteral("UIScenarioEditor_Comp_LanguageTagSelection_Window"),
+         {Record<UIScenarioEditor_Comp_LanguageTagSelection_WindowParams>([](auto& p) {
+              GalleryScenario();
+              if (const auto& scenario = Quillmere::instance->CurrentScenario(); scenario && scenario->translationsData)
+                  p.tags = scenario->translationsData->languageTagList;
           }),
           home}},
         {QStringLiteral("UIScenarioEditor_Comp_Selection_Window"),

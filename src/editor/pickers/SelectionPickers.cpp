@@ -1,4 +1,4 @@
-#include "editor/pickers/SelectionPickers.h"
+#include "editor/pickers/ListPickers.h"
 
 #include "document/CustomScenario.h"
 #include "document/labs/CountryData.h"

@@ -4,19 +4,11 @@ import Quillmere
 UIScenarioEditor_Comp_HexType_Window {
     id: picker
 
-    itemHolder: list.holder
+    itemHolder: body.list.holder
 
-    MessageBox {
-        headingText: picker.heading
-        closeOperation: "ClickClose"
-        panelWidth: 560
+    ListPickerBody {
+        id: body
 
-        extra: ListFrame {
-            id: list
-
-            width: parent.width
-            height: Math.min(420, Math.max(Theme.touch * 2, holder.height + Theme.unit * 2))
-            emptyTag: "UI_Picker_Empty"
-        }
+        picker: picker
     }
 }

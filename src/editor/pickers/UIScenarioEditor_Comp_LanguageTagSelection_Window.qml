@@ -4,25 +4,12 @@ import Quillmere
 UIScenarioEditor_Comp_LanguageTagSelection_Window {
     id: picker
 
-    itemHolder: list.holder
+    itemHolder: body.list.holder
 
-    MessageBox {
-        headingText: picker.heading
-        closeOperation: "ClickClose"
-        panelWidth: 560
+    ListPickerBody {
+        id: body
 
-        extra: ListFrame {
-            id: list
-
-            width: parent.width
-            height: Math.min(420, Math.max(Theme.touch * 2, holder.height + Theme.unit * 2))
-            emptyTag: "UI_Picker_Empty"
-        }
-
-        TextButton {
-            operation: "ClickClose"
-            tag: "UI_Done"
-            primary: true
-        }
+        picker: picker
+        hasDone: true
     }
 }

@@ -15,6 +15,8 @@ Item {
     property string closeOperation: ""
     property alias extra: extraHolder.data
     default property alias buttons: buttonRow.data
+    // A box with neither icon nor heading starts its content below the close button in the corner.
+    readonly property real topInset: closeOperation !== "" && badgeIcon === "" && heading.shownText === "" ? Theme.touch + Theme.unit : Theme.margin
 
     anchors.fill: parent
 
@@ -32,7 +34,7 @@ Item {
         anchors.centerIn: parent
         // Wider than asked when a language's buttons need it.
         width: Math.min(Math.max(box.panelWidth, buttonRow.implicitWidth + Theme.margin * 2), box.width - Theme.margin * 2)
-        height: Math.min(column.implicitHeight + Theme.margin * 2, box.height - Theme.margin * 2)
+        height: Math.min(column.implicitHeight + box.topInset + Theme.margin, box.height - Theme.margin * 2)
         radius: Theme.radius * 1.5
         color: Theme.surface
         border.color: Theme.outline
@@ -42,6 +44,7 @@ Item {
 
             anchors.fill: parent
             anchors.margins: Theme.margin
+            anchors.topMargin: box.topInset
             spacing: Theme.unit * 3
 
             Rectangle {

@@ -13,7 +13,6 @@
 #include "editor/pages/UIScenarioEditor_LabCore_Window.h"
 #include "editor/pickers/ListPickers.h"
 #include "editor/pickers/PickerSupport.h"
-#include "editor/pickers/SelectionPickers.h"
 #include "editor/pickers/UIScenarioEditor_ChooseDisease_Window.h"
 #include "editor/pools/UIScenarioEditor_CacheManager.h"
 #include "editor/widgets/FieldWidgets.h"

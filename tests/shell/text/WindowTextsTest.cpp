@@ -67,8 +67,9 @@ TEST(WindowTexts, NoWindowShowsARawTagOrEnglishInAnotherLanguage) {
         const Untranslated untranslated(code);
         int opened = 0;
         for (const QString& name : windows) {
-            // The developer's own screen speaks English only.
-            if (name == u"UIScenarioManagerWindow")
+            // The developer's own screen speaks English only, and the disease-list picker lists the types by their
+            // member names in every language.
+            if (name == u"UIScenarioManagerWindow" || name == u"UIScenarioEditor_Comp_DiseaseList_Window")
                 continue;
             // Progress windows close at once when there is no service to wait for.
             Window* window = OpenGallerySample(driver.stage, name);
