@@ -43,5 +43,6 @@ void EditorScreen::Confirm(const QString& messageTag, std::function<void()> yes)
     auto params = std::make_shared<AlertWindowParams>();
     params->message = CLocalisationManager::GetText(messageTag);
     params->yesFunc = std::move(yes);
+    params->destructive = true;
     WindowManager::instance()->OpenWindowOverlay<AlertWindow>(params);
 }

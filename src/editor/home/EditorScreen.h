@@ -22,6 +22,6 @@ protected:
     virtual QString HelpTag() const { return {}; }
     /// Stacks the box of that class over this screen.
     static void Stack(const char* box, std::shared_ptr<WindowParams> params = {});
-    /// Asks `messageTag` and runs `yes` once the question has gone.
+    /// Asks `messageTag`, whose yes throws the author's work away, and runs `yes` once the question has gone.
     static void Confirm(const QString& messageTag, std::function<void()> yes);
 };

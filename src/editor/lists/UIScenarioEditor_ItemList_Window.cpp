@@ -59,6 +59,7 @@ void UIScenarioEditor_ItemList_Window::Ask(const QString& message,
                                            std::function<void(UIScenarioEditor_ItemList_Window*)> yes) {
     auto params = std::make_shared<AlertWindowParams>();
     params->message = message;
+    params->destructive = true;
     params->yesFunc = [self = QPointer(this), yes = std::move(yes)] {
         if (self)
             yes(self);

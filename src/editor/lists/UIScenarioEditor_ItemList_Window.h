@@ -60,7 +60,8 @@ protected:
     void Draw();
     /// Redraws with `id` chosen and brings its row into view.
     void DrawAndShow(const QString& id);
-    /// Asks `message` and runs `yes` once the question has gone, on this window if it is still there.
+    /// Asks `message`, whose yes deletes, and runs `yes` once the question has gone, on this window if it is still
+    /// there.
     void Ask(const QString& message, std::function<void(UIScenarioEditor_ItemList_Window*)> yes);
     void FinaliseDestroy() override;
     /// Has a tap on a lent row, reported by `tapped`, choose the item at `index`, until the rows go back.

@@ -117,6 +117,7 @@ void UIScenarioEditor_Options_Window::ClickExit() {
     auto params = std::make_shared<AlertWindowParams>();
     params->message = CLocalisationManager::GetText(QStringLiteral("UI_Confirm_Close_No_Save"));
     params->yesFunc = &ExitToMainMenu;
+    params->destructive = true;
     WindowManager::instance()->OpenWindowOverlay<AlertWindow>(params);
 }
 

@@ -115,6 +115,7 @@ void UIScenarioEditor_ChooseDisease_Window::ClickConfirm() {
     }
     auto params = std::make_shared<AlertWindowParams>();
     params->message = Text(QStringLiteral("UI_Confirm_Change_Disease"));
+    params->destructive = true;
     params->yesFunc = [window = QPointer(this)] {
         if (window)
             window->OnClose();

@@ -108,6 +108,7 @@ UIScenarioEditor_TechGrid_Window {
                     width: parent.width
                     operation: "ClickResetAllTechs"
                     tag: "UI_TechGrid_Reset_All"
+                    destructive: true
                 }
             }
         }

@@ -155,6 +155,7 @@ void BlockListEditor::Delete() {
         return;
     auto params = std::make_shared<AlertWindowParams>();
     params->message = CLocalisationManager::GetText(QStringLiteral("UI_Events_Delete_Warning"));
+    params->destructive = true;
     const std::weak_ptr<BlockListEditor*> weak = self;
     Block* doomed = selected;
     params->yesFunc = [weak, doomed] {

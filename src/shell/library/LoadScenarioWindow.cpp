@@ -141,6 +141,7 @@ void LoadScenario_MoreActions_Window::ClickDelete() {
     SetCloseFunc([scenario, deleteFunc] {
         auto params = std::make_shared<AlertWindowParams>();
         params->message = CLocalisationManager::GetText(QStringLiteral("UI_Events_Delete_Warning"));
+        params->destructive = true;
         params->yesFunc = [scenario] {
             auto progress = std::make_shared<DeleteWindowParams>();
             progress->scenario = scenario;

@@ -8,6 +8,7 @@ void AlertWindow::FillFromParams() {
         yesLbl->SetText(*Params().yesText);
     if (Params().noText)
         noLbl->SetText(*Params().noText);
+    Q_EMIT filled();
 }
 
 void AlertWindow::Answer(const std::function<void()>& answer) {

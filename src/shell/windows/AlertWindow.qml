@@ -2,6 +2,8 @@ import QtQuick
 import Quillmere
 
 AlertWindow {
+    id: alert
+
     messageLbl: box.message
     yesLbl: yes.label
     noLbl: no.label
@@ -20,7 +22,8 @@ AlertWindow {
 
             operation: "ClickYes"
             tag: "UI_Yes"
-            primary: true
+            primary: !alert.destructive
+            destructive: alert.destructive
         }
     }
 }
