@@ -13,6 +13,18 @@ UIScenarioEditor_CountryCore_Window {
         titleText: page.title
         helpOperation: "ClickTooltip"
         menuOperation: "ClickMenu"
+        tools: [
+            TextButton {
+                icon: "chevron-left"
+                tag: "UI_Previous"
+                operation: "ClickPrevCountry"
+            },
+            TextButton {
+                icon: "chevron-right"
+                tag: "UI_Next"
+                operation: "ClickNextCountry"
+            }
+        ]
 
         Rectangle {
             id: menu
@@ -22,31 +34,11 @@ UIScenarioEditor_CountryCore_Window {
             color: Theme.surface
             visible: true
 
-            Row {
-                id: stepper
-
-                x: Theme.unit * 2
-                y: parent.height - height - Theme.unit * 2
-                spacing: Theme.unit
-
-                TextButton {
-                    width: (menu.width - Theme.unit * 5) / 2
-                    icon: "chevron-left"
-                    tag: "UI_Previous"
-                    operation: "ClickPrevCountry"
-                }
-                TextButton {
-                    width: (menu.width - Theme.unit * 5) / 2
-                    icon: "chevron-right"
-                    tag: "UI_Next"
-                    operation: "ClickNextCountry"
-                }
-            }
             Flickable {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
-                anchors.bottom: stepper.top
+                anchors.bottom: parent.bottom
                 anchors.margins: Theme.unit * 2
                 contentHeight: groups.implicitHeight
                 clip: true
@@ -56,7 +48,6 @@ UIScenarioEditor_CountryCore_Window {
                     id: groups
 
                     width: parent.width
-                    spacing: Theme.unit
                 }
             }
         }

@@ -2,6 +2,7 @@
 
 #include "document/properties/PropertyRecord.h"
 #include "document/properties/ValueProperties.h"
+#include "editor/pages/CompactMenuButton.h"
 #include "editor/pools/UIScenarioEditor_CacheManager.h"
 #include "editor/pools/WidgetPools.h"
 #include "editor/widgets/UIScenarioEditor_CompCore.h"
@@ -81,7 +82,7 @@ void UIScenarioEditor_ItemCore_Window::DrawButtons() {
     if (auto* pools = UIScenarioEditor_CacheManager::For(this)) {
         static const std::vector<LabSubSection> none;
         ResetMenuButtons(*pools);
-        menu.Draw([this, pools] { return TakeMenuButton(*pools); },
+        menu.Draw([this, pools] { return CompactMenuButton(TakeMenuButton(*pools)); },
                   SideMenu::Shown(currentItem ? currentItem->subSections : none, shownGroups), SelectedGroup(),
                   [self = QPointer(this)](int position) {
                       if (self)

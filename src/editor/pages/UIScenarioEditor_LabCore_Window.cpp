@@ -3,6 +3,7 @@
 #include "document/CustomScenario.h"
 #include "document/labs/ScenarioData.h"
 #include "document/labs/ScenarioTranslationsData.h"
+#include "editor/pages/CompactMenuButton.h"
 #include "editor/pools/UIScenarioEditor_CacheManager.h"
 #include "editor/pools/WidgetPools.h"
 #include "editor/widgets/UIScenarioEditor_CompCore.h"
@@ -61,7 +62,7 @@ void UIScenarioEditor_LabCore_Window::DrawButtons() {
     if (auto* pools = UIScenarioEditor_CacheManager::For(this)) {
         static const std::vector<LabSubSection> none;
         pools->ResetLabButtons(this);
-        menu.Draw([this, pools] { return pools->labButtons.Take(this, buttonHolder); },
+        menu.Draw([this, pools] { return CompactMenuButton(pools->labButtons.Take(this, buttonHolder)); },
                   SideMenu::Shown(currentLab ? currentLab->subSections : none, shownGroups), SelectedGroup(),
                   [self = QPointer(this)](int position) {
                       if (self)

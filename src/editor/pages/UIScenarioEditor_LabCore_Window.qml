@@ -33,7 +33,6 @@ UIScenarioEditor_LabCore_Window {
                     id: groups
 
                     width: parent.width
-                    spacing: Theme.unit
                 }
             }
         }

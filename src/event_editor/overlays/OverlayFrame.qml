@@ -81,7 +81,6 @@ Item {
             anchors.left: parent.left
             anchors.margins: Theme.unit * 2
             width: 248
-            spacing: Theme.unit
         }
         Item {
             id: body

@@ -1,6 +1,7 @@
 #include "event_editor/overlays/UIScenarioEditor_Event_Outcome_Condition_Window.h"
 
 #include "document/properties/LabSubSection.h"
+#include "editor/pages/CompactMenuButton.h"
 #include "editor/pools/UIScenarioEditor_CacheManager.h"
 #include "event_editor/overlays/TriggersOverlay.h"
 #include "platform/QmlType.h"
@@ -75,7 +76,7 @@ void UIScenarioEditor_Event_Outcome_Condition_Window::ShowSection(int index) {
 void UIScenarioEditor_Event_Outcome_Condition_Window::Initialise() {
     if (auto* pools = UIScenarioEditor_CacheManager::For(this)) {
         pools->ResetEventSubButtons(this);
-        menu.Draw([this, pools] { return pools->eventSubButtons.Take(this, buttonHolder); },
+        menu.Draw([this, pools] { return CompactMenuButton(pools->eventSubButtons.Take(this, buttonHolder)); },
                   SideMenu::Shown(Sections(), {0, 1}), 0,
                   [self = QPointer(this)](int position) {
                       if (self)

@@ -5,6 +5,7 @@
 #include "document/properties/IconProperty.h"
 #include "document/properties/StatusProperties.h"
 #include "document/properties/ValueProperties.h"
+#include "editor/pages/CompactMenuButton.h"
 #include "editor/pools/UIScenarioEditor_CacheManager.h"
 #include "editor/pools/WidgetPools.h"
 #include "editor/widgets/UIScenarioEditor_CompCore.h"
@@ -91,7 +92,8 @@ void UIScenarioEditor_Event_Outcome_NewsTrigger_Window::DrawButtons() {
     std::vector<const LabSubSection*> groups;
     for (const LabSubSection& group : lab->subSections)
         groups.push_back(&group);
-    menu.Draw([this, pools] { return pools->labButtons.Take(this, buttonHolder); }, groups, currentGroup,
+    menu.Draw([this, pools] { return CompactMenuButton(pools->labButtons.Take(this, buttonHolder)); }, groups,
+              currentGroup,
               [self = QPointer(this)](int position) {
                   if (self)
                       self->ClickGroup(position);

@@ -3,6 +3,7 @@
 #include "document/CustomScenario.h"
 #include "document/labs/EventsLab.h"
 #include "document/properties/ValueProperties.h"
+#include "editor/pages/CompactMenuButton.h"
 #include "editor/pools/UIScenarioEditor_CacheManager.h"
 #include "editor/pools/WidgetPools.h"
 #include "editor/widgets/UIScenarioEditor_CompCore.h"
@@ -109,7 +110,7 @@ void UIScenarioEditor_EventCore_Window::DrawButtons() {
     if (auto* pools = UIScenarioEditor_CacheManager::For(this)) {
         static const std::vector<LabSubSection> none;
         pools->ResetEventButtons(this);
-        menu.Draw([this, pools] { return pools->eventButtons.Take(this, buttonHolder); },
+        menu.Draw([this, pools] { return CompactMenuButton(pools->eventButtons.Take(this, buttonHolder)); },
                   SideMenu::Shown(currentCustomEvent ? currentCustomEvent->subSections : none, shownGroups),
                   SelectedGroup(),
                   [self = QPointer(this)](int position) {

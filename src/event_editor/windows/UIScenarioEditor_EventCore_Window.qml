@@ -33,7 +33,6 @@ UIScenarioEditor_EventCore_Window {
                     id: groups
 
                     width: parent.width
-                    spacing: Theme.unit
                 }
             }
             // Steps through the scenario's events without going back to the list.

@@ -2,13 +2,15 @@ import QtQuick
 import Quillmere
 
 // One row of a list or picker: a caption that the row's owner fills, a selected state with the accent and a check,
-// and the operation a tap calls on the item around it.
+// and the operation a tap calls on the item around it. A long caption wraps onto a second line before it shrinks;
+// `compact` rows, as side menus use, are one touch target high.
 FocusScope {
     id: row
 
     property string operation: "Click"
     property alias label: caption
     property bool selected: false
+    property bool compact: false
     signal clicked
 
     function activate() {
@@ -18,7 +20,7 @@ FocusScope {
 
     width: parent ? parent.width : implicitWidth
     implicitWidth: 480
-    implicitHeight: Theme.touch + Theme.unit
+    implicitHeight: compact ? Theme.touch - Theme.unit : Theme.touch + Theme.unit
     activeFocusOnTab: true
     opacity: enabled ? 1 : 0.45
     Accessible.role: Accessible.ListItem
@@ -43,17 +45,21 @@ FocusScope {
 
         anchors.left: parent.left
         anchors.right: check.left
-        anchors.leftMargin: Theme.unit * 3
-        anchors.rightMargin: Theme.unit * 2
-        height: parent.height
+        anchors.leftMargin: row.compact ? Theme.unit * 2 : Theme.unit * 3
+        anchors.rightMargin: row.compact ? Theme.unit : Theme.unit * 2
+        anchors.verticalCenter: parent.verticalCenter
+        height: parent.height - Theme.unit
         bold: row.selected
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        lineHeight: 0.9
     }
     // Made only while the row is selected: rows wait in pools by the hundred.
     Loader {
         id: check
 
         anchors.right: parent.right
-        anchors.rightMargin: Theme.unit * 3
+        anchors.rightMargin: row.compact ? Theme.unit * 2 : Theme.unit * 3
         anchors.verticalCenter: parent.verticalCenter
         width: 24
         height: 24

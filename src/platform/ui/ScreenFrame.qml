@@ -2,7 +2,8 @@ import QtQuick
 import Quillmere
 
 // The frame of every screen: back on the left, the title, then help and menu on the right, over the page's
-// content, which goes inside the frame below the bar.
+// content, which goes inside the frame below the bar. `tools` go in the bar before help, such as the stepping
+// buttons of a page that shows one item of a list.
 Rectangle {
     id: frame
 
@@ -14,6 +15,7 @@ Rectangle {
     property string menuIcon: "three-dots-vertical"
     property string menuTag: "UI_Menu"
     property bool showBack: true
+    property alias tools: tools.data
     default property alias content: body.data
 
     color: Theme.background
@@ -56,6 +58,12 @@ Rectangle {
             anchors.rightMargin: Theme.unit * 2
             anchors.verticalCenter: parent.verticalCenter
             spacing: Theme.unit
+            Row {
+                id: tools
+
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Theme.unit
+            }
             IconButton {
                 visible: frame.helpOperation !== ""
                 icon: "question-circle"

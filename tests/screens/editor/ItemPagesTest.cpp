@@ -1,9 +1,13 @@
 #include "editor/pages/ItemPages.h"
 #include "document/CustomScenario.h"
 #include "document/labs/CountryData.h"
+#include "document/labs/DiseaseLab.h"
 #include "document/labs/GovActionsLab.h"
+#include "document/labs/ScenarioData.h"
 #include "document/labs/WorldLab.h"
+#include "document/properties/ListProperties.h"
 #include "screens/editor/NewScenarioTest.h"
+#include "shell/text/CLocalisationManager.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -72,5 +76,45 @@ TEST_F(ItemPages, ACountryPageFindsItsCountryByIdAndHandsItBackToTheMap) {
     page->ClickPrevCountry();
     ASSERT_TRUE(driver.stage.Settle());
     EXPECT_EQ(page->CurrentItem(), countries.back().get()) << "previous on the first shows the last";
+}
+
+TEST(ItemPageMenus, EveryGroupOfTheLongestMenuShowsWithoutScrolling) {
+    testenv::ExpectWarning(QStringLiteral("In-built texture not found"));
+    // 720 is the least height the canvas is shown at; German has long group names.
+    for (const char* language : {"English", "German"}) {
+        for (const QSize size : {QSize(1280, 720), QSize(1600, 720)}) {
+            Driver driver(size);
+            ASSERT_TRUE(driver.Boot());
+            CLocalisationManager::SetActiveLanguage(QString::fromUtf8(language));
+            QTextStream out(stdout);
+            for (const char* line :
+                 {"tap ClickCreate", "tap ClickCreateNew", "tap ClickDiseaseLab", "tap ClickDiseaseLab"})
+                ASSERT_TRUE(driver.Run(QString::fromUtf8(line), out)) << line;
+            // Each of these types adds a group of its own to every technology.
+            CustomScenario* scenario = Quillmere::instance->CurrentScenario().get();
+            scenario->scenarioData->diseaseType->values = {DiseaseType::FENDOR_FLU, DiseaseType::VAMPIRE};
+            auto params = std::make_shared<UIScenarioEditor_TechCore_WindowParams>();
+            params->techType = static_cast<int>(DiseaseLab::TechType::Symptom);
+            params->isGrid = true;
+            driver.stage.Manager().OpenWindow<UIScenarioEditor_TechCore_Window>(params, 0);
+            ASSERT_TRUE(driver.stage.Settle());
+            auto* page = qobject_cast<UIScenarioEditor_TechCore_Window*>(driver.stage.Top());
+            ASSERT_TRUE(page);
+            ASSERT_EQ(page->GroupTags().size(), 12);
+            int buttons = 0;
+            double last = 0;
+            for (QQuickItem* item : driver.stage.Controls())
+                if (item->property("operation").toString() == u"Click" && item->property("compact").toBool()) {
+                    ++buttons;
+                    const double bottom = item->mapToScene(QPointF(0, item->height())).y();
+                    // Above the menu's bottom margin, where its scroll view clips.
+                    EXPECT_LE(bottom, driver.stage.Surface().height() - 16) << language << " " << size.width();
+                    EXPECT_GT(bottom, last) << "the buttons lie one below the other";
+                    last = bottom;
+                }
+            EXPECT_EQ(buttons, 12);
+        }
+    }
+    CLocalisationManager::SetActiveLanguage(QStringLiteral("English"));
 }
 } // namespace
