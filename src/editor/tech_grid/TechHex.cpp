@@ -248,7 +248,8 @@ void TechHex::paint(QPainter* painter) {
         font.setPixelSize(int(r * 0.24));
         painter->setFont(font);
         painter->setPen(tech ? QColor(255, 255, 255, 150) : labelColor);
-        const QRectF label = tech ? QRectF(c.x() - r * 0.8, c.y() - r * 0.86, r * 0.7, r * 0.3)
+        // A filled hex keeps its number in the band between its top edge and its icon.
+        const QRectF label = tech ? QRectF(c.x() - r * 0.3, c.y() - r * 0.7, r * 0.6, r * 0.24)
                                   : QRectF(c.x() - r, c.y() - r * 0.3, r * 2, r * 0.6);
         painter->drawText(label, Qt::AlignCenter, QString::number(id));
     }

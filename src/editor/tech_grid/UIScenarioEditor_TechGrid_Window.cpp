@@ -92,6 +92,7 @@ void UIScenarioEditor_TechGrid_Window::ReturnHexes() {
     techHexItems.clear();
     techIdHexes.clear();
     landingHex = nullptr;
+    dragSlot = nullptr;
 }
 
 void UIScenarioEditor_TechGrid_Window::Refresh() {
@@ -159,6 +160,7 @@ void UIScenarioEditor_TechGrid_Window::TechItem_onSelect(TechHex* tile) {
 }
 
 void UIScenarioEditor_TechGrid_Window::TechItem_onDrag(TechHex* tile, QPointF position) {
+    ShowDragSlot(tile);
     TechHex* target = GetNearestTechHex(position, tile);
     if (target == tile)
         target = nullptr;
@@ -171,7 +173,24 @@ void UIScenarioEditor_TechGrid_Window::TechItem_onDrag(TechHex* tile, QPointF po
         landingHex->SetLanding(true);
 }
 
+void UIScenarioEditor_TechGrid_Window::ShowDragSlot(const TechHex* tile) {
+    if (!dragSlot) {
+        auto* cache = UIScenarioEditor_CacheManager::For(this);
+        dragSlot = cache && itemHolder ? cache->techHexes.Take(this, itemHolder) : nullptr;
+        if (!dragSlot)
+            return;
+        dragSlot->setEnabled(false);
+    }
+    if (dragSlot->isVisible() && dragSlot->Id() == tile->Id())
+        return;
+    dragSlot->setZ(0);
+    dragSlot->PlaceCentre(tile->OrigPosition());
+    dragSlot->Init(nullptr, false, tile->Id());
+}
+
 void UIScenarioEditor_TechGrid_Window::TechItem_onEndDrag(TechHex* tile, QPointF position) {
+    if (dragSlot)
+        dragSlot->setVisible(false);
     if (landingHex)
         landingHex->SetLanding(false);
     landingHex = nullptr;
@@ -287,6 +306,7 @@ void UIScenarioEditor_TechGrid_Window::ClickDeleteTech() {
     auto params = std::make_shared<AlertWindowParams>();
     params->message = CLocalisationManager::GetText(QStringLiteral("UI_Trait_Delete"));
     params->message.replace(QStringLiteral("%s"), TechTitle(doomed));
+    params->destructive = true;
     params->yesFunc = [self = QPointer(this), doomed] {
         if (!self || !self->currentTechHex || self->currentTechHex->GetTech() != doomed)
             return;

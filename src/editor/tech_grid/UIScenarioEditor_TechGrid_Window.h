@@ -71,6 +71,8 @@ private:
     void RefreshButtons() { Q_EMIT stateChanged(); }
     void TechItem_onSelect(TechHex* tile);
     void TechItem_onDrag(TechHex* tile, QPointF position);
+    /// Shows an empty tile with the dragged tile's number where that tile was, until the drop.
+    void ShowDragSlot(const TechHex* tile);
     void TechItem_onEndDrag(TechHex* tile, QPointF position);
     void ReturnHexes();
     DiseaseLab* Lab() const;
@@ -80,6 +82,7 @@ private:
     QMap<int, Tech*> techIdHexes;
     TechHex* currentTechHex = nullptr;
     TechHex* landingHex = nullptr;
+    TechHex* dragSlot = nullptr; // a spare tile of the pool, lent with the others
     std::vector<Subscription> hexSubscriptions;
     QString title;
     QString currentTechText;

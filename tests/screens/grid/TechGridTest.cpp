@@ -8,6 +8,7 @@
 #include "shell/Quillmere.h"
 
 #include <QQuickWindow>
+#include <QTest>
 
 namespace {
 using Grid = UIScenarioEditor_TechGrid_Window;
@@ -92,6 +93,36 @@ TEST_F(TechGrid, DraggingMovesToAFreeHexAndSwapsWithAFullOne) {
     EXPECT_EQ(At(24)->title->value, QStringLiteral("Trait 24"));
 }
 
+TEST_F(TechGrid, WhileATileIsDraggedItsPlaceShowsAnEmptyHexWithItsNumber) {
+    auto shownAtOrigin = [this]() -> TechHex* {
+        TechHex* dragged = Window()->Hex(1);
+        for (QQuickItem* item : dragged->parentItem()->childItems())
+            if (auto* tile = qobject_cast<TechHex*>(item);
+                tile && tile != dragged && tile->isVisible() && tile->Centre() == Grid::HexCentre(1))
+                return tile;
+        return nullptr;
+    };
+    QQuickWindow& surface = app->stage.Surface();
+    const QPointF from = OnScreen(1), to = OnScreen(30);
+    QTest::mousePress(&surface, Qt::LeftButton, {}, from.toPoint());
+    for (int i = 1; i <= 4; ++i) {
+        QTest::mouseMove(&surface, (from + (to - from) * i / 8).toPoint());
+        app->stage.Time().Frames(1);
+    }
+    TechHex* slot = shownAtOrigin();
+    ASSERT_TRUE(slot) << "the dragged tile's place is not left bare";
+    EXPECT_EQ(slot->GetTech(), nullptr);
+    EXPECT_EQ(slot->Id(), 1);
+    EXPECT_FALSE(slot->isEnabled()) << "the place takes no touches";
+    EXPECT_NE(Window()->Hex(1)->Centre(), Grid::HexCentre(1)) << "the tile itself follows the finger";
+
+    QTest::mouseMove(&surface, to.toPoint());
+    QTest::mouseRelease(&surface, Qt::LeftButton, {}, to.toPoint());
+    ASSERT_TRUE(app->stage.Settle());
+    EXPECT_EQ(shownAtOrigin(), nullptr) << "after the drop only the real tiles show";
+    EXPECT_EQ(At(30)->title->value, QStringLiteral("Trait 1"));
+}
+
 TEST_F(TechGrid, TapsSelectOnlyInsideTheHexagon) {
     TechHex* tile = Window()->Hex(24);
     // The corner of the tile's box lies outside its hexagon, over no other tile.
@@ -145,6 +176,7 @@ TEST_F(TechGrid, DeletingClearsTheSelectionAndDeleteAllKeepsTheChosenTile) {
     app->stage.Tap(Window()->Hex(24));
     Tap(QStringLiteral("ClickDeleteTech"));
     ASSERT_EQ(TopName(), QStringLiteral("AlertWindow"));
+    EXPECT_TRUE(Top()->property("destructive").toBool());
     EXPECT_TRUE(
         app->stage.Find(QStringLiteral("Delete Trait 24? Technologies that need it keep its name in their lists.")));
     Tap(QStringLiteral("ClickYes"));
@@ -156,6 +188,7 @@ TEST_F(TechGrid, DeletingClearsTheSelectionAndDeleteAllKeepsTheChosenTile) {
 
     app->stage.Tap(Window()->Hex(2));
     Tap(QStringLiteral("ClickDeleteAllTechs"));
+    EXPECT_TRUE(Top()->property("destructive").toBool()) << "a question whose yes destroys says so";
     Tap(QStringLiteral("ClickYes"));
     EXPECT_TRUE(symptoms->empty());
     EXPECT_FALSE(Window()->CanDeleteAll());
