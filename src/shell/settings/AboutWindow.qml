@@ -49,7 +49,7 @@ AboutWindow {
                 }
             }
             GridLayout {
-                Layout.preferredWidth: 560
+                Layout.preferredWidth: 640
                 Layout.alignment: Qt.AlignTop
                 columns: 2
                 columnSpacing: Theme.unit * 2
