@@ -109,7 +109,10 @@ void UIScenarioEditor_ChooseDisease_Window::ClickConfirm() {
     if (IsClosing())
         return;
     const QString id = PropertyId();
-    if (id == scenarioTypes || id == eventTypes) {
+    // Only a change of template reloads the disease, so only a change is asked about.
+    const Property* property = Params().diseaseProperty;
+    const bool unchanged = !IsListMode() && property && Named(property->GetValue()) == updatedDisease;
+    if (id == scenarioTypes || id == eventTypes || unchanged) {
         OnClose();
         return;
     }

@@ -452,6 +452,14 @@ TEST_F(ChoiceWidgets, TheDiseaseChooserKeepsTheTappingOrderAndWritesOnlyOnConfir
     ASSERT_TRUE(driver.stage.Settle());
     EXPECT_EQ(template_->value, QStringLiteral("FUNGUS"));
     EXPECT_TRUE(scenario->isDirty);
+
+    chooser = Open<UIScenarioEditor_ChooseDisease_Window>(single);
+    ASSERT_TRUE(chooser);
+    chooser->ClickConfirm();
+    ASSERT_TRUE(driver.stage.Settle());
+    EXPECT_NE(driver.stage.Top()->ClassName(), QStringLiteral("AlertWindow"))
+        << "the same template again is no change to ask about";
+    EXPECT_EQ(template_->value, QStringLiteral("FUNGUS"));
 }
 TEST_F(ChoiceWidgets, NumberFieldsKeepTheOldValueForTextThatIsNoNumberAndTakeTheDefaultForNone) {
     auto* integer = Loose<IntegerProperty>(QStringLiteral("integer"));
