@@ -1,25 +1,31 @@
 #include "model/ModelUtils.h"
 
+#include "platform/Random.h"
+
 #include <cmath>
 #include <limits>
-#include <random>
 
 namespace {
+// The program's one stream (platform/Random.h), so that seeding it repeats the model's draws too.
 class DefaultSource : public RandomSource {
 public:
     std::int64_t Range(std::int64_t low, std::int64_t high) override {
         if (high <= low)
             return low;
-        return std::uniform_int_distribution<std::int64_t>(low, high - 1)(engine);
+        constexpr std::int64_t bottom = std::numeric_limits<int>::min();
+        const auto span = std::uint64_t(high - low);
+        if (span < (std::uint64_t(1) << 32)) {
+            // The stream draws the offset below span whatever the bounds, so a window at the bottom of the int
+            // range gives the same draw as [low, high) would, also where high lies past the int range.
+            const int offset = randomness::Range(int(bottom), int(bottom + std::int64_t(span)));
+            return low + (std::int64_t(offset) - bottom);
+        }
+        // The whole int range (IntRand from its minimum to its maximum), in two halves; no caller draws wider.
+        const auto upper = std::uint32_t(randomness::Range(0, 1 << 16));
+        const auto lower = std::uint32_t(randomness::Range(0, 1 << 16));
+        return low + std::int64_t((std::uint64_t(upper) << 16) | lower);
     }
-    float Unit() override {
-        // Both ends possible: 2^24 + 1 equally likely steps.
-        constexpr std::uint32_t steps = 1u << 24;
-        return float(std::uniform_int_distribution<std::uint32_t>(0, steps)(engine)) / float(steps);
-    }
-
-private:
-    std::mt19937 engine{std::random_device{}()};
+    float Unit() override { return randomness::Unit(); }
 };
 
 DefaultSource defaultSource;

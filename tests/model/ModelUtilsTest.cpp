@@ -1,9 +1,11 @@
 #include "model/ModelUtils.h"
 #include "model/RandomPicker.h"
 #include "model/TestModel.h"
+#include "platform/Random.h"
 #include "support/TestEnvironment.h"
 
 #include <climits>
+#include <set>
 
 TEST(ModelUtils, IntRandIncludesBothEndsWithoutOverflow) {
     ScriptedDraws draws({1000, INT_MAX, 7});
@@ -15,6 +17,24 @@ TEST(ModelUtils, IntRandIncludesBothEndsWithoutOverflow) {
     EXPECT_EQ(draws.ranges[0], std::make_pair(std::int64_t(5), std::int64_t(1001)));
     EXPECT_EQ(draws.ranges[1].second, std::int64_t(INT_MAX) + 1);
     EXPECT_EQ(draws.values.size(), 1u);
+}
+
+TEST(ModelUtils, DrawsComeFromTheProgramsOneStreamSoThatASeedRepeatsThem) {
+    randomness::Seed(11);
+    const int range = randomness::Range(0, 1000);
+    const float unit = randomness::Unit();
+    randomness::Seed(11);
+    EXPECT_EQ(ModelUtils::IntRand(0, 999), range);
+    EXPECT_EQ(ModelUtils::FloatRand(0, 1), unit);
+    // The top of the int range lies one past an int bound: both ends still come up.
+    std::set<int> top;
+    std::set<bool> negative;
+    for (int i = 0; i < 64; ++i) {
+        top.insert(ModelUtils::IntRand(INT_MAX - 1, INT_MAX));
+        negative.insert(ModelUtils::IntRand(INT_MIN, INT_MAX) < 0);
+    }
+    EXPECT_EQ(top, (std::set<int>{INT_MAX - 1, INT_MAX}));
+    EXPECT_EQ(negative.size(), 2u);
 }
 
 TEST(ModelUtils, FloatRandReachesBothEnds) {
