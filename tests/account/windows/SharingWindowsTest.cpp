@@ -46,6 +46,10 @@ struct SharingWindows : AccountWindows {
             titles << slot.toMap().value("title").toString();
         return titles;
     }
+    int RequestsNamed(const QString& path) const {
+        return int(std::count_if(service.requests.begin(), service.requests.end(),
+                                 [&](const auto& request) { return request.path == path; }));
+    }
     /// Every title a list shows, page after page.
     QStringList AllTitles() {
         QStringList titles = SlotTitles();
@@ -236,6 +240,39 @@ TEST_F(SharingWindows, ABackupDeletedOnTheDeviceComesBackWhole) {
         std::find_if(library.begin(), library.end(), [](const auto& s) { return s->metaData.filename == "Alpha"; });
     ASSERT_NE(back, library.end());
     EXPECT_TRUE((*back)->LoadFull());
+}
+
+TEST_F(SharingWindows, ManageDeletesABackupAndAFailedDownloadSaysWhy) {
+    service.AddScenario("author@x.example", {{"title", "Gone"}, {"filename", "Gone"}, {"visibility", 2}},
+                        {{"scenario.txt", "x"}});
+    service.AddScenario("author@x.example", {{"title", "Kept"}, {"filename", "Kept"}, {"visibility", 2}},
+                        {{"scenario.txt", "x"}});
+    SignIn();
+    Open("BackupScenarioWindow");
+    const auto manage = [this](int slot) {
+        Invoke("ClickSlot", slot);
+        ASSERT_TRUE(WaitFor([this] { return TopName() == "BackupScenarioInfoWindow"; }));
+        Tap("ClickManage");
+        ASSERT_TRUE(WaitFor([this] { return TopName() == "UIScenarioEditor_Backup_Manage_Window"; }));
+    };
+    manage(0);
+    Tap("ClickDelete");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "AlertWindow"; }));
+    Tap("ClickYes");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "BackupScenarioWindow"; }));
+    EXPECT_EQ(SlotTitles(), (QStringList{"Kept", "Empty slot", "Empty slot"}));
+    ASSERT_EQ(service.scenarios.size(), 1);
+    EXPECT_EQ(RequestsNamed("morbex/scenarios_delete"), 1);
+
+    // The box tells the failure; closing it leaves the list with nothing new in the library.
+    manage(0);
+    service.FailNext("morbex/scenarios_download", Fault::Refuse);
+    Tap("ClickDownload");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "AccountAlertWindow"; }));
+    EXPECT_EQ(AlertText(), "The stand-in refuses this request");
+    DismissAlert();
+    EXPECT_EQ(AccountWindows::Open(), (QStringList{"BackupScenarioWindow"}));
+    EXPECT_FALSE(CustomScenario::DoesScenarioExist("Kept"));
 }
 
 TEST(ScenarioInfo, DatesAndScoresReadShortly) {
