@@ -345,6 +345,11 @@ std::optional<QByteArray> Quillmere::BuiltInIcon(const QString& id) const {
     // icons sit on the editor's and the game's dark tiles, so their glyph is light.
     if (!files::IsPlainFileName(id))
         return std::nullopt;
+    // Every save writes the scenario's icon again, and drawing it costs more than writing the rest of the folder.
+    // Only ids that name a built-in icon are kept, so this stays as small as the icon set.
+    static QHash<QString, QByteArray> builtInIcons;
+    if (const auto drawn = builtInIcons.constFind(id); drawn != builtInIcons.constEnd())
+        return *drawn;
     const bool badge = id.startsWith(QStringLiteral("scenario_"));
     QImage image(256, 256, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -363,5 +368,6 @@ std::optional<QByteArray> Quillmere::BuiltInIcon(const QString& id) const {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
+    builtInIcons.insert(id, png);
     return png;
 }
