@@ -8,6 +8,7 @@ constexpr MultiRules coopRules{
     .unscheduledCounterMax = 14,
     .immuneShockCounterMax = 14,
     .benignCounterMax = 30,
+    .genesRevealNexus = false,
 };
 } // namespace
 

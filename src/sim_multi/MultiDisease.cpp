@@ -278,7 +278,7 @@ void MultiDisease::ApplyGene(std::shared_ptr<Gene> gene) {
         tARandomMutations = true;
     }
     evolveCostMultiplier *= gene->evolveCostMultiplier;
-    if (gene->nexusVisibility) {
+    if (gene->nexusVisibility && library.rules.genesRevealNexus) {
         nexusVisibility(true);
     }
     NonControlLethalAttack += gene->bonusNonControlLethalAttack;

@@ -2,7 +2,7 @@
 #include "model/vocabulary/Enumerations.h"
 
 /// What tells the versus and the co-operative games apart inside the code they share: the library, the game type,
-/// the names the logs use and the ability timings.
+/// the names the logs use, the ability timings and what a gene reveals.
 struct MultiRules {
     const char* libraryName;  // the native library, also named in the handshake line
     const char* diseaseClass; // the disease class as the replay and console lines name it
@@ -10,4 +10,5 @@ struct MultiRules {
     int unscheduledCounterMax;
     int immuneShockCounterMax;
     int benignCounterMax;
+    bool genesRevealNexus; // a gene with `nexusVisibility` makes the disease's nexus visible (versus only)
 };

@@ -8,6 +8,7 @@ constexpr MultiRules versusRules{
     .unscheduledCounterMax = 14,
     .immuneShockCounterMax = 14,
     .benignCounterMax = 35,
+    .genesRevealNexus = true,
 };
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "CoopFixture.h"
+#include "model/Gene.h"
 #include "sim_coop/CoopLibrary.h"
 #include "sim_versus/VersusGame.h"
 
@@ -23,4 +24,21 @@ TEST(CoopAndVersus, GamesOfBothKindsFollowEachOtherInOneProcess) {
     EXPECT_TRUE(CoopLibrary().localDiseasePointers().empty());
     // The versus game after the co-operative one runs as it did before it.
     EXPECT_EQ(versus(), first);
+}
+
+TEST(CoopAndVersus, AGeneRevealsTheNexusOfAVersusDiseaseOnly) {
+    auto gene = std::make_shared<Gene>();
+    gene->nexusVisibility = true;
+    gene->evolveCostMultiplier = 1;
+    {
+        versus_test::SeededDraws draws(1);
+        versus_test::VersusGame game({0, 0, 0}, {0, 0, 0});
+        game.diseases[0]->ApplyGene(gene);
+        EXPECT_TRUE(game.diseases[0]->nexusVisibility());
+    }
+    SeededDraws draws(1);
+    CoopGame game({}, {});
+    game.diseases[0]->ApplyGene(gene);
+    EXPECT_FALSE(game.diseases[0]->nexusVisibility());
+    EXPECT_EQ(game.diseases[0]->genes.size(), 1);
 }

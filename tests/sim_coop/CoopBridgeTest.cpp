@@ -32,7 +32,8 @@ TEST(CoopBridge, SelfTestsFailAgainstALibraryWithShiftedFields) {
                                              .gameType = GameType::CoopMP,
                                              .unscheduledCounterMax = 14,
                                              .immuneShockCounterMax = 14,
-                                             .benignCounterMax = 30};
+                                             .benignCounterMax = 30,
+                                             .genesRevealNexus = false};
     static MultiLibrary shifted(shiftedRules);
     EXPECT_FALSE(CoopDisease::TestLibrary(shifted));
     EXPECT_FALSE(CoopCountry::TestLibrary(shifted));
