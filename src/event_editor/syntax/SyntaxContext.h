@@ -18,6 +18,8 @@ struct EventVariableInfo {
     QString title;
     /// A yes-or-no variable, whatever holds it: its value is True or False.
     bool flag = false;
+    /// The tags of a flag's two states, as its switch names them ("Open", "Closed"), when it has its own.
+    QStringList toggleLabels;
     /// A variable that takes no value at all.
     bool nullary = false;
     /// Its value is a country id, held by a "country" node.

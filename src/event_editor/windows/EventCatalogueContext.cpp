@@ -49,6 +49,8 @@ std::optional<EventVariableInfo> EventCatalogueContext::FindVariable(const QStri
     const auto type = variable->Type();
     info.flag = variable->appearance == u"bool" || (type && type->kind == ValueKind::Bool);
     info.flagStoredAsInt = variable->appearance == u"bool" && type && type->kind == ValueKind::Int;
+    if (info.flag && !variable->outcomeToggleDescription.isEmpty() && variable->ToggleLabels().size() == 2)
+        info.toggleLabels = variable->ToggleLabels();
     info.nullary = variable->outcomeNoExpression == u"1";
     const QString list = variable->outcomeListData;
     if (list == u"country") {

@@ -104,8 +104,13 @@ QString EventSummary::Value(const EventNode& value, const EventNode& variable) c
         return shown.isEmpty() ? data : shown;
     }
     if (info && value.Is(u"literal")) {
-        if (info->flag)
-            return data.compare(u"true", Qt::CaseInsensitive) == 0 || data == u"1" ? Text("UI_Yes") : Text("UI_No");
+        if (info->flag) {
+            const bool on = data.compare(u"true", Qt::CaseInsensitive) == 0 || data == u"1";
+            // The words of the variable's own switch read better than yes and no: "Airports Open is Closed".
+            if (info->toggleLabels.size() == 2)
+                return CLocalisationManager::GetText(info->toggleLabels[on ? 0 : 1]);
+            return on ? Text("UI_Yes") : Text("UI_No");
+        }
         if (info->country) {
             const QString shown = context.CountryTitle(data);
             return shown.isEmpty() ? data : shown;

@@ -31,3 +31,30 @@ TEST_F(EventSummaryText, AComparisonReadsInTheWordOrderOfTheLanguage) {
             << c.language;
     }
 }
+
+// A flag reads in the words of its own switch, in the UI language, whether stored as a word or as a number.
+TEST_F(EventSummaryText, AFlagReadsInTheWordsOfItsSwitch) {
+    const EventCatalogueContext context;
+    const EventSummary summary(context, {});
+    const auto compare = [](const char* value) {
+        return EventNode(QStringLiteral("operator"), QStringLiteral("="),
+                         {CatalogueVariable("country_airport_status"),
+                          EventNode(QStringLiteral("literal"), QString::fromUtf8(value))});
+    };
+    const struct {
+        const char* language;
+        const char* value;
+        const char* text;
+    } cases[] = {
+        {"English", "False", "%1 is Closed"},
+        {"English", "1", "%1 is Open"},
+        {"German", "True", "%1 ist Offen"},
+    };
+    for (const auto& c : cases) {
+        CLocalisationManager::SetActiveLanguage(QString::fromUtf8(c.language));
+        const QString variable =
+            CLocalisationManager::GetText(QStringLiteral("UI_Event_Variable_country_airport_status"));
+        EXPECT_EQ(summary.Of(compare(c.value), EventSummary::Kind::Condition), QString::fromUtf8(c.text).arg(variable))
+            << c.language << " " << c.value;
+    }
+}
