@@ -1,4 +1,5 @@
 #include "WindowsFixture.h"
+#include "account/windows/AccountWindow.h"
 #include "account/windows/DeleteAccountWindow.h"
 #include "account/windows/LogInWindow.h"
 #include "account/windows/RegisterWindow.h"
@@ -147,10 +148,41 @@ TEST_F(SignInWindows, TheAccountPanelFollowsTheSignIn) {
     EXPECT_FALSE(panel.LoggedIn());
 }
 
+TEST_F(SignInWindows, TheAccountScreenShowsOneWayInAtATimeAndFollowsTheSignIn) {
+    WindowManager::instance()->OpenWindow<AccountWindow>();
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "AccountWindow"; }));
+    const auto shown = [this] {
+        QStringList panels;
+        for (const char* panel : {"logInPanel", "registerPanel", "forgottenPasswordPanel"})
+            if (Top()->property(panel).value<QQuickItem*>()->isVisible())
+                panels << panel;
+        return panels;
+    };
+    EXPECT_EQ(shown(), QStringList{"logInPanel"});
+    // The account panel's rows choose the panel; each panel's button opens its box over the screen.
+    Tap("ClickRegister");
+    EXPECT_EQ(shown(), QStringList{"registerPanel"});
+    Tap("ClickForgotPassword");
+    EXPECT_EQ(shown(), QStringList{"forgottenPasswordPanel"});
+    Tap("OpenForgottenPassword");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "ForgotPasswordWindow"; })) << Open().join(" ").toStdString();
+    Tap("ClickBack");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "AccountWindow"; }));
+
+    auto* info = Top()->property("accountInfo").value<UIAccountInfo*>();
+    SignIn();
+    EXPECT_TRUE(info->LoggedIn());
+    EXPECT_EQ(info->Username(), "author");
+    Tap("ClickLogOut");
+    EXPECT_FALSE(User::me().isLoggedIn());
+    Tap("ClickMainMenu");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "ShareMenuWindow"; }));
+}
+
 TEST_F(SignInWindows, AMailRequestHidesTheButtonsUntilItsAnswer) {
     OpenLogIn();
     Tap("ClickForgottenPassword");
-    ASSERT_TRUE(WaitFor([this] { return TopName() == "ForgotPasswordWindow"; }));
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "ForgotPasswordWindow"; })) << Open().join(" ").toStdString();
     auto* buttons = Top()->property("buttonsGrp").value<QQuickItem*>();
     Type("emailIpt", "nobody@x.example");
     service.FailNext("account/forgot", Fault::Hold);
