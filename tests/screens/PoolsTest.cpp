@@ -1,8 +1,10 @@
 #include "document/properties/LabSubSection.h"
 #include "editor/pools/UIScenarioEditor_CacheManager.h"
+#include "editor/widgets/UIScenarioEditor_CompCore.h"
 #include "support/Stage.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 struct Pools : testing::Test {
@@ -32,12 +34,39 @@ TEST_F(Pools, EveryPoolIsMadeOnceHiddenUnderTheManager) {
         EXPECT_EQ(sizes[i].first, sizes[i].second) << "pool " << i;
     for (std::size_t i = 0; i < pools->selectionItems.Size(); ++i) {
         auto* row = pools->selectionItems.At(i);
-        ASSERT_TRUE(row->MainLabel());
+        EXPECT_FALSE(row->HasLook()) << "a row gets its look only when a window first takes it";
         EXPECT_FALSE(row->isVisible());
         EXPECT_EQ(row->parentItem(), pools);
     }
     EXPECT_FALSE(pools->techHexes.At(0)->isVisible());
     EXPECT_EQ(pools->iconHolders.At(199)->parentItem(), pools);
+}
+
+TEST_F(Pools, AWidgetPoolHoldsItsCountFromTheStartMakesAWidgetWhenFirstLentAndGrowsWhenDry) {
+    ASSERT_FALSE(WidgetPools::Definitions().empty());
+    WidgetPools* widgets = pools->Widgets();
+    for (const auto& definition : WidgetPools::Definitions())
+        EXPECT_EQ(widgets->Size(definition.type), definition.count) << definition.widgetTemplate.toStdString();
+    const int count = widgets->Size(Property::Type::Integer);
+    ASSERT_GT(count, 0);
+    EXPECT_FALSE(pools->Create());
+    EXPECT_EQ(widgets->Size(Property::Type::Integer), count) << "a second Create adds no places";
+
+    QObject page;
+    std::vector<UIScenarioEditor_CompCore*> lent;
+    for (int i = 0; i <= count; ++i)
+        lent.push_back(widgets->GetComponentItem(Property::Type::Integer, &page));
+    EXPECT_EQ(std::count(lent.begin(), lent.end(), nullptr), 0);
+    EXPECT_EQ(std::set(lent.begin(), lent.end()).size(), lent.size()) << "no widget is lent twice";
+    EXPECT_EQ(widgets->Size(Property::Type::Integer), count + 1);
+
+    widgets->ResetItems(&page);
+    std::set<UIScenarioEditor_CompCore*> again;
+    for (int i = 0; i <= count; ++i)
+        again.insert(widgets->GetComponentItem(Property::Type::Integer, &page));
+    EXPECT_EQ(again, std::set(lent.begin(), lent.end())) << "handed back, the same widgets are lent again";
+    EXPECT_EQ(widgets->Size(Property::Type::Integer), count + 1);
+    widgets->ResetItems(&page);
 }
 
 TEST_F(Pools, AResetTakesBackOnlyTheOwnersRowsAndDropsNoOtherWindowsHandlers) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "editor/pools/PooledRow.h"
+
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -27,8 +29,8 @@ private:
 };
 
 /// One of the editor's pools of rows, tiles or buttons: made at once with its count, then lent one row to one
-/// owner at a time. An owner takes rows one after another and hands back only its own; a pool that has no idle row
-/// left grows by one, so that a long list never shows a row twice.
+/// owner at a time; a pooled row gets its look when it is first lent. An owner takes rows one after another and hands
+/// back only its own; a pool that has no idle row left grows by one, so that a long list never shows a row twice.
 template <typename Row>
 class FixedPool {
 public:
@@ -70,6 +72,9 @@ public:
             slots.push_back({row, {}, false});
             free = &slots.back();
         }
+        // A row's look is made when a window first takes it: most rows of a pool are never shown in a run.
+        if constexpr (std::is_base_of_v<PooledRow, Row>)
+            free->row->MakeLook();
         free->lent = true;
         free->owner = owner;
         free->row->setParentItem(holder);

@@ -5,19 +5,29 @@
 
 #include <QQmlComponent>
 
-PooledRow::PooledRow(QQmlComponent& look, QQuickItem* parent) : QQuickItem(nullptr) {
+PooledRow::PooledRow(QQmlComponent& look, QQuickItem* parent) : QQuickItem(nullptr), look(&look) {
     // Hidden before it joins the scene, so that it never lays out or draws while idle.
     setVisible(false);
     setParent(parent);
     setParentItem(parent);
-    mainBtn = SceneObjectExt::CustomInstantiate(this, look, true);
+}
+
+bool PooledRow::MakeLook() {
+    if (mainBtn)
+        return true;
+    if (!look)
+        return false;
+    mainBtn = SceneObjectExt::CustomInstantiate(this, *look, true);
     if (!mainBtn)
-        return;
+        return false;
     mainLbl = mainBtn->property("label").value<AutoTranslateLabel*>();
     if (!mainLbl)
         mainLbl = mainBtn->findChild<AutoTranslateLabel*>(QStringLiteral("mainLbl"));
     setHeight(mainBtn->implicitHeight());
     connect(mainBtn, &QQuickItem::implicitHeightChanged, this, [this] { setHeight(mainBtn->implicitHeight()); });
+    mainBtn->setProperty("selected", isSelected);
+    LookMade();
+    return true;
 }
 
 void PooledRow::ShowSelected(bool selected) {
@@ -28,8 +38,12 @@ void PooledRow::ShowSelected(bool selected) {
 
 void PooledRow::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
-    if (change == ItemParentHasChanged)
+    if (change != ItemParentHasChanged)
+        return;
+    if (FollowsHolderWidth())
         FollowParentWidth();
+    else
+        disconnect(widthFollow);
 }
 
 void PooledRow::FollowParentWidth() {

@@ -59,11 +59,21 @@ bool UIScenarioEditor_CacheManager::Create() {
     icons.Create();
     if (!qmlEngine(this))
         return false;
-    bool built = false;
-    for (bool filled :
-         {labButtons.Fill(), techButtons.Fill(), countryButtons.Fill(), govActionButtons.Fill(), eventButtons.Fill(),
-          eventSubButtons.Fill(), selectionItems.Fill(), treeCategoryItems.Fill(), treeItems.Fill(), techItems.Fill(),
-          countryItems.Fill(), govActionItems.Fill(), techHexes.Fill(), diseaseIconItems.Fill(), iconHolders.Fill()})
-        built = built || filled;
+    const bool built = widgets.Build();
+    labButtons.Fill();
+    techButtons.Fill();
+    countryButtons.Fill();
+    govActionButtons.Fill();
+    eventButtons.Fill();
+    eventSubButtons.Fill();
+    selectionItems.Fill();
+    treeCategoryItems.Fill();
+    treeItems.Fill();
+    techItems.Fill();
+    countryItems.Fill();
+    govActionItems.Fill();
+    techHexes.Fill();
+    diseaseIconItems.Fill();
+    iconHolders.Fill();
     return built;
 }

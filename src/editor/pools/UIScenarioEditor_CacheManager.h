@@ -26,8 +26,9 @@ public:
     /// The scene's manager, made under `sceneItem`'s window when there is none yet.
     static UIScenarioEditor_CacheManager* For(QQuickItem* sceneItem);
 
-    /// Fills every pool that is empty, in the order below, and the dictionaries of the disease, technology, hex,
-    /// overlay and numeral icons; true when it made the pools in this call.
+    /// Builds the widget pools the first time, fills every fixed pool that is empty, in the order below, and the
+    /// dictionaries of the disease, technology, hex, overlay and numeral icons; true when it built the widget pools
+    /// in this call.
     bool Create();
     /// Fills the dictionaries of the scenario and event icons.
     void CreateUI() { icons.CreateUI(); }

@@ -4,17 +4,9 @@
 #include "editor/pools/UIScenarioEditor_CacheManager.h"
 #include "platform/ui/AutoTranslateLabel.h"
 
-UIScenarioEditor_DiseaseIconItem::UIScenarioEditor_DiseaseIconItem(QQmlComponent& look, QQuickItem* parent)
-    : PooledRow(look, parent) {
-    if (!mainBtn)
-        return;
+void UIScenarioEditor_DiseaseIconItem::LookMade() {
     descriptionLbl = mainBtn->property("description").value<AutoTranslateLabel*>();
     setWidth(mainBtn->implicitWidth());
-}
-
-void UIScenarioEditor_DiseaseIconItem::itemChange(ItemChange change, const ItemChangeData& data) {
-    // The chooser lays tiles out side by side, so a tile does not take its holder's width as rows do.
-    QQuickItem::itemChange(change, data);
 }
 
 void UIScenarioEditor_DiseaseIconItem::Init(DiseaseType type, bool selected) {

@@ -12,7 +12,7 @@ class UIScenarioEditor_DiseaseIconItem : public PooledRow {
     Q_OBJECT
 
 public:
-    UIScenarioEditor_DiseaseIconItem(QQmlComponent& look, QQuickItem* parent);
+    UIScenarioEditor_DiseaseIconItem(QQmlComponent& look, QQuickItem* parent) : PooledRow(look, parent) {}
 
     void Init(DiseaseType diseaseType, bool isSelected);
     void Refresh();
@@ -27,7 +27,9 @@ public:
     Multicast<UIScenarioEditor_DiseaseIconItem*> onClick;
 
 protected:
-    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void LookMade() override;
+    // The chooser lays tiles out side by side, so a tile does not take its holder's width as rows do.
+    bool FollowsHolderWidth() const override { return false; }
 
 private:
     DiseaseType diseaseType = DiseaseType::BACTERIA;

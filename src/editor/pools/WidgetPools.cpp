@@ -8,6 +8,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <algorithm>
 
 WidgetPools::WidgetPools(QQuickItem* home) : QObject(home), home(home) {}
 
@@ -15,43 +16,56 @@ namespace {
 struct Kind {
     const char* member; // the kind's name, as the log shows it
     const char* widget; // the template of its widget
+    int count;          // about as many as the fullest page or group shows at once
 };
 
 const QHash<Property::Type, Kind>& Kinds() {
     using T = Property::Type;
     static const QHash<T, Kind> kinds = {
-        {T::Text, {"Text", "UIScenarioEditor_Comp_Text"}},
-        {T::Integer, {"Integer", "UIScenarioEditor_Comp_Integer"}},
-        {T::Float, {"Float", "UIScenarioEditor_Comp_Float"}},
-        {T::Icon, {"Icon", "UIScenarioEditor_Comp_IconSelect"}},
-        {T::Toggle, {"Toggle", "UIScenarioEditor_Comp_Toggle"}},
-        {T::Selection, {"Selection", "UIScenarioEditor_Comp_Selection"}},
-        {T::DateTime, {"DateTime", "UIScenarioEditor_Comp_Date"}},
-        {T::DiseaseList, {"DiseaseList", "UIScenarioEditor_Comp_DiseaseList"}},
-        {T::DifficultyList, {"DifficultyList", "UIScenarioEditor_Comp_DifficultyList"}},
-        {T::Label, {"Label", "UIScenarioEditor_Comp_Label"}},
-        {T::BorderStatus, {"BorderStatus", "UIScenarioEditor_Comp_BorderStatus"}},
-        {T::AllowedStatus, {"AllowedStatus", "UIScenarioEditor_Comp_AllowedStatus"}},
-        {T::IgnoredStatus, {"IgnoredStatus", "UIScenarioEditor_Comp_IgnoredStatus"}},
-        {T::NewsPriority, {"NewsPriority", "UIScenarioEditor_Comp_NewsPriority"}},
-        {T::HexType, {"HexType", "UIScenarioEditor_Comp_HexType"}},
-        {T::Double, {"Double", "UIScenarioEditor_Comp_Double"}},
-        {T::Long, {"Long", "UIScenarioEditor_Comp_Long"}},
-        {T::SeaRoute, {"SeaRoute", "UIScenarioEditor_Comp_SeaRoute"}},
-        {T::AirRoute, {"AirRoute", "UIScenarioEditor_Comp_AirRoute"}},
-        {T::TechIcon, {"TechIcon", "UIScenarioEditor_Comp_TechIconEdit"}},
-        {T::LongText, {"LongText", "UIScenarioEditor_Comp_LongText"}},
-        {T::MainLanguage, {"MainLanguage", "UIScenarioEditor_Comp_MainLanguage"}},
-        {T::LanguageEntry, {"LanguageEntry", "UIScenarioEditor_Comp_LanguageEntry"}},
-        {T::DefaultLanguage, {"DefaultLanguage", "UIScenarioEditor_Comp_DefaultLanguage"}},
-        {T::ActiveAbilityHeader, {"ActiveAbilityHeader", "UIScenarioEditor_Comp_ActiveAbilityHeader"}},
-        {T::TechList, {"TechList", "UIScenarioEditor_Comp_TechList"}},
-        {T::LanguageTagList, {"LanguageTagList", "UIScenarioEditor_Comp_LanguageTagList"}},
-        {T::ActiveAbilityList, {"ActiveAbilityList", "UIScenarioEditor_Comp_ActiveAbilityList"}},
+        {T::Text, {"Text", "UIScenarioEditor_Comp_Text", 6}},
+        {T::Integer, {"Integer", "UIScenarioEditor_Comp_Integer", 10}},
+        {T::Float, {"Float", "UIScenarioEditor_Comp_Float", 10}},
+        {T::Icon, {"Icon", "UIScenarioEditor_Comp_IconSelect", 2}},
+        {T::Toggle, {"Toggle", "UIScenarioEditor_Comp_Toggle", 10}},
+        {T::Selection, {"Selection", "UIScenarioEditor_Comp_Selection", 4}},
+        {T::DateTime, {"DateTime", "UIScenarioEditor_Comp_Date", 2}},
+        {T::DiseaseList, {"DiseaseList", "UIScenarioEditor_Comp_DiseaseList", 1}},
+        {T::DifficultyList, {"DifficultyList", "UIScenarioEditor_Comp_DifficultyList", 1}},
+        {T::Label, {"Label", "UIScenarioEditor_Comp_Label", 4}},
+        {T::BorderStatus, {"BorderStatus", "UIScenarioEditor_Comp_BorderStatus", 2}},
+        {T::AllowedStatus, {"AllowedStatus", "UIScenarioEditor_Comp_AllowedStatus", 2}},
+        {T::IgnoredStatus, {"IgnoredStatus", "UIScenarioEditor_Comp_IgnoredStatus", 2}},
+        {T::NewsPriority, {"NewsPriority", "UIScenarioEditor_Comp_NewsPriority", 2}},
+        {T::HexType, {"HexType", "UIScenarioEditor_Comp_HexType", 1}},
+        {T::Double, {"Double", "UIScenarioEditor_Comp_Double", 4}},
+        {T::Long, {"Long", "UIScenarioEditor_Comp_Long", 4}},
+        {T::SeaRoute, {"SeaRoute", "UIScenarioEditor_Comp_SeaRoute", 8}},
+        {T::AirRoute, {"AirRoute", "UIScenarioEditor_Comp_AirRoute", 8}},
+        {T::TechIcon, {"TechIcon", "UIScenarioEditor_Comp_TechIconEdit", 1}},
+        {T::LongText, {"LongText", "UIScenarioEditor_Comp_LongText", 3}},
+        {T::MainLanguage, {"MainLanguage", "UIScenarioEditor_Comp_MainLanguage", 1}},
+        {T::LanguageEntry, {"LanguageEntry", "UIScenarioEditor_Comp_LanguageEntry", 11}},
+        {T::DefaultLanguage, {"DefaultLanguage", "UIScenarioEditor_Comp_DefaultLanguage", 1}},
+        {T::ActiveAbilityHeader, {"ActiveAbilityHeader", "UIScenarioEditor_Comp_ActiveAbilityHeader", 2}},
+        {T::TechList, {"TechList", "UIScenarioEditor_Comp_TechList", 2}},
+        {T::LanguageTagList, {"LanguageTagList", "UIScenarioEditor_Comp_LanguageTagList", 1}},
+        {T::ActiveAbilityList, {"ActiveAbilityList", "UIScenarioEditor_Comp_ActiveAbilityList", 1}},
     };
     return kinds;
 }
 } // namespace
+
+const std::vector<WidgetPools::CacheItem>& WidgetPools::Definitions() {
+    static const std::vector<CacheItem> definitions = [] {
+        std::vector<CacheItem> made;
+        for (auto kind = Kinds().constBegin(); kind != Kinds().constEnd(); ++kind)
+            if (const QString name = WidgetTemplate(kind.key()); !name.isEmpty())
+                made.push_back({kind.key(), name, kind->count});
+        std::sort(made.begin(), made.end(), [](const CacheItem& a, const CacheItem& b) { return a.type < b.type; });
+        return made;
+    }();
+    return definitions;
+}
 
 QString WidgetPools::WidgetTemplate(Property::Type type) {
     const auto found = Kinds().constFind(type);
@@ -82,6 +96,10 @@ QQuickItem* WidgetPools::Get(const QString& name, QObject* owner) {
         if (piece.lent && !piece.owner)
             TakeBack(piece);
         if (!piece.lent) {
+            if (!piece.item)
+                piece.item = Make(name);
+            if (!piece.item)
+                return nullptr;
             piece.owner = owner;
             piece.lent = true;
             return piece.item;
@@ -109,14 +127,21 @@ void WidgetPools::TakeBack(Piece& piece) {
     piece.item->setParentItem(home);
 }
 
-void WidgetPools::Fill(const QString& name, int count) {
-    auto& pool = pools[name];
-    while (static_cast<int>(pool.size()) < count) {
-        QQuickItem* item = Make(name);
-        if (!item)
-            return;
-        pool.push_back({item, nullptr, false});
+bool WidgetPools::Build() {
+    if (built)
+        return false;
+    built = true;
+    for (const CacheItem& definition : Definitions()) {
+        auto& pool = pools[definition.widgetTemplate];
+        if (static_cast<int>(pool.size()) < definition.count)
+            pool.resize(static_cast<std::size_t>(definition.count));
     }
+    return true;
+}
+
+int WidgetPools::Size(Property::Type type) const {
+    const auto found = pools.constFind(WidgetTemplate(type));
+    return found == pools.constEnd() ? 0 : static_cast<int>(found->size());
 }
 
 QQuickItem* WidgetPools::Make(const QString& name) {
