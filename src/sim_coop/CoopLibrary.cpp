@@ -9,6 +9,8 @@ constexpr MultiRules coopRules{
     .immuneShockCounterMax = 14,
     .benignCounterMax = 30,
     .genesRevealNexus = false,
+    .startLog = "INITIALISE DISEASES COOP!",
+    .logsTotals = false,
 };
 } // namespace
 

@@ -43,11 +43,6 @@ void CoopWorld::UseActiveAbility(EAbilityType abilityType, Disease*, const QList
     qCCritical(logModel).noquote() << "Ability " + enums::Text(abilityType) + " not supported in Coop";
 }
 
-void CoopWorld::StartSimulation() {
-    qCInfo(logModel) << "INITIALISE DISEASES COOP!";
-    MultiWorld::StartSimulation();
-}
-
 void CoopWorld::DoGameUpdate(int turn) {
     DiseaseTurn(turn);
     if (CoopCheckWinner()) {

@@ -20,7 +20,6 @@ public:
     /// The disease the next lab will work against; chosen anew every turn.
     CoopDisease* labPriorityDisease = nullptr;
 
-    void StartSimulation() override;
     void DoGameUpdate(int turn) override;
     /// Co-operative abilities are applied by the diseases, the countries and the two vehicle operations.
     void UseActiveAbility(EAbilityType abilityType, Disease* disease, const QList<Vec3>& positions,

@@ -15,7 +15,7 @@ void MultiWorld::StartSimulation() {
     for (Disease* d : diseases) {
         d->FindSuperCureCountry();
     }
-    qCInfo(logModel).noquote() << "INITIALISE DISEASES";
+    qCInfo(logModel).noquote() << QLatin1String(library.rules.startLog);
     const qsizetype count = countries.size();
     std::vector<MultiDiseaseFields*> diseaseRecords(std::size_t(diseases.size()));
     std::vector<MultiCountryFields*> countryRecords(static_cast<std::size_t>(count));
@@ -24,7 +24,9 @@ void MultiWorld::StartSimulation() {
     for (qsizetype i = 0; i < diseases.size(); ++i) {
         auto* d = static_cast<MultiDisease*>(diseases[i]);
         qCInfo(logModel).noquote() << "---d: " + enums::Text(d->diseaseType()) +
-                                          ", d.totalInfected:" + numbers::FormatInt(d->totalInfected());
+                                          (library.rules.logsTotals
+                                               ? ", d.totalInfected:" + numbers::FormatInt(d->totalInfected())
+                                               : QString());
         diseaseRecords[std::size_t(i)] = &d->Fields();
         for (qsizetype j = 0; j < count; ++j) {
             auto* c = static_cast<MultiCountry*>(countries[j]);
@@ -79,7 +81,9 @@ void MultiWorld::SetNexus(Disease* forDisease, Country* forCountry) {
                                             "INITIAL TRANSFER OF POP: " + forDisease->name + " in " + forCountry->name);
         forDisease->nexus()->TransferPopulation(100, EPopulationType::HEALTHY, forDisease, EPopulationType::INFECTED,
                                                 0);
-        qCInfo(logModel).noquote() << "______forDisease:" + numbers::FormatInt(forDisease->totalInfected());
+        if (library.rules.logsTotals) {
+            qCInfo(logModel).noquote() << "______forDisease:" + numbers::FormatInt(forDisease->totalInfected());
+        }
     }
 }
 

@@ -9,6 +9,8 @@ constexpr MultiRules versusRules{
     .immuneShockCounterMax = 14,
     .benignCounterMax = 35,
     .genesRevealNexus = true,
+    .startLog = "INITIALISE DISEASES",
+    .logsTotals = true,
 };
 } // namespace
 

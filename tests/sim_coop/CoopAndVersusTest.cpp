@@ -2,6 +2,9 @@
 #include "model/Gene.h"
 #include "sim_coop/CoopLibrary.h"
 #include "sim_versus/VersusGame.h"
+#include "support/TestEnvironment.h"
+
+#include <QRegularExpression>
 
 TEST(CoopAndVersus, GamesOfBothKindsFollowEachOtherInOneProcess) {
     const auto versus = [] {
@@ -41,4 +44,24 @@ TEST(CoopAndVersus, AGeneRevealsTheNexusOfAVersusDiseaseOnly) {
     game.diseases[0]->ApplyGene(gene);
     EXPECT_FALSE(game.diseases[0]->nexusVisibility());
     EXPECT_EQ(game.diseases[0]->genes.size(), 1);
+}
+
+TEST(CoopAndVersus, EachGameOpensWithItsOwnSetUpLines) {
+    const auto setUp = [](const QStringList& messages) {
+        return messages.filter(QRegularExpression(QStringLiteral("^(INITIALISE DISEASES|---d: |______forDisease:)")));
+    };
+    {
+        SeededDraws draws(1);
+        CoopGame game({}, {});
+        EXPECT_EQ(setUp(testenv::Messages()),
+                  (QStringList{"INITIALISE DISEASES COOP!", "---d: BACTERIA", "---d: BACTERIA"}));
+    }
+    const qsizetype before = testenv::Messages().size();
+    versus_test::SeededDraws draws(1);
+    versus_test::VersusGame game({0, 0, 0}, {0, 0, 0});
+    const QStringList versus = setUp(testenv::Messages().mid(before));
+    ASSERT_GE(versus.size(), 3);
+    EXPECT_EQ(versus[0], "INITIALISE DISEASES");
+    EXPECT_TRUE(versus[1].startsWith("---d: ") && versus[1].contains(", d.totalInfected:")) << versus[1].toStdString();
+    EXPECT_TRUE(versus.filter("______forDisease:").size() == 2);
 }

@@ -33,7 +33,9 @@ TEST(CoopBridge, SelfTestsFailAgainstALibraryWithShiftedFields) {
                                              .unscheduledCounterMax = 14,
                                              .immuneShockCounterMax = 14,
                                              .benignCounterMax = 30,
-                                             .genesRevealNexus = false};
+                                             .genesRevealNexus = false,
+                                             .startLog = "",
+                                             .logsTotals = false};
     static MultiLibrary shifted(shiftedRules);
     EXPECT_FALSE(CoopDisease::TestLibrary(shifted));
     EXPECT_FALSE(CoopCountry::TestLibrary(shifted));

@@ -32,7 +32,8 @@ TEST(VersusBridge, SelfTestsFailAgainstALibraryWithShiftedFields) {
     testenv::ExpectWarning("COUNTRY TEST 4 FAIL");
     testenv::ExpectWarning("LocalDisease.turnsSinceBluePlane: TEST FAIL");
     testenv::ExpectWarning("LocalDisease.isSuperCureCountry: TEST FAIL");
-    static constexpr MultiRules rules{"MorbexExternalMPShifted", "MPDisease", GameType::VersusMP, 14, 14, 35, true};
+    static constexpr MultiRules rules{
+        "MorbexExternalMPShifted", "MPDisease", GameType::VersusMP, 14, 14, 35, true, "", true};
     static MultiLibrary shifted(rules);
     std::array<MPDiseaseData, 4> records;
     MPDiseaseData tested, expected;
