@@ -10,7 +10,6 @@
 #include "shell/boxes/NoticeBoxes.h"
 #include "shell/menus/MainMenuWindow.h"
 #include "shell/settings/SettingsWindow.h"
-#include "shell/settings/TermsWindow.h"
 #include "shell/windows/WindowManager.h"
 
 QML_TYPE(ShareMenuWindow)
@@ -21,13 +20,8 @@ void ShareMenuWindow::StartGuarded(NextAction action) {
         stack->OpenWindowOverlay<NoInternetWindow>();
         return;
     }
+    // Both screens ask for the terms first while they are not agreed to.
     if (User::Exists() && User::me().isLoggedIn()) {
-        if (!User::HasAgreedToTerms()) {
-            auto terms = std::make_shared<TermsWindowParams>();
-            terms->doesRequireConfirm = true;
-            stack->OpenWindow<TermsWindow>(terms, 0);
-            return;
-        }
         if (action == NextAction::BackUp)
             Quillmere::instance->GoToBackupScenarioScreen();
         else
