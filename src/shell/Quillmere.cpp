@@ -113,12 +113,18 @@ void Quillmere::ChooseLanguage() {
     Settings::SetString(PP_KEY_LANGAUGE, CLocalisationManager::ActiveLanguage());
 }
 
+// Text still being typed counts: the app may not come back from a pause, and does not from a quit.
 void Quillmere::OnPause(bool paused) {
-    if (paused)
-        AutoSaveScenario(false);
+    if (!paused)
+        return;
+    if (commitPendingEdits)
+        commitPendingEdits();
+    AutoSaveScenario(false);
 }
 
 void Quillmere::OnQuit() {
+    if (commitPendingEdits)
+        commitPendingEdits();
     AutoSaveScenario(false);
 }
 

@@ -98,6 +98,28 @@ TEST_F(ScenarioLife, TheTimedAutosaveKeepsTheEditForTheNextStart) {
     EXPECT_TRUE(recovered->isDirty);
 }
 
+TEST_F(ScenarioLife, PauseAndQuitAutosaveTheTextStillBeingTyped) {
+    for (const bool quit : {false, true}) {
+        Driver driver;
+        ASSERT_TRUE(driver.Boot());
+        OpenNewSettings(driver);
+        QTextStream out(stdout);
+        driver.stage.Tap(TitleField(driver));
+        const QString typed = quit ? QStringLiteral("Typed Before Quit") : QStringLiteral("Typed Before Pause");
+        ASSERT_TRUE(driver.Run(QStringLiteral("type ") + typed, out));
+        ASSERT_FALSE(Quillmere::instance->CurrentScenario()->isDirty) << "the field still holds the text";
+        if (quit)
+            Quillmere::instance->OnQuit();
+        else
+            Quillmere::instance->OnPause(true);
+        const auto text = files::Read(AutosaveFolder() + QStringLiteral("/scenario.txt"));
+        ASSERT_TRUE(text) << "nothing autosaved at " << (quit ? "quit" : "pause");
+        EXPECT_TRUE(text->contains(typed.toUtf8()));
+        User::Shutdown();
+        QDir(AutosaveFolder()).removeRecursively();
+    }
+}
+
 void RunAll(Driver& driver, const QStringList& lines) {
     QTextStream out(stdout);
     for (const QString& line : lines)
