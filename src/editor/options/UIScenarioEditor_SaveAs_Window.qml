@@ -33,6 +33,7 @@ UIScenarioEditor_SaveAs_Window {
                     focus: true
                     onTyping: text => page.filename = text
                     onEdited: text => page.filename = text
+                    onAccepted: page.ClickSave()
                 }
                 Label {
                     Layout.fillWidth: true

@@ -2,7 +2,7 @@ import QtQuick
 import Quillmere
 
 // A one-line or multi-line text field. It reports every keystroke through `typing` and the finished text through
-// `edited` when it loses the focus or Enter is pressed (in a one-line field).
+// `edited` when it loses the focus or Enter is pressed (in a one-line field), which is also `accepted`.
 FocusScope {
     id: entry
 
@@ -14,6 +14,7 @@ FocusScope {
     property alias accessibleName: field.objectName
     signal typing(string text)
     signal edited(string text)
+    signal accepted(string text)
 
     implicitWidth: 360
     implicitHeight: multiline ? 132 : Theme.touch
@@ -72,8 +73,12 @@ FocusScope {
                     return;
                 }
                 entry.edited(text);
+                entry.accepted(text);
             }
-            Keys.onEnterPressed: entry.edited(text)
+            Keys.onEnterPressed: {
+                entry.edited(text);
+                entry.accepted(text);
+            }
             // Tab leaves the field, as in every other control, rather than typing a tab.
             Keys.onTabPressed: {
                 const next = field.nextItemInFocusChain(true);

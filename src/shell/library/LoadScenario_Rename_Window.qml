@@ -18,6 +18,7 @@ LoadScenario_Rename_Window {
             focus: true
             onEdited: text => typed = text
             onTyping: text => typed = text
+            onAccepted: text => box.ClickSave(text)
 
             property string typed: box.filename
         }

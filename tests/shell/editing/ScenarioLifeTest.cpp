@@ -270,8 +270,7 @@ TEST_F(ScenarioLife, AnOverLongNameIsRefusedInTheAuthorsLanguageBySaveAsAndRenam
                     QStringLiteral("window ScenarioSavedConfirmationWindow"), QStringLiteral("tap ClickOK"),
                     QStringLiteral("tap ClickBack"), QStringLiteral("tap ClickLoad"), QStringLiteral("tap ") + longest,
                     QStringLiteral("tap ClickShowMoreActions"), QStringLiteral("tap ClickRename"),
-                    QStringLiteral("tap ") + longest, QStringLiteral("type ") + tooLong,
-                    QStringLiteral("tap ") + CLocalisationManager::GetText(QStringLiteral("UI_Library_Rename_Save")),
+                    QStringLiteral("tap ") + longest, QStringLiteral("type ") + tooLong, QStringLiteral("key Return"),
                     QStringLiteral("window AccountAlertWindow"), refusal});
     EXPECT_TRUE(CustomScenario::DoesScenarioExist(longest)) << "the refused rename moved nothing";
     EXPECT_FALSE(CustomScenario::DoesScenarioExist(tooLong));
