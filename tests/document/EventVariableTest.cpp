@@ -53,14 +53,19 @@ TEST(EventVariable, TheCatalogueKeepsIncludedEntriesByMemberAndTarget) {
     EventVariableCatalogue::Load(QStringLiteral("variables:\n"
                                                 " b_status:\n  variable:path_finder_status\n  file:World\n"
                                                 "  include:1\n  category:zeta\n\n"
+                                                " z_number:\n  variable:country_number\n  file:Country\n"
+                                                "  include:1\n  category:omega\n\n"
                                                 " a_number:\n  variable:country_number\n  file:Country\n"
                                                 "  include:1\n  category:alpha\n\n"
                                                 " c_hidden:\n  variable:country_number\n  file:Country\n"
                                                 "  include:2\n  category:alpha\n\n"));
     const auto& sorted = EventVariableCatalogue::Sorted();
-    ASSERT_EQ(sorted.size(), 2u);
+    ASSERT_EQ(sorted.size(), 3u);
     EXPECT_EQ(sorted[0]->id, "a_number");
-    EXPECT_EQ(sorted[1]->id, "b_status");
+    EXPECT_EQ(sorted[1]->id, "z_number");
+    EXPECT_EQ(sorted[2]->id, "b_status");
+    // Of two entries of one member, the lookup finds that of the category the list names last.
+    EXPECT_EQ(EventVariableCatalogue::Get("countryNumber", "COUNTRY")->id, "a_number");
     ASSERT_TRUE(EventVariableCatalogue::Get("pathFinderStatus", "DISEASE"));
     EXPECT_EQ(EventVariableCatalogue::Get("pathFinderStatus", "DISEASE")->id, "b_status");
     EXPECT_EQ(EventVariableCatalogue::Get("", "DISEASE"), nullptr);

@@ -175,11 +175,14 @@ void EventVariableCatalogue::Load(const QString& dataList) {
     sorted.clear();
     byKey.clear();
     std::map<QString, EventVariable> read;
-    DataImporter::UnserializeDataHash(read, dataList, QStringLiteral("variables"), false);
-    // The reader keeps its map by key; the list's order of categories is that of their first entries.
+    QStringList order;
+    DataImporter::UnserializeDataHash(read, dataList, QStringLiteral("variables"), false, &order);
+    // Categories are grouped in the order in which the list first names them; of two entries of one member and
+    // target, the one of the later group is the one looked up.
     std::vector<QString> categories;
     std::map<QString, std::vector<std::shared_ptr<EventVariable>>> groups;
-    for (auto& [key, entry] : read) {
+    for (const auto& key : order) {
+        auto& entry = read.at(key);
         if (entry.include != 1)
             continue;
         auto kept = std::make_shared<EventVariable>(std::move(entry));

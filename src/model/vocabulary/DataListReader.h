@@ -1,6 +1,7 @@
 #pragma once
 #include "model/vocabulary/DataListMembers.h"
 
+#include <QStringList>
 #include <map>
 
 /// Fills plain objects from data lists: sectioned, indented text of "name:value" lines whose snake-case names turn
@@ -10,15 +11,18 @@ public:
     DataImporter() = delete;
 
     /// The keyed reader: one new T for each entry line of the section, stored under the entry's key (a later entry
-    /// replaces an earlier one), its members set from the parameter lines below it.
+    /// replaces an earlier one), its members set from the parameter lines below it. `order`, when given, receives
+    /// the keys in the order of the list, each where it first occurs.
     template <typename T>
     static void UnserializeDataHash(std::map<QString, T>& hash, const QString& txt, const QString& sectionName,
-                                    bool quiet) {
+                                    bool quiet, QStringList* order = nullptr) {
         ReadEntries(
             txt, sectionName, quiet,
-            [&hash](const QString& key) -> std::unique_ptr<datalist::Target> {
-                auto& object = hash.insert_or_assign(key, T()).first->second;
-                return std::make_unique<Bound<T>>(object);
+            [&hash, order](const QString& key) -> std::unique_ptr<datalist::Target> {
+                auto [it, added] = hash.insert_or_assign(key, T());
+                if (added && order)
+                    order->append(key);
+                return std::make_unique<Bound<T>>(it->second);
             },
             T::DataListFields().FullName());
     }
