@@ -1,5 +1,6 @@
 #include "support/Driver.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -125,6 +126,14 @@ bool Driver::Run(const QString& line, QTextStream& out) {
         stage.Drag(*points[0], *points[1]);
     } else if (command == u"wait") {
         stage.Time().Pass(argument.toDouble());
+    } else if (command == u"pause") {
+        // Real time, for replies of a service on this machine: the test clock stands still meanwhile.
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < argument.toInt()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            stage.Settle(10);
+        }
     } else if (command == u"open") {
         // As an archive named on the command line or opened from outside arrives.
         root.OpenArchive(argument);

@@ -6,7 +6,8 @@
 #include <QTextStream>
 
 /// The real app, offscreen on a test clock with the recording host, driven only through real pointer and key
-/// events. Run() takes the commands of `build/bin/drive`, one a line. A target is an operation, a shown text or a
+/// events. Run() takes the commands of `build/bin/drive`, one a line; `pause MS` lets real time pass for a service's
+/// replies. A target is an operation, a shown text or a
 /// field's placeholder; "#N", the Nth control that `list` shows; or, for taps and drags, a point "X,Y".
 class Driver {
 public:

@@ -1,22 +1,35 @@
 // Random taps, drags, keys and texts through the real app from a fixed seed. After each action the app must settle
 // with a sound window stack and nothing warned; now and then Escape must lead back to a known screen; and the live
 // objects at the main menu must not grow over the run. Ends with the window classes it reached.
-//   monkey [--seed N] [--actions N] [--trace] [--look N]
+// Now and then it walks a route (MonkeyRoutes.h) to a part of the app that it has not reached yet. The account
+// service is a stand-in on loopback, run in this process, with one account whose e-mail and password the monkey
+// types among its other texts.
+//   monkey [--seed N] [--actions N] [--trace] [--look N] [--route NAME]
 // It stops with exit code 1 at the first fault, printing the seed, the action's number and the actions before it,
 // written as `build/bin/drive` commands.
+#include "MonkeyRoutes.h"
+#include "account/AccountService.h"
+#include "account/MemoryKeeper.h"
+#include "account/SessionKeeper.h"
 #include "account/User.h"
+#include "account/windows/AccountProgressWindow.h"
+#include "account/windows/LogInWindow.h"
 #include "document/CustomScenario.h"
 #include "document/labs/EventsLab.h"
 #include "event_editor/syntax/AuthoredEvents.h"
+#include "platform/Files.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "shell/windows/WindowManager.h"
+#include "support/AccountStandIn.h"
 #include "support/Driver.h"
 #include "support/GallerySamples.h"
+#include "support/TestEnvironment.h"
 #include "support/UrlCatcher.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLoggingCategory>
@@ -96,7 +109,7 @@ void Handler(QtMsgType type, const QMessageLogContext& context, const QString& m
     const bool bad = type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;
     if (printAll || bad)
         fprintf(stderr, "[%s] %s\n", context.category ? context.category : "", qUtf8Printable(message));
-    if (!bad)
+    if (!bad || testenv::IsQtNoise(message))
         return;
     for (const char* fragment : expectedWarnings)
         if (message.contains(QLatin1String(fragment)))
@@ -166,40 +179,22 @@ bool LeadsAway(const QString& operation) {
     return away.contains(operation);
 }
 
-// The windows that a long run must reach: every hub, page, list, picker, the event window and its overlays, the
-// settings and the scenario lists.
-const char* const mustReach[] = {
-    "MainMenuWindow",
-    "CreateMenuWindow",
-    "ShareMenuWindow",
-    "SettingsWindow",
-    "AboutWindow",
-    "LoadScenarioWindow",
-    "UIScenarioEditor_Home_Window",
-    "UIScenarioEditor_ScenarioData_Window",
-    "UIScenarioEditor_DiseaseLab_Window",
-    "UIScenarioEditor_WorldLab_Window",
-    "UIScenarioEditor_GovActionsLab_Window",
-    "UIScenarioEditor_EventsLab_Window",
-    "UIScenarioEditor_LabCore_Window",
-    "UIScenarioEditor_TechGrid_Window",
-    "UIScenarioEditor_TechCore_Window",
-    "UIScenarioEditor_WorldMap_Window",
-    "UIScenarioEditor_CountryCore_Window",
-    "UIScenarioEditor_GovActionsList_Window",
-    "UIScenarioEditor_GovActionCore_Window",
-    "UIScenarioEditor_EventsList_Window",
-    "UIScenarioEditor_EventCore_Window",
-    "UIScenarioEditor_Options_Window",
-    "UIScenarioEditor_SaveAs_Window",
-    "UIScenarioEditor_ChooseIcon_Window",
-    "UIScenarioEditor_Comp_Selection_Window",
-    "UIScenarioEditor_Comp_Event_Select_Variable_Window",
-    "UIScenarioEditor_Event_Condition_Expression_Window",
-    "UIScenarioEditor_Event_Outcome_Expression_Window",
-    "AlertWindow",
-    "CompInfoWindow",
+// Window classes that no screen opens here, and why; a long run must reach every other class that has a template.
+const std::pair<const char*, const char*> unopened[] = {
+    {"BackUpScenarioInfoWindow", "a second backup info class, which nothing opens"},
+    {"ImportLanguageFileScenarioWindow", "translations come in through the translations lab's rows"},
+    {"BetaUnavailableFeatureWindow", "stands in for a screen whose template is missing, and none is"},
+    {"NoInternetWindow", "needs a device that reports no network"},
 };
+
+bool Unopened(const QString& name) {
+    return std::any_of(std::begin(unopened), std::end(unopened),
+                       [&](const auto& entry) { return name == QLatin1String(entry.first); });
+}
+
+// The stand-in's account, whose e-mail and password are among the texts the monkey types.
+const QString accountEmail = QStringLiteral("author@x.example");
+const QString accountPassword = QStringLiteral("s3cret-pw");
 
 struct Options {
     quint32 seed = 1;
@@ -207,11 +202,14 @@ struct Options {
     bool trace = false;
     // Before this action, what the top window shows goes to standard output and a picture of it to a file.
     int look = 0;
+    // A route walked at the first action, for trying one out.
+    QString route;
 };
 
 class Monkey {
 public:
-    Monkey(Options options, bool counting) : options(options), counting(counting), random(options.seed) {}
+    Monkey(Options options, bool counting, AccountStandIn& service)
+        : options(options), counting(counting), random(options.seed), service(service) {}
 
     int Run();
 
@@ -224,6 +222,10 @@ private:
     QString ChooseTap(const std::vector<QQuickItem*>& controls);
     QString TapOn(const std::vector<QQuickItem*>& controls, size_t index);
     QString Towards(const std::vector<QQuickItem*>& controls);
+    bool PlanRoute(const QString& name = {});
+    QString NextRouteStep();
+    void AwaitService();
+    double Weight(QQuickItem* item, const QString& place, double here);
     bool Sound(QString* why);
     bool ReturnsToKnownScreen(QString* why);
     bool ToMainMenu();
@@ -238,6 +240,7 @@ private:
     Options options;
     bool counting;
     std::mt19937 random;
+    AccountStandIn& service;
     std::unique_ptr<Driver> driver;
     Subscription opened;
     QSize size{1280, 720};
@@ -257,6 +260,16 @@ private:
     int sameTop = 0;
     int reboots = 0;
     int outOfReach = 0;
+    // The steps of the route being walked, and how many routes were walked to their end or cut short.
+    std::deque<QString> route;
+    QString routeName;
+    bool routeDismissed = false;
+    std::map<QString, std::pair<int, int>> routeCounts;
+    // Controls tapped anywhere, by operation and label, and window classes that no route or tap has reached yet.
+    std::set<QString> tappedAnywhere;
+    QStringList unreached;
+    QStringList typed;
+    std::set<QString> escapeIgnored;
     // Live objects and resident memory each time the main menu stood alone since the last reboot or new place.
     std::vector<std::pair<long, long>> atMenu;
 };
@@ -279,7 +292,10 @@ QString Monkey::Place() const {
 bool Monkey::Boot() {
     driver = std::make_unique<Driver>(size);
     // Some windows close by themselves before the app settles: each opening counts.
-    opened = driver->stage.Manager().OnWindowOpen.Add([this](Window* window) { ++reached[window->ClassName()]; });
+    opened = driver->stage.Manager().OnWindowOpen.Add([this](Window* window) {
+        ++reached[window->ClassName()];
+        unreached.removeOne(window->ClassName());
+    });
     if (!driver->Boot())
         return false;
     // The library holds a scenario with every lab on and a few events, for the labs' deeper windows; the monkey may
@@ -295,6 +311,21 @@ bool Monkey::Boot() {
         }
         Quillmere::instance->FinishEditing();
     }
+    // The account holds a published scenario and a backup made from the sample, for the info, manage and
+    // download windows; the monkey may remove them, or the account, and a reboot brings them back.
+    if (!service.accounts.contains(accountEmail))
+        service.AddAccount(accountEmail, QStringLiteral("author"), accountPassword);
+    if (service.scenarios.isEmpty()) {
+        const QString folder = CustomScenario::GetScenarioLocalStoragePath() + u'/' + sample;
+        QMap<QString, QByteArray> files;
+        for (const QString& file : files::FileNames(folder))
+            files[file] = files::Read(folder + u'/' + file).value_or(QByteArray());
+        for (const auto& [title, visibility] : {std::pair{"Shared Winter", 0}, std::pair{"Kept Winter", 2}})
+            service.AddScenario(
+                accountEmail,
+                {{"title", title}, {"filename", QString::fromLatin1(title).remove(u' ')}, {"visibility", visibility}},
+                files);
+    }
     return true;
 }
 
@@ -302,6 +333,7 @@ void Monkey::Reboot(const char* why) {
     Note(QStringLiteral("# reboot: ") + QString::fromUtf8(why));
     ++reboots;
     atMenu.clear();
+    route.clear();
     driver->root.OnQuit();
     User::Shutdown();
     opened.Reset();
@@ -319,11 +351,42 @@ void Monkey::Note(const QString& line) {
         recent.pop_front();
 }
 
+// Lets the stand-in's replies arrive while the app waits on the service, so that what follows an answer happens
+// at the same action whatever the machine's speed; a request the service never answers gives up after a while.
+void Monkey::AwaitService() {
+    auto waiting = [this] {
+        if (User::Exists() && User::me().HasRootWork())
+            return true;
+        for (Window* window : driver->stage.Manager().GetCurrentWindows()) {
+            if (window->inherits("AccountProgressWindow"))
+                return true;
+            // A mail request or an erasure hides its buttons until the answer is in.
+            if (window->inherits("MailRequestWindow") || window->inherits("DeleteAccountWindow")) {
+                const auto buttons = window->property("buttonsGrp").value<QQuickItem*>();
+                if (buttons && !buttons->isVisible())
+                    return true;
+            }
+        }
+        return false;
+    };
+    QElapsedTimer timer;
+    timer.start();
+    const qsizetype before = service.requests.size();
+    while (timer.elapsed() < 10000 && (waiting() || driver->stage.Manager().Busy())) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        driver->stage.Settle(20);
+    }
+    if (service.requests.size() != before)
+        driver->stage.Settle();
+}
+
 bool Monkey::Act(const QString& line) {
     Note(line);
     QString listing;
     QTextStream out(&listing);
-    if (!driver->Run(line, out)) {
+    const bool ran = driver->Run(line, out);
+    AwaitService();
+    if (!ran) {
         // A control that its page clips with no way to scroll to it is counted for the report, not failed.
         if (driver->error.endsWith(QStringLiteral("where no scrolling brings it"))) {
             ++outOfReach;
@@ -335,33 +398,64 @@ bool Monkey::Act(const QString& line) {
     return true;
 }
 
+// What tells a control apart from others of its operation, as the rows of a list: its own text or the first text
+// inside it.
+QString Label(QQuickItem* item) {
+    std::deque<QQuickItem*> queue{item};
+    for (int looked = 0; !queue.empty() && looked < 24; ++looked) {
+        QQuickItem* next = queue.front();
+        queue.pop_front();
+        const QString text = next->property("shownText").toString();
+        if (!text.isEmpty())
+            return text;
+        for (QQuickItem* child : next->childItems())
+            queue.push_back(child);
+    }
+    return {};
+}
+
+QString TapKey(QQuickItem* item) {
+    return item->property("operation").toString() + u'|' + Label(item);
+}
+
+double Monkey::Weight(QQuickItem* item, const QString& place, double here) {
+    if (item->property("multiline").isValid())
+        return 1;
+    const QString operation = item->property("operation").toString();
+    if (operation.isEmpty() || !item->isEnabled())
+        return 0;
+    // Towards what it has not seen: an operation not tried here yet, or one that led to a place less visited than
+    // this one.
+    const bool away = LeadsAway(operation);
+    double weight = away ? 3 : 12;
+    if (const auto led = ledTo.find({place, operation}); led != ledTo.end()) {
+        int least = visits[*led->second.begin()];
+        for (const QString& to : led->second)
+            least = std::min(least, visits[to]);
+        weight = std::clamp(here / (least + 1), 0.25, 20.0);
+    }
+    // A control never tapped anywhere counts more, and more still when its operation echoes the name of a window
+    // class not reached yet, as ClickDeleteAccount does DeleteAccountWindow.
+    if (!away && !tappedAnywhere.contains(TapKey(item))) {
+        weight *= 2;
+        const QString stem = operation.startsWith(QStringLiteral("Click")) ? operation.mid(5) : operation;
+        if (stem.size() >= 4 && std::any_of(unreached.begin(), unreached.end(), [&](const QString& name) {
+                return name.contains(stem, Qt::CaseInsensitive);
+            }))
+            weight *= 3;
+    }
+    return weight;
+}
+
 QString Monkey::ChooseTap(const std::vector<QQuickItem*>& controls) {
     const QString place = Place();
     const double here = visits[place] + 1;
     std::vector<double> weights;
-    for (QQuickItem* item : controls) {
-        const QString operation = item->property("operation").toString();
-        double weight = 0;
-        if (item->property("multiline").isValid())
-            weight = 1;
-        else if (!operation.isEmpty() && item->isEnabled()) {
-            // Towards what it has not seen: an operation not tried yet, or one that led to a place less visited
-            // than this one.
-            const auto led = ledTo.find({place, operation});
-            if (led == ledTo.end())
-                weight = LeadsAway(operation) ? 3 : 12;
-            else {
-                int least = visits[*led->second.begin()];
-                for (const QString& to : led->second)
-                    least = std::min(least, visits[to]);
-                weight = std::clamp(here / (least + 1), 0.25, 20.0);
-            }
-        }
-        weights.push_back(weight);
-    }
     double total = 0;
-    for (double weight : weights)
-        total += weight;
+    for (QQuickItem* item : controls) {
+        weights.push_back(Weight(item, place, here));
+        total += weights.back();
+    }
     if (total == 0)
         return {};
     double pick = std::uniform_real_distribution<double>(0, total)(random);
@@ -375,9 +469,101 @@ QString Monkey::ChooseTap(const std::vector<QQuickItem*>& controls) {
 
 QString Monkey::TapOn(const std::vector<QQuickItem*>& controls, size_t index) {
     const QString operation = controls[index]->property("operation").toString();
-    if (!operation.isEmpty())
+    if (!operation.isEmpty()) {
         pendingTap = {Place(), operation};
+        tappedAnywhere.insert(TapKey(controls[index]));
+    }
     return QStringLiteral("tap #") + QString::number(index);
+}
+
+// Picks a route that leads towards window classes not reached yet, the more of them the likelier; once every class
+// is reached, any route, so that the deep windows keep being visited. The walk starts at the main menu.
+bool Monkey::PlanRoute(const QString& name) {
+    std::vector<const MonkeyRoute*> candidates;
+    std::vector<double> weights;
+    for (const MonkeyRoute& candidate : MonkeyRoutes()) {
+        double weight = 0;
+        if (!name.isEmpty())
+            weight = name == QLatin1String(candidate.name) ? 1 : 0;
+        else {
+            for (const char* aim : candidate.aims)
+                if (unreached.contains(QLatin1String(aim)))
+                    weight += 1;
+        }
+        if (weight > 0) {
+            candidates.push_back(&candidate);
+            weights.push_back(weight);
+        }
+    }
+    if (candidates.empty() && name.isEmpty())
+        for (const MonkeyRoute& candidate : MonkeyRoutes()) {
+            candidates.push_back(&candidate);
+            weights.push_back(1);
+        }
+    if (candidates.empty())
+        return false;
+    const MonkeyRoute& chosen = *candidates[std::discrete_distribution<size_t>(weights.begin(), weights.end())(random)];
+    routeName = QString::fromLatin1(chosen.name);
+    route.assign({QStringLiteral("# route ") + routeName});
+    for (const char* step : chosen.steps)
+        route.push_back(QString::fromUtf8(step)
+                            .replace(QStringLiteral("{email}"), accountEmail)
+                            .replace(QStringLiteral("{password}"), accountPassword)
+                            .replace(QStringLiteral("{keyword}"), LogInWindow::DEFAULT_DEVELOPER_KEYWORD));
+    return true;
+}
+
+// The route's next command, once what it needs is there: its first step goes home, a tap needs its control shown
+// and typing a focused field. Otherwise the walk ends where it stands and an empty text says so.
+QString Monkey::NextRouteStep() {
+    const QString step = route.front();
+    route.pop_front();
+    if (step.startsWith(u'#')) {
+        if (!ToMainMenu() && warnings.isEmpty())
+            warnings << QStringLiteral("the main menu cannot be reached");
+        if (!service.accounts.contains(accountEmail))
+            service.AddAccount(accountEmail, QStringLiteral("author"), accountPassword);
+        return step;
+    }
+    const bool optional = step.startsWith(u'?');
+    const QString command = optional ? step.mid(1) : step;
+    bool ready = true;
+    if (command.startsWith(QStringLiteral("tap ")))
+        ready = driver->stage.Find(command.mid(4)) != nullptr;
+    else if (command.startsWith(QStringLiteral("type "))) {
+        QQuickItem* focused = driver->stage.Surface().activeFocusItem();
+        ready = focused && focused->metaObject()->indexOfProperty("text") >= 0;
+    }
+    // A box that came up meanwhile, as the offer to rate the app, is answered No once and the step tried again.
+    if (!ready && !routeDismissed && driver->stage.Manager().GetCurrentWindows().size() >= 2)
+        for (const char* way : {"ClickNo", "ClickClose"})
+            if (driver->stage.Find(QString::fromLatin1(way))) {
+                routeDismissed = true;
+                route.push_front(step);
+                return QStringLiteral("tap ") + QString::fromLatin1(way);
+            }
+    routeDismissed = false;
+    if (!ready && optional) {
+        while (!route.empty() && route.front().startsWith(u'?'))
+            route.pop_front();
+        if (!route.empty())
+            return NextRouteStep();
+        ++routeCounts[routeName].first;
+        return {};
+    }
+    if (!ready) {
+        Note(QStringLiteral("# the route ends before: ") + step);
+        if (options.trace) {
+            QTextStream out(stderr);
+            driver->Run(QStringLiteral("list"), out);
+        }
+        ++routeCounts[routeName].second;
+        route.clear();
+        return {};
+    }
+    if (route.empty())
+        ++routeCounts[routeName].first;
+    return command;
 }
 
 // The first step of the shortest known way to a place that still has operations to try or, failing that, to a
@@ -429,6 +615,13 @@ QString Monkey::Towards(const std::vector<QQuickItem*>& controls) {
 }
 
 QString Monkey::Choose() {
+    // Lists make their rows and layouts settle when a frame is drawn, which the test clock does not wait for.
+    driver->stage.Shot();
+    if (!route.empty()) {
+        const QString step = NextRouteStep();
+        if (!step.isEmpty())
+            return step;
+    }
     const auto controls = driver->stage.Controls();
     const QSize shown = driver->stage.Surface().size();
     auto point = [&]() -> QString {
@@ -453,8 +646,12 @@ QString Monkey::Choose() {
         if (!step.isEmpty())
             return step;
     }
-    if (typing && roll < 0.35)
+    if (typing && roll < 0.35) {
+        // The account's own texts now and then, so that signing in and registering get past their checks.
+        if (Chance(0.25))
+            return QStringLiteral("type ") + typed[Below(size_t(typed.size()))];
         return QStringLiteral("type ") + texts[Below(std::size(texts))];
+    }
     if (roll < 0.62 && !controls.empty()) {
         // A picker asks the host for a file: sometimes one is ready for it, a good one or a bad one.
         if (Chance(0.15) && driver->host.picks.empty()) {
@@ -530,6 +727,7 @@ bool Monkey::ReturnsToKnownScreen(QString* why) {
             return false;
         if (top == TopName() && line == u"key Escape" && !driver->stage.Find(QStringLiteral("ClickYes"))) {
             // Escape did nothing here: the window has no way back but its own buttons.
+            escapeIgnored.insert(top);
             for (const char* way : {"ClickBack", "ClickClose", "ClickOK", "ClickOk", "ClickCancel"})
                 if (driver->stage.Find(QString::fromLatin1(way))) {
                     if (!Act(QStringLiteral("tap ") + QString::fromLatin1(way)))
@@ -586,6 +784,17 @@ bool Monkey::Step(int number) {
         driver->Run(QStringLiteral("shot ") + shot, out);
         out << "wrote " << shot << "\n";
     }
+    if (number == 1 && !options.route.isEmpty()) {
+        if (!PlanRoute(options.route))
+            warnings << QStringLiteral("there is no route ") + options.route;
+    } else if (route.empty()) {
+        const bool aimed = std::any_of(MonkeyRoutes().begin(), MonkeyRoutes().end(), [this](const MonkeyRoute& r) {
+            return std::any_of(r.aims.begin(), r.aims.end(),
+                               [this](const char* aim) { return unreached.contains(QLatin1String(aim)); });
+        });
+        if (Chance(aimed ? 1.0 / 60 : 1.0 / 400))
+            PlanRoute();
+    }
     const QString line = Choose();
     // The note a crash prints is built before the action that may crash.
     QByteArray note = "\nCRASH at action " + QByteArray::number(number) + " of seed " +
@@ -612,6 +821,11 @@ int Monkey::Run() {
         language.write("\"scen_title\" = \"Grauer Winter\";\n");
     language.close();
 
+    for (const QString& name : GalleryWindows())
+        if (!Unopened(name))
+            unreached << name;
+    typed = {accountEmail, accountPassword, QStringLiteral("author"), QStringLiteral("newcomer@x.example"),
+             LogInWindow::DEFAULT_DEVELOPER_KEYWORD};
     if (!Boot())
         return Fail(0, QStringLiteral("the app did not finish starting"));
     QString why;
@@ -635,7 +849,7 @@ int Monkey::Run() {
         sameTop = top == lastTop ? sameTop + 1 : 0;
         lastTop = top;
         // Every so often, and when the monkey has stayed long on one window, check the way back.
-        if (ok && (number % 250 == 0 || sameTop > 80)) {
+        if (ok && route.empty() && (number % 250 == 0 || sameTop > 80)) {
             ok = ReturnsToKnownScreen(&why);
             if (!ok)
                 warnings << why;
@@ -650,6 +864,12 @@ int Monkey::Run() {
             return Fail(number, warnings.value(0));
         if (driver->stage.Manager().GetCurrentWindows().size() == 1 && TopName() == u"MainMenuWindow")
             Sample();
+        // A route tried on its own ends the run where it ends, showing what is there.
+        if (!options.route.isEmpty() && route.empty()) {
+            QTextStream out(stdout);
+            driver->Run(QStringLiteral("list"), out);
+            break;
+        }
     }
     alarm(120);
     if (!ToMainMenu() || !warnings.isEmpty())
@@ -658,32 +878,35 @@ int Monkey::Run() {
     alarm(0);
 
     QTextStream out(stdout);
-    const QStringList all = GalleryWindows();
-    QStringList missed;
-    for (const QString& name : all)
-        if (!reached.contains(name))
-            missed << name;
+    // Every window class that has a template, less those that no screen opens.
+    QStringList all;
+    for (const QString& name : GalleryWindows())
+        if (!Unopened(name))
+            all << name;
     out << options.actions << " actions of seed " << options.seed << ", " << reboots << " reboots, " << outOfReach
-        << " taps on controls out of reach; reached " << all.size() - missed.size() << " of " << all.size()
+        << " taps on controls out of reach; reached " << all.size() - unreached.size() << " of " << all.size()
         << " window classes\n";
     std::map<QString, int> onTop;
     for (const auto& [place, count] : visits)
         onTop[place.section(u'@', 0, 0)] += count;
     for (const auto& [name, count] : reached)
         out << "  " << name << ": opened " << count << ", on top for " << onTop[name] << " actions\n";
-    if (!missed.isEmpty())
-        out << "not reached: " << missed.join(u' ') << "\n";
+    out << "not reached: " << (unreached.isEmpty() ? QStringLiteral("none") : unreached.join(u' ')) << "\n";
+    out << "not counted, as no screen opens them:";
+    for (const auto& [name, why] : unopened)
+        out << " " << name << " (" << why << ")";
+    out << "\nEscape did nothing on:";
+    for (const QString& name : escapeIgnored)
+        out << " " << name;
+    out << "\nroutes walked to their end, and cut short:";
+    for (const auto& [name, counts] : routeCounts)
+        out << " " << name << " " << counts.first << "/" << counts.second;
+    out << "\n";
 
     bool fine = true;
-    if (options.actions >= 10000) {
-        QStringList lacking;
-        for (const char* name : mustReach)
-            if (!reached.contains(QString::fromLatin1(name)))
-                lacking << QString::fromLatin1(name);
-        if (!lacking.isEmpty()) {
-            out << "SHORT: a long run must reach " << lacking.join(u' ') << "\n";
-            fine = false;
-        }
+    if (options.actions >= 10000 && !unreached.isEmpty()) {
+        out << "SHORT: a long run must reach every window class that a screen opens\n";
+        fine = false;
     }
     // Pools and caches grow when a screen or a longer list is first shown, so only the samples taken since the
     // monkey last found a new place judge the growth: the end may exceed the first of them by a small margin.
@@ -717,8 +940,10 @@ int main(int argc, char** argv) {
             options.look = QByteArray(argv[++i]).toInt();
         else if (argument == "--trace")
             options.trace = true;
+        else if (argument == "--route" && i + 1 < argc)
+            options.route = QString::fromUtf8(argv[++i]);
         else {
-            fprintf(stderr, "monkey [--seed N] [--actions N] [--trace] [--look N]\n");
+            fprintf(stderr, "monkey [--seed N] [--actions N] [--trace] [--look N] [--route NAME]\n");
             return 2;
         }
     }
@@ -733,7 +958,6 @@ int main(int argc, char** argv) {
     QFile::setPermissions(data + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_DATA_HOME", data.toUtf8());
     qputenv("XDG_RUNTIME_DIR", (data + QStringLiteral("/runtime")).toUtf8());
-    qunsetenv("QUILLMERE_SERVICE_URL");
     printAll = qEnvironmentVariableIsSet("QUILLMERE_TEST_VERBOSE");
     qInstallMessageHandler(Handler);
 #ifdef QM_SANITIZED
@@ -746,7 +970,18 @@ int main(int argc, char** argv) {
     const UrlCatcher pages;
     if (!counting)
         fprintf(stderr, "This Qt does not count objects: the memory check compares resident memory only\n");
-    const int result = Monkey(options, counting).Run();
+    // The account service is the stand-in, in this process; the keyring lives in memory across reboots.
+    AccountStandIn service;
+    QString error;
+    if (!service.Start(&error)) {
+        fprintf(stderr, "The account service stand-in did not start: %s\n", qUtf8Printable(error));
+        return 2;
+    }
+    qputenv("QUILLMERE_SERVICE_URL", service.BaseUrl().toUtf8());
+    qputenv("QUILLMERE_SERVICE_CA", service.CertificateFile().toUtf8());
+    AccountService::Reset();
+    SessionKeeper::Set(std::make_unique<accounttest::MemoryKeeper>());
+    const int result = Monkey(options, counting, service).Run();
     QDir(data).removeRecursively();
     return result;
 }

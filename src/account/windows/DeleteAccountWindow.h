@@ -14,6 +14,11 @@ public:
     Q_INVOKABLE void YesClicked();
     Q_INVOKABLE void NoClicked() { CloseSelf(); }
     Q_INVOKABLE void ClickBack() { CloseSelf(); }
+    // Not once the erasure is asked for: only its answer ends the box.
+    void NavigateBack() override {
+        if (!busy)
+            NoClicked();
+    }
     void LoseFocus1() override { buttonsGrp->setVisible(false); }
     void GainFocus() override { buttonsGrp->setVisible(!busy); }
 
@@ -32,6 +37,7 @@ public:
     using QuillmereWindow::QuillmereWindow;
     Q_INVOKABLE void OkClicked() { CloseSelf(); }
     Q_INVOKABLE void ClickBack() { CloseSelf(); }
+    void NavigateBack() override { OkClicked(); }
     void LoseFocus1() override { buttonsGrp->setVisible(false); }
     void GainFocus() override { buttonsGrp->setVisible(true); }
 };

@@ -15,6 +15,11 @@ public:
     using QuillmereWindow::QuillmereWindow;
     Q_INVOKABLE void ClickSubmit();
     Q_INVOKABLE void ClickBack() { CloseSelf(); }
+    // Not while the request is out: the box waits for its answer.
+    void NavigateBack() override {
+        if (buttonsGrp->isVisible())
+            ClickBack();
+    }
 
 protected:
     virtual Routine Send(const QString& email, AccountOutcome* outcome) = 0;
@@ -51,6 +56,7 @@ class ForgotPasswordSubmissionWindow : public TypedWindow<ForgotPasswordSubmissi
 
 public:
     Q_INVOKABLE void ClickProceed() { CloseSelf(); }
+    void NavigateBack() override { ClickProceed(); }
 
 protected:
     void FillFromParams() override { mainLbl->SetText(Params().message); }

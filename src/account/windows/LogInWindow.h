@@ -20,6 +20,7 @@ public:
     Q_INVOKABLE void ClickForgottenPassword();
     Q_INVOKABLE void ClickResendConfirmation();
     Q_INVOKABLE void ClickBack() { CloseSelf(); }
+    void NavigateBack() override { ClickBack(); }
     void LoseFocus1() override { buttonsGrp->setVisible(false); }
     void GainFocus() override { buttonsGrp->setVisible(true); }
 };

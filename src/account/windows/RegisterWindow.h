@@ -16,6 +16,7 @@ public:
     Q_INVOKABLE void ClickRegister();
     Q_INVOKABLE void ClickLogIn();
     Q_INVOKABLE void ClickBack() { CloseSelf(); }
+    void NavigateBack() override { ClickBack(); }
     void LoseFocus1() override { buttonsGrp->setVisible(false); }
     void GainFocus() override { buttonsGrp->setVisible(true); }
 };
@@ -26,6 +27,8 @@ class RegisterConfirmEmailWindow : public TypedWindow<RegisterConfirmEmailWindow
 
 public:
     Q_INVOKABLE void ClickLogIn();
+    // Its one way on is also the way out.
+    void NavigateBack() override { ClickLogIn(); }
 };
 
 /// Opens the log-in form after a registration step: in place of the current screen when the sign-in is for

@@ -200,6 +200,44 @@ TEST_F(SignInWindows, AMailRequestHidesTheButtonsUntilItsAnswer) {
     EXPECT_EQ(service.requests.constLast().query.value("email"), "author@x.example");
 }
 
+TEST_F(SignInWindows, EscapeLeavesEachBoxButNotOneWaitingForTheService) {
+    auto escape = [this] {
+        QString listing;
+        QTextStream out(&listing);
+        ASSERT_TRUE(app->Run(QStringLiteral("key Escape"), out)) << app->error.toStdString();
+    };
+    for (const auto& [box, after] : std::vector<std::pair<QString, QString>>{
+             {"LogInWindow", "MainMenuWindow"},
+             {"RegisterWindow", "MainMenuWindow"},
+             {"ForgotPasswordWindow", "MainMenuWindow"},
+             {"ResendConfirmationWindow", "MainMenuWindow"},
+             {"ForgotPasswordSubmissionWindow", "MainMenuWindow"},
+             {"DeleteAccountWindow", "MainMenuWindow"},
+             {"DeleteAccConfirmationWindow", "MainMenuWindow"},
+             {"RegisterConfirmEmailWindow", "LogInWindow"},
+         }) {
+        WindowManager::instance()->OpenWindowOverlayByName(box, {});
+        ASSERT_TRUE(WaitFor([&] { return TopName() == box; })) << box.toStdString();
+        escape();
+        ASSERT_TRUE(WaitFor([&] { return TopName() == after; }))
+            << box.toStdString() << " left " << TopName().toStdString();
+        if (after != "MainMenuWindow")
+            escape();
+    }
+
+    OpenLogIn();
+    Tap("ClickForgottenPassword");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "ForgotPasswordWindow"; }));
+    Type("emailIpt", "author@x.example");
+    service.FailNext("account/forgot", Fault::Hold);
+    Tap("ClickSubmit");
+    ASSERT_TRUE(WaitFor([this] { return !service.requests.isEmpty(); }));
+    escape();
+    ASSERT_TRUE(WaitFor([] { return true; }));
+    EXPECT_EQ(TopName(), "ForgotPasswordWindow");
+    service.ReleaseHeld();
+}
+
 TEST_F(SignInWindows, ErasureSignsOutOnlyOnceTheServiceHasErased) {
     AccountOutcome outcome;
     Routine login = User::me().LogIn("author@x.example", "s3cret-pw", &outcome);

@@ -1,0 +1,84 @@
+#pragma once
+#include <initializer_list>
+#include <vector>
+
+/// A way from the main menu to a part of the app that random input seldom finds, as `drive` commands, and the
+/// window classes that it leads towards. The monkey walks a route step by step, as actions of their own, and stops
+/// where a step's control is not shown. A line starting with "#" goes back to the main menu; a run of steps marked
+/// "?" is skipped from the first whose control is missing, as signing in is when the author already is. {email},
+/// {password} and {keyword} stand for the stand-in account's texts and the developer keyword.
+struct MonkeyRoute {
+    const char* name;
+    std::vector<const char*> steps;
+    std::vector<const char*> aims;
+};
+
+namespace monkeyroutes {
+inline std::vector<const char*> Join(std::initializer_list<std::vector<const char*>> parts) {
+    std::vector<const char*> steps;
+    for (const auto& part : parts)
+        steps.insert(steps.end(), part.begin(), part.end());
+    return steps;
+}
+
+// From the main menu, signed in afterwards (unless the service refused), back at the main menu.
+inline const std::vector<const char*> signIn = {"tap ClickSettings", "?tap ClickLogIn", "?tap E-mail address",
+                                                "?type {email}",     "?tap Password",   "?type {password}",
+                                                "?tap ClickLogIn",   "tap ClickClose"};
+// From the main menu into the sample scenario's editor home.
+inline const std::vector<const char*> editSample = {"tap ClickCreate", "tap ClickLoad", "tap GreyWinter",
+                                                    "tap ClickLoad"};
+// From the editor home to the first custom event of the sample.
+inline const std::vector<const char*> firstEvent = {"tap ClickEventsLab", "tap ClickCustomEvents", "tap Alpha outbreak",
+                                                    "tap ClickEdit"};
+} // namespace monkeyroutes
+
+inline const std::vector<MonkeyRoute>& MonkeyRoutes() {
+    using namespace monkeyroutes;
+    static const std::vector<MonkeyRoute> routes = {
+        {"sign-in", signIn, {"LoggingInWindow"}},
+        {"register",
+         {"tap ClickSettings", "tap ClickRegister", "tap E-mail address", "type newcomer@x.example", "tap User name",
+          "type newcomer", "tap Password", "type n3w-secret", "tap Password again", "type n3w-secret",
+          "tap ClickRegister"},
+         {"RegisteringWindow", "RegisterConfirmEmailWindow"}},
+        {"forgotten-password",
+         {"tap ClickSettings", "tap ClickLogIn", "tap ClickForgottenPassword", "tap E-mail address", "type {email}",
+          "tap ClickSubmit"},
+         {"ForgotPasswordSubmissionWindow"}},
+        {"erase-account",
+         Join({signIn, {"tap ClickSettings", "tap ClickDelete", "tap YesClicked"}}),
+         {"DeleteAccountWindow", "DeleteAccConfirmationWindow"}},
+        {"developer",
+         {"tap ClickSettings", "tap ClickLogIn", "tap E-mail address", "type {keyword}", "tap ClickLogIn",
+          "tap ClickClose", "tap ClickCreate", "tap ClickHome", "tap ClickDebugScenarios"},
+         {"UIScenarioManagerWindow"}},
+        {"publish",
+         Join({signIn,
+               {"tap ClickShare", "tap ClickPublish", "?tap ClickAgree", "?tap ClickShare", "?tap ClickPublish",
+                "tap Tap to add a scenario", "tap GreyWinter", "tap ClickPublish"}}),
+         {"PublishScenarioWindow", "SelectPublishScenarioWindow", "PublishingWindow"}},
+        {"published",
+         Join({signIn,
+               {"tap ClickShare", "tap ClickPublish", "?tap ClickAgree", "?tap ClickShare", "?tap ClickPublish",
+                "tap Shared Winter", "tap ClickManage"}}),
+         {"PublishedScenarioInfoWindow", "UIScenarioEditor_Publish_Manage_Window", "UnpublishingWindow",
+          "DownloadingWindow", "DeleteWindow"}},
+        {"backup",
+         Join({signIn,
+               {"tap ClickCreate", "tap ClickBackup", "?tap ClickAgree", "?tap ClickCreate", "?tap ClickBackup",
+                "tap Kept Winter", "tap ClickManage"}}),
+         {"BackupScenarioWindow", "BackupScenarioInfoWindow", "UIScenarioEditor_Backup_Manage_Window",
+          "DownloadingWindow", "DeleteWindow"}},
+        {"back-up-new",
+         Join({signIn,
+               {"tap ClickCreate", "tap ClickBackup", "?tap ClickAgree", "?tap ClickCreate", "?tap ClickBackup",
+                "tap Tap to add a scenario", "tap GreyWinter", "tap ClickBackup"}}),
+         {"SelectBackupScenarioWindow", "BackupWindow"}},
+        {"events",
+         Join({editSample, firstEvent}),
+         {"UIScenarioEditor_EventsLab_Window", "UIScenarioEditor_EventsList_Window",
+          "UIScenarioEditor_EventCore_Window"}},
+    };
+    return routes;
+}
