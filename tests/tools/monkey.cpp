@@ -20,6 +20,7 @@
 #include "platform/Files.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
+#include "shell/text/CLocalisationManager.h"
 #include "shell/windows/WindowManager.h"
 #include "support/AccountStandIn.h"
 #include "support/Driver.h"
@@ -225,6 +226,7 @@ private:
     bool PlanRoute(const QString& name = {});
     QString NextRouteStep();
     void AwaitService();
+    void StockService();
     double Weight(QQuickItem* item, const QString& place, double here);
     bool Sound(QString* why);
     bool ReturnsToKnownScreen(QString* why);
@@ -269,6 +271,7 @@ private:
     std::set<QString> tappedAnywhere;
     QStringList unreached;
     QStringList typed;
+    QMap<QString, QByteArray> sampleFiles;
     std::set<QString> escapeIgnored;
     // Live objects and resident memory each time the main menu stood alone since the last reboot or new place.
     std::vector<std::pair<long, long>> atMenu;
@@ -311,22 +314,30 @@ bool Monkey::Boot() {
         }
         Quillmere::instance->FinishEditing();
     }
-    // The account holds a published scenario and a backup made from the sample, for the info, manage and
-    // download windows; the monkey may remove them, or the account, and a reboot brings them back.
+    const QString folder = CustomScenario::GetScenarioLocalStoragePath() + u'/' + sample;
+    for (const QString& file : files::FileNames(folder))
+        sampleFiles[file] = files::Read(folder + u'/' + file).value_or(QByteArray());
+    StockService();
+    return true;
+}
+
+// The account, with a published scenario and a backup made from the sample for the info, manage and download
+// windows. The monkey may remove them, or the whole account; the next route puts them back, and the app sees them
+// once it signs in again.
+void Monkey::StockService() {
     if (!service.accounts.contains(accountEmail))
         service.AddAccount(accountEmail, QStringLiteral("author"), accountPassword);
-    if (service.scenarios.isEmpty()) {
-        const QString folder = CustomScenario::GetScenarioLocalStoragePath() + u'/' + sample;
-        QMap<QString, QByteArray> files;
-        for (const QString& file : files::FileNames(folder))
-            files[file] = files::Read(folder + u'/' + file).value_or(QByteArray());
-        for (const auto& [title, visibility] : {std::pair{"Shared Winter", 0}, std::pair{"Kept Winter", 2}})
+    const auto owner = service.accounts.value(accountEmail).uid;
+    for (const auto& [title, visibility] : {std::pair{"Shared Winter", 0}, std::pair{"Kept Winter", 2}}) {
+        const bool there = std::any_of(service.scenarios.begin(), service.scenarios.end(), [&](const auto& held) {
+            return held.owner == owner && held.meta.value("title").toString() == QLatin1String(title);
+        });
+        if (!there)
             service.AddScenario(
                 accountEmail,
                 {{"title", title}, {"filename", QString::fromLatin1(title).remove(u' ')}, {"visibility", visibility}},
-                files);
+                sampleFiles);
     }
-    return true;
 }
 
 void Monkey::Reboot(const char* why) {
@@ -521,8 +532,11 @@ QString Monkey::NextRouteStep() {
     if (step.startsWith(u'#')) {
         if (!ToMainMenu() && warnings.isEmpty())
             warnings << QStringLiteral("the main menu cannot be reached");
-        if (!service.accounts.contains(accountEmail))
-            service.AddAccount(accountEmail, QStringLiteral("author"), accountPassword);
+        StockService();
+        // The routes find controls by their English texts, where they have no operation of their own.
+        if (CLocalisationManager::ActiveLanguage() != u"English")
+            for (const char* back : {"tap ClickClose", "tap English", "tap ClickChangeLanguage", "tap ClickSettings"})
+                route.push_front(QString::fromLatin1(back));
         return step;
     }
     const bool optional = step.startsWith(u'?');
