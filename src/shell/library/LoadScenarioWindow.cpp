@@ -4,6 +4,7 @@
 #include "account/windows/TransferProgressWindows.h"
 #include "document/CustomScenario.h"
 #include "document/storage/HandOffs.h"
+#include "platform/Files.h"
 #include "shell/Quillmere.h"
 #include "shell/menus/CreateMenuWindow.h"
 #include "shell/menus/ShareMenuWindow.h"
@@ -13,7 +14,6 @@
 #include "shell/windows/WindowManager.h"
 
 #include <QDir>
-#include <QFile>
 
 QML_TYPE(LoadScenarioWindow)
 QML_TYPE(ExportScenarioWindow)
@@ -96,10 +96,9 @@ void ImportLanguageFileScenarioWindow::ClickImport() {
             return;
         }
     } else {
-        QFile::remove(target + QStringLiteral(".new"));
-        if (!QFile::copy(param->filePath, target + QStringLiteral(".new")) ||
-            !QFile::rename(target + QStringLiteral(".new"), target)) {
-            QFile::remove(target + QStringLiteral(".new"));
+        // Byte for byte, replacing the scenario's earlier file of that language whole or not at all.
+        const auto bytes = files::Read(param->filePath);
+        if (!bytes || !files::WriteDurably(target, *bytes)) {
             ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Import_Failed")), closeThis);
             return;
         }

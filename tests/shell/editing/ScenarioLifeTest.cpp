@@ -6,6 +6,7 @@
 #include "platform/Archive.h"
 #include "platform/Files.h"
 #include "shell/editing/RecoverAutoSaveWindow.h"
+#include "shell/library/LoadScenarioWindow.h"
 #include "shell/library/LoadScenario_ScenarioEntry.h"
 #include "shell/text/CLocalisationManager.h"
 #include "support/Driver.h"
@@ -303,6 +304,31 @@ TEST_F(ScenarioLife, TheListShowsEachScenariosOwnIconInItsRowAndForTheChoice) {
     EXPECT_TRUE(pictured.startsWith(QStringLiteral("image://pictures/"))) << pictured.toStdString();
     RunAll(driver, {"tap Pictured"});
     EXPECT_EQ(driver.stage.Top()->property("selectedIcon").toString(), pictured);
+}
+
+TEST_F(ScenarioLife, ATranslationPutIntoAScenarioNotBeingEditedReplacesItsEarlierFile) {
+    testenv::ExpectWarning(QStringLiteral("In-built texture not found"));
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    auto scenario = User::me().CreateNewScenario();
+    ASSERT_TRUE(scenario->SetFilename(QStringLiteral("Tongues"), true));
+    ASSERT_TRUE(User::me().SaveScenario(scenario).ok);
+    const QString outside = testenv::FreshFolder(QStringLiteral("picked"));
+    const QString target = scenario->GetMyStoragePath() + QStringLiteral("de.txt");
+    for (const QByteArray& bytes : {QByteArray("\"ui_a\" = \"Eins\";"), QByteArray("\"ui_a\" = \"Zwei\";")}) {
+        const QString picked = outside + QStringLiteral("/picked.txt");
+        ASSERT_TRUE(files::WriteDurably(picked, bytes));
+        auto params = std::make_shared<ImportLanguageFileScenarioWindowParams>();
+        params->language = QStringLiteral("German");
+        params->filePath = picked;
+        driver.stage.Manager().OpenWindowOverlayByName(QStringLiteral("ImportLanguageFileScenarioWindow"), params);
+        ASSERT_TRUE(driver.stage.Settle());
+        RunAll(driver, {"window ImportLanguageFileScenarioWindow", "tap Tongues", "tap ClickImport",
+                        "window AccountAlertWindow", "see The translation has been imported.", "tap ClickClose"});
+        EXPECT_EQ(files::Read(target), bytes) << "copied byte for byte over the earlier file";
+        ASSERT_TRUE(driver.stage.Settle());
+        EXPECT_NE(driver.stage.Top()->ClassName(), QStringLiteral("ImportLanguageFileScenarioWindow"));
+    }
 }
 
 TEST_F(ScenarioLife, AnArchiveOpenedFromOutsideJoinsTheLibraryOrChangesNothing) {
