@@ -65,8 +65,9 @@ TEST_F(AccountTest, PublishingSendsMetadataArchiveAndIconAndListsTheResult) {
     scenario->scenarioData->customIcon->SetTexture("badge.png", RedSquare());
     ASSERT_TRUE(Me().SaveScenario(scenario).ok);
     scenario->metaData.uniqId = 77; // left over from an account that is gone
-    const qint64 family = scenario->metaData.scenarioFamilyId;
-    ASSERT_GT(family, qint64(1) << 53);
+    // A family id beyond the integers that a double holds exactly must reach the service whole.
+    const qint64 family = (qint64(1) << 62) + 12345;
+    scenario->metaData.scenarioFamilyId = family;
     std::vector<std::pair<std::size_t, User::UpdateType>> updates;
     Subscription onUpdate = User::onScenariosUpdated.Add(
         [&](const User::ScenarioList& list, User::UpdateType type) { updates.emplace_back(list.size(), type); });
