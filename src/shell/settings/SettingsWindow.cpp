@@ -20,16 +20,6 @@
 QML_TYPE(SettingsWindow)
 
 namespace {
-// A log-out from the settings box leaves for the main menu; the account decides when that may happen.
-[[maybe_unused]] const bool logOutNavigation = [] {
-    User::logOutNavigation = [] {
-        if (auto* stack = WindowManager::instance())
-            if (auto* settings = qobject_cast<SettingsWindow*>(stack->GetCurrentWindow()))
-                settings->CloseToMainMenu();
-    };
-    return true;
-}();
-
 bool LoggedIn() {
     return User::Exists() && User::me().isLoggedIn();
 }
