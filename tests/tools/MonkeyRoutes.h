@@ -31,6 +31,9 @@ inline const std::vector<const char*> editSample = {"tap ClickCreate", "tap Clic
 // From the editor home to the first custom event of the sample.
 inline const std::vector<const char*> firstEvent = {"tap ClickEventsLab", "tap ClickCustomEvents", "tap Alpha outbreak",
                                                     "tap ClickEdit"};
+// In the event window, to the choice of what a new world condition tests; the event's groups ask AND or OR first.
+inline const std::vector<const char*> newCondition = {"tap World Conditions", "tap ClickAdd",
+                                                      "?tap A new condition (AND)"};
 } // namespace monkeyroutes
 
 inline const std::vector<MonkeyRoute>& MonkeyRoutes() {
@@ -79,6 +82,59 @@ inline const std::vector<MonkeyRoute>& MonkeyRoutes() {
          Join({editSample, firstEvent}),
          {"UIScenarioEditor_EventsLab_Window", "UIScenarioEditor_EventsList_Window",
           "UIScenarioEditor_EventCore_Window"}},
+        {"condition-value",
+         Join({editSample,
+               firstEvent,
+               newCondition,
+               {"tap A value of the game", "tap ClickChangeVariable", "tap A variable", "tap ClickChangeComplexity"}}),
+         {"UIScenarioEditor_Comp_Event_SelectConditionType_Window", "UIScenarioEditor_Comp_Event_ConditionType_Window",
+          "UIScenarioEditor_Event_Condition_Expression_Window", "UIScenarioEditor_Comp_Event_Expression_Numeric_Window",
+          "UIScenarioEditor_Comp_Event_Select_Variable_Window", "UIScenarioEditor_Comp_Event_FilterComplexity_Window"}},
+        {"condition-enumeration",
+         Join({editSample,
+               firstEvent,
+               {"tap Country Conditions", "tap ClickAdd", "?tap A new condition (AND)", "tap A value of the game",
+                "tap ClickChangeVariable", "tap A variable", "tap Country Data*", "tap Country", "tap ClickedApply",
+                "tap Choose the value"}}),
+         {"UIScenarioEditor_Comp_Event_Expression_Selection_Window"}},
+        {"condition-operator",
+         Join({editSample,
+               firstEvent,
+               newCondition,
+               {"tap A value of the game", "tap ClickedNewRow", "tap ClickChangeOperator"}}),
+         {"UIScenarioEditor_Comp_Event_Expression_OperatorSelection_Window"}},
+        {"condition-bracket",
+         Join({editSample,
+               firstEvent,
+               {"tap World Conditions", "tap (dnaPoints + 3) * 2 is at least infectiousness - (10 - random(1, 4))",
+                "tap ClickEdit", "tap ClickChangeOpenBracket"}}),
+         {"UIScenarioEditor_Comp_Event_Expression_BracketSelection_Window"}},
+        {"condition-comparison",
+         Join({editSample, firstEvent, newCondition, {"tap A value of the game", "tap ClickChange"}}),
+         {"UIScenarioEditor_Comp_Event_ComparisonSelection_Window"}},
+        {"tech-triggers",
+         Join(
+             {editSample, firstEvent, newCondition, {"tap Technologies evolved or not", "tap ClickOpenTriggeredList"}}),
+         {"UIScenarioEditor_Event_Condition_TechTriggers_Window",
+          "UIScenarioEditor_Event_Condition_SelectTechTriggers_Window"}},
+        {"event-triggers",
+         Join({editSample, firstEvent, newCondition, {"tap Events fired or not", "tap ClickOpenTriggeredList"}}),
+         {"UIScenarioEditor_Event_Condition_EventTriggers_Window",
+          "UIScenarioEditor_Event_Condition_SelectEventTriggers_Window"}},
+        {"outcome-effect",
+         Join({editSample,
+               firstEvent,
+               {"tap Outcomes", "tap Add random(1, 5) * 2 to dnaPoints", "tap ClickEdit", "tap ClickChangeTarget"}}),
+         {"UIScenarioEditor_Event_Outcome_Expression_Window"}},
+        {"outcome-news",
+         Join(
+             {editSample, firstEvent, {"tap Outcomes", "tap Popup: Alpha spreads; news: First news", "tap ClickEdit"}}),
+         {"UIScenarioEditor_Event_Outcome_NewsTrigger_Window"}},
+        {"outcome-if",
+         Join({editSample,
+               firstEvent,
+               {"tap Outcomes", "tap ClickAdd", "tap An outcome that happens IF…", "tap ClickEdit"}}),
+         {"UIScenarioEditor_Event_Outcome_Condition_Window"}},
     };
     return routes;
 }

@@ -101,6 +101,9 @@ const char* const expectedWarnings[] = {
     "In-built texture not found",        // built-in icons that the data does not ship yet
     "The image could not be read",       // a language file or a missing file picked as a picture
     "the name is not a plain file name", // Save As under a name too long for a folder, refused with a message
+    // The sample's events name variables and icons that the built-in lists lack, as an author's file may.
+    "Could not find variable by the name of",
+    "Couldn't find tech icon for",
 };
 
 QStringList warnings;
@@ -186,6 +189,7 @@ const std::pair<const char*, const char*> unopened[] = {
     {"ImportLanguageFileScenarioWindow", "translations come in through the translations lab's rows"},
     {"BetaUnavailableFeatureWindow", "stands in for a screen whose template is missing, and none is"},
     {"NoInternetWindow", "needs a device that reports no network"},
+    {"UIScenarioEditor_Comp_DiseaseList_Window", "disease lists are chosen in the disease chooser"},
 };
 
 bool Unopened(const QString& name) {
@@ -227,7 +231,7 @@ private:
     QString NextRouteStep();
     void AwaitService();
     void StockService();
-    double Weight(QQuickItem* item, const QString& place, double here);
+    double Weight(QQuickItem* item, const QString& key, const QString& place, double here);
     bool Sound(QString* why);
     bool ReturnsToKnownScreen(QString* why);
     bool ToMainMenu();
@@ -425,11 +429,28 @@ QString Label(QQuickItem* item) {
     return {};
 }
 
-QString TapKey(QQuickItem* item) {
-    return item->property("operation").toString() + u'|' + Label(item);
+bool InsideButton(QQuickItem* item) {
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem())
+        if (!up->property("operation").toString().isEmpty())
+            return true;
+    return false;
 }
 
-double Monkey::Weight(QQuickItem* item, const QString& place, double here) {
+// Each control as its operation, its label and the caption of the row it stands in: the last text before it that
+// is no button's, as a property's title is for its Change button.
+std::vector<QString> TapKeys(const std::vector<QQuickItem*>& controls) {
+    std::vector<QString> keys;
+    QString caption;
+    for (QQuickItem* item : controls) {
+        const QString operation = item->property("operation").toString();
+        if (operation.isEmpty() && !InsideButton(item))
+            caption = item->property("shownText").toString();
+        keys.push_back(operation + u'|' + Label(item) + u'|' + caption);
+    }
+    return keys;
+}
+
+double Monkey::Weight(QQuickItem* item, const QString& key, const QString& place, double here) {
     if (item->property("multiline").isValid())
         return 1;
     const QString operation = item->property("operation").toString();
@@ -447,7 +468,7 @@ double Monkey::Weight(QQuickItem* item, const QString& place, double here) {
     }
     // A control never tapped anywhere counts more, and more still when its operation echoes the name of a window
     // class not reached yet, as ClickDeleteAccount does DeleteAccountWindow.
-    if (!away && !tappedAnywhere.contains(TapKey(item))) {
+    if (!away && !tappedAnywhere.contains(key)) {
         weight *= 2;
         const QString stem = operation.startsWith(QStringLiteral("Click")) ? operation.mid(5) : operation;
         if (stem.size() >= 4 && std::any_of(unreached.begin(), unreached.end(), [&](const QString& name) {
@@ -463,8 +484,9 @@ QString Monkey::ChooseTap(const std::vector<QQuickItem*>& controls) {
     const double here = visits[place] + 1;
     std::vector<double> weights;
     double total = 0;
-    for (QQuickItem* item : controls) {
-        weights.push_back(Weight(item, place, here));
+    const std::vector<QString> keys = TapKeys(controls);
+    for (size_t i = 0; i < controls.size(); ++i) {
+        weights.push_back(Weight(controls[i], keys[i], place, here));
         total += weights.back();
     }
     if (total == 0)
@@ -472,18 +494,18 @@ QString Monkey::ChooseTap(const std::vector<QQuickItem*>& controls) {
     double pick = std::uniform_real_distribution<double>(0, total)(random);
     for (size_t i = 0; i < controls.size(); ++i) {
         pick -= weights[i];
-        if (weights[i] > 0 && pick <= 0)
+        if (weights[i] > 0 && pick <= 0) {
+            tappedAnywhere.insert(keys[i]);
             return TapOn(controls, i);
+        }
     }
     return {};
 }
 
 QString Monkey::TapOn(const std::vector<QQuickItem*>& controls, size_t index) {
     const QString operation = controls[index]->property("operation").toString();
-    if (!operation.isEmpty()) {
+    if (!operation.isEmpty())
         pendingTap = {Place(), operation};
-        tappedAnywhere.insert(TapKey(controls[index]));
-    }
     return QStringLiteral("tap #") + QString::number(index);
 }
 
@@ -540,9 +562,27 @@ QString Monkey::NextRouteStep() {
         return step;
     }
     const bool optional = step.startsWith(u'?');
-    const QString command = optional ? step.mid(1) : step;
+    QString command = optional ? step.mid(1) : step;
+    // An operation taps the first control of it that takes input; "tap Text*" the first control whose text starts
+    // so, as a category that shows its count.
+    if (command.startsWith(QStringLiteral("tap "))) {
+        const QString target = command.mid(4);
+        const auto controls = driver->stage.Controls();
+        for (size_t i = 0; i < controls.size(); ++i) {
+            QQuickItem* item = controls[i];
+            const bool fits = target.endsWith(u'*')
+                                  ? item->property("shownText").toString().startsWith(target.chopped(1))
+                                  : item->isEnabled() && item->property("operation").toString() == target;
+            if (fits) {
+                command = QStringLiteral("tap #") + QString::number(i);
+                break;
+            }
+        }
+    }
     bool ready = true;
-    if (command.startsWith(QStringLiteral("tap ")))
+    if (command.startsWith(QStringLiteral("tap #")))
+        ready = true;
+    else if (command.startsWith(QStringLiteral("tap ")))
         ready = driver->stage.Find(command.mid(4)) != nullptr;
     else if (command.startsWith(QStringLiteral("type "))) {
         QQuickItem* focused = driver->stage.Surface().activeFocusItem();
