@@ -17,6 +17,7 @@
 #include "document/CustomScenario.h"
 #include "document/labs/EventsLab.h"
 #include "event_editor/syntax/AuthoredEvents.h"
+#include "event_editor/syntax/BlockPanel.h"
 #include "platform/Files.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
@@ -100,6 +101,7 @@ long ResidentKiB() {
 const char* const expectedWarnings[] = {
     "In-built texture not found",        // built-in icons that the data does not ship yet
     "The image could not be read",       // a language file or a missing file picked as a picture
+    "outside of tag",                    // a picture picked as a translation file, line by line
     "the name is not a plain file name", // Save As under a name too long for a folder, refused with a message
     // The sample's events name variables and icons that the built-in lists lack, as an author's file may.
     "Could not find variable by the name of",
@@ -183,13 +185,36 @@ bool LeadsAway(const QString& operation) {
     return away.contains(operation);
 }
 
+// What a tap on the control does: its operation, or for a caption that a mouse area beside it opens, as a chosen
+// value's line, the caption itself.
+QString OperationOf(QQuickItem* item) {
+    const QString operation = item->property("operation").toString();
+    if (!operation.isEmpty())
+        return operation;
+    const QString text = item->property("shownText").toString();
+    if (text.isEmpty())
+        return {};
+    for (QQuickItem* up = item->parentItem(); up && up != item->window()->contentItem(); up = up->parentItem()) {
+        if (!up->property("operation").toString().isEmpty())
+            return {};
+        for (QQuickItem* child : up->childItems())
+            if (child->inherits("QQuickMouseArea") && child->isEnabled() && child->isVisible())
+                return QStringLiteral("text:") + text;
+        if (up->parentItem() && up->parentItem()->childItems().size() > 1)
+            break;
+    }
+    return {};
+}
+
 // Window classes that no screen opens here, and why; a long run must reach every other class that has a template.
 const std::pair<const char*, const char*> unopened[] = {
     {"BackUpScenarioInfoWindow", "a second backup info class, which nothing opens"},
+    {"AccountWindow", "the account panel lives in the settings box, and nothing opens this screen"},
     {"ImportLanguageFileScenarioWindow", "translations come in through the translations lab's rows"},
     {"BetaUnavailableFeatureWindow", "stands in for a screen whose template is missing, and none is"},
     {"NoInternetWindow", "needs a device that reports no network"},
     {"UIScenarioEditor_Comp_DiseaseList_Window", "disease lists are chosen in the disease chooser"},
+    {"UIScenarioEditor_TechList_Window", "only a technology page that the list opened leads back to it"},
 };
 
 bool Unopened(const QString& name) {
@@ -281,6 +306,19 @@ private:
     std::vector<std::pair<long, long>> atMenu;
 };
 
+// The authored events, and one more whose world conditions fill all but the last block an event may have, so that
+// adding a condition to it meets the limit.
+QString SampleEvents() {
+    QString crowded = QStringLiteral(
+        "<GameEvent Tutorial=\"false\" Debug=\"false\" RecentEventCounter=\"0\" ResetRecentEventCounter=\"true\" "
+        "Name=\"Crowded\" Editable=\"EDITABLE\" Scenarios=\"ALL\" Limit=\"1\"><DiseaseCondition><Conditions>");
+    for (int i = 0; i < BlockPanel::defaultBlockLimit - 1; ++i)
+        crowded += QStringLiteral("<Cond Target=\"DISEASE\" Field=\"dnaPoints\" Comp=\"GREATER_THAN\" MapOp=\"SELF\" "
+                                  "SumOp=\"SELF\" Val=\"1\" />");
+    crowded += QStringLiteral("</Conditions></DiseaseCondition></GameEvent></GameEvents>");
+    return QString::fromUtf8(authoredEventsXml).replace(QStringLiteral("</GameEvents>"), crowded);
+}
+
 QString Monkey::TopName() const {
     Window* top = driver ? driver->stage.Top() : nullptr;
     return top ? top->ClassName() : QStringLiteral("none");
@@ -312,7 +350,7 @@ bool Monkey::Boot() {
         GalleryScenario();
         if (const auto scenario = Quillmere::instance->CurrentScenario()) {
             if (scenario->eventsLab)
-                scenario->eventsLab->Import(QString::fromUtf8(authoredEventsXml));
+                scenario->eventsLab->Import(SampleEvents());
             scenario->SetFilename(sample, false);
             User::me().SaveScenario(scenario);
         }
@@ -453,7 +491,7 @@ std::vector<QString> TapKeys(const std::vector<QQuickItem*>& controls) {
 double Monkey::Weight(QQuickItem* item, const QString& key, const QString& place, double here) {
     if (item->property("multiline").isValid())
         return 1;
-    const QString operation = item->property("operation").toString();
+    const QString operation = OperationOf(item);
     if (operation.isEmpty() || !item->isEnabled())
         return 0;
     // Towards what it has not seen: an operation not tried here yet, or one that led to a place less visited than
@@ -503,7 +541,7 @@ QString Monkey::ChooseTap(const std::vector<QQuickItem*>& controls) {
 }
 
 QString Monkey::TapOn(const std::vector<QQuickItem*>& controls, size_t index) {
-    const QString operation = controls[index]->property("operation").toString();
+    const QString operation = OperationOf(controls[index]);
     if (!operation.isEmpty())
         pendingTap = {Place(), operation};
     return QStringLiteral("tap #") + QString::number(index);
@@ -663,7 +701,7 @@ QString Monkey::Towards(const std::vector<QQuickItem*>& controls) {
         return {};
     const QString& operation = firstStep[rare].first;
     for (size_t i = 0; i < controls.size(); ++i)
-        if (controls[i]->isEnabled() && controls[i]->property("operation").toString() == operation)
+        if (controls[i]->isEnabled() && OperationOf(controls[i]) == operation)
             return TapOn(controls, i);
     return {};
 }
@@ -692,8 +730,8 @@ QString Monkey::Choose() {
                         focused->metaObject()->indexOfProperty("cursorPosition") >= 0;
     auto& seen = operationsAt[Place()];
     for (QQuickItem* item : controls)
-        if (item->isEnabled() && !item->property("operation").toString().isEmpty())
-            seen.insert(item->property("operation").toString());
+        if (const QString operation = OperationOf(item); item->isEnabled() && !operation.isEmpty())
+            seen.insert(operation);
     const double roll = std::uniform_real_distribution<double>(0, 1)(random);
     if (Chance(0.45)) {
         const QString step = Towards(controls);
