@@ -75,7 +75,7 @@ public:
     FixedPool<UIScenarioEditor_GovActionItem> govActionItems{this, ListRowTemplate(), 200};
     FixedPool<TechHex> techHexes{this, WindowTemplate("TechHex"), 60};
     FixedPool<UIScenarioEditor_DiseaseIconItem> diseaseIconItems{this, WindowTemplate("DiseaseTile"), 12};
-    FixedPool<UIScenarioEditor_IconHolder> iconHolders{this, WindowTemplate("UIScenarioEditor_IconHolder"), 200};
+    FixedPool<UIScenarioEditor_IconHolder> iconHolders{this, WindowTemplate("IconTile"), 200};
 
 private:
     static QString ListRowTemplate() { return QStringLiteral("qrc:/UI/Controls/ListRow.qml"); }

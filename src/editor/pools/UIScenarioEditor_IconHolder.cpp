@@ -1,16 +1,21 @@
 #include "editor/pools/UIScenarioEditor_IconHolder.h"
 
-#include "platform/QmlType.h"
-
-QML_TYPE(UIScenarioEditor_IconHolder)
-
 void UIScenarioEditor_IconHolder::Init(const BuiltInIcon& value, bool selected) {
     icon = value;
     isSelected = selected;
     Refresh();
 }
 
+void UIScenarioEditor_IconHolder::LookMade() {
+    setSize({mainBtn->implicitWidth(), mainBtn->implicitHeight()});
+}
+
 void UIScenarioEditor_IconHolder::Refresh() {
+    if (mainBtn) {
+        mainBtn->setProperty("source", Source());
+        mainBtn->setProperty("name", Name());
+    }
+    ShowSelected(isSelected);
     setVisible(true);
     Q_EMIT changed();
 }
