@@ -40,6 +40,21 @@ TEST_F(Pools, EveryPoolIsMadeOnceHiddenUnderTheManager) {
     }
     EXPECT_FALSE(pools->techHexes.At(0)->isVisible());
     EXPECT_EQ(pools->iconHolders.At(199)->parentItem(), pools);
+
+    // Tiles too: a tile taken has its look and the look's size, which the grid and the chooser lay out by.
+    QObject chooser;
+    EXPECT_FALSE(pools->techHexes.At(1)->HasLook());
+    EXPECT_FALSE(pools->iconHolders.At(0)->HasLook());
+    for (QQuickItem* tile : std::initializer_list<QQuickItem*>{pools->techHexes.Take(&chooser, &holder),
+                                                               pools->iconHolders.Take(&chooser, &holder)}) {
+        EXPECT_GT(tile->width(), 0);
+        EXPECT_GT(tile->height(), 0);
+        EXPECT_LT(tile->width(), holder.width()) << "a tile keeps its own width";
+    }
+    EXPECT_TRUE(pools->techHexes.At(0)->HasLook());
+    EXPECT_TRUE(pools->iconHolders.At(0)->HasLook());
+    pools->ResetTechHexes(&chooser);
+    pools->ResetIconHolders(&chooser);
 }
 
 TEST_F(Pools, AWidgetPoolHoldsItsCountFromTheStartMakesAWidgetWhenFirstLentAndGrowsWhenDry) {

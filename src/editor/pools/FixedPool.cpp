@@ -1,7 +1,5 @@
 #include "editor/pools/FixedPool.h"
 
-#include "shell/windows/SceneObjectExt.h"
-
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -17,9 +15,4 @@ QQmlComponent* PoolTemplate::Component() {
         if (QQmlEngine* engine = qmlEngine(home))
             component = new QQmlComponent(engine, QUrl(url), engine);
     return component;
-}
-
-QQuickItem* PoolTemplate::MakeRoot() {
-    QQmlComponent* made = Component();
-    return made ? SceneObjectExt::CustomInstantiate(home, *made, false, qmlEngine(home)->rootContext()) : nullptr;
 }

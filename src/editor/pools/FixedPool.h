@@ -1,15 +1,11 @@
 #pragma once
-#include "editor/pools/PooledRow.h"
-
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QString>
-#include <type_traits>
 #include <vector>
 
-/// Makes the copies of one template for a pool: a template whose root is the row itself, or a look that a row class
-/// wraps. Shared by every FixedPool, so that the template is compiled once a pool.
+/// The template of the looks of one pool's rows, compiled once a pool when the first row is made.
 class PoolTemplate {
 public:
     PoolTemplate(QQuickItem* home, const QString& url);
@@ -19,8 +15,6 @@ public:
 
     /// The template, or null when `home` is in no engine yet.
     QQmlComponent* Component();
-    /// A hidden copy of a template whose root is the row, placed under `home`; null when the template fails.
-    QQuickItem* MakeRoot();
 
 private:
     QQuickItem* home;
@@ -29,8 +23,9 @@ private:
 };
 
 /// One of the editor's pools of rows, tiles or buttons: made at once with its count, then lent one row to one
-/// owner at a time; a pooled row gets its look when it is first lent. An owner takes rows one after another and hands
-/// back only its own; a pool that has no idle row left grows by one, so that a long list never shows a row twice.
+/// owner at a time; a row that has a look of its own gets it when it is first lent. An owner takes rows one after
+/// another and hands back only its own; a pool that has no idle row left grows by one, so that a long list never shows
+/// a row twice.
 template <typename Row>
 class FixedPool {
 public:
@@ -54,7 +49,7 @@ public:
     }
 
     /// The first idle row, lent to `owner` and placed, still hidden, under `holder`; the caller fills and shows it.
-    /// A row whose owner went without handing it back is idle again. Null only when the template fails.
+    /// A row whose owner went without handing it back is idle again. Null only when `home` is in no engine.
     Row* Take(QObject* owner, QQuickItem* holder) {
         Slot* free = nullptr;
         for (auto& slot : slots) {
@@ -73,7 +68,7 @@ public:
             free = &slots.back();
         }
         // A row's look is made when a window first takes it: most rows of a pool are never shown in a run.
-        if constexpr (std::is_base_of_v<PooledRow, Row>)
+        if constexpr (requires(Row & made) { made.MakeLook(); })
             free->row->MakeLook();
         free->lent = true;
         free->owner = owner;
@@ -118,12 +113,8 @@ private:
     };
 
     Row* Make() {
-        if constexpr (std::is_constructible_v<Row, QQmlComponent&, QQuickItem*>) {
-            QQmlComponent* component = look.Component();
-            return component ? new Row(*component, home) : nullptr;
-        } else {
-            return qobject_cast<Row*>(look.MakeRoot());
-        }
+        QQmlComponent* component = look.Component();
+        return component ? new Row(*component, home) : nullptr;
     }
 
     void Release(Slot& slot) {

@@ -3,19 +3,18 @@
 #include "document/labs/Tech.h"
 #include "document/properties/IconProperty.h"
 #include "document/properties/ValueProperties.h"
-#include "platform/QmlType.h"
 #include "platform/Resources.h"
 #include "platform/ui/IconProvider.h"
+#include "shell/windows/SceneObjectExt.h"
 
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQmlComponent>
 #include <QStyleHints>
 #include <QTouchEvent>
 #include <cmath>
-
-QML_TYPE(TechHex)
 
 namespace {
 bool HasIcon(const QString& name) {
@@ -66,10 +65,33 @@ TechHex::TechHex(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
 }
 
+TechHex::TechHex(QQmlComponent& look, QQuickItem* parent) : TechHex(nullptr) {
+    lookTemplate = &look;
+    // Hidden before it joins the scene, so that it never lays out or draws while idle.
+    setVisible(false);
+    setParent(parent);
+    setParentItem(parent);
+}
+
+bool TechHex::MakeLook() {
+    if (look)
+        return true;
+    if (!lookTemplate)
+        return false;
+    look = SceneObjectExt::CustomInstantiate(this, *lookTemplate, true);
+    if (!look)
+        return false;
+    setSize({look->implicitWidth(), look->implicitHeight()});
+    look->setProperty("hexId", id);
+    return true;
+}
+
 void TechHex::Init(Tech* value, bool selected, int number) {
     tech = value;
     isSelected = selected;
     id = number;
+    if (look)
+        look->setProperty("hexId", id);
     Refresh();
     setVisible(true);
 }

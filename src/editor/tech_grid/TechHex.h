@@ -1,27 +1,35 @@
 #pragma once
 #include "platform/Multicast.h"
 
+#include "platform/ui/Palette.h"
+
 #include <QImage>
 #include <QPointF>
+#include <QPointer>
 #include <QQuickPaintedItem>
 
+class QQmlComponent;
 class Tech;
 
 /// One hexagonal tile of the technology grid: the technology's hex colour, icon, numeral and overlay over a base
 /// that shows the selection. It takes touches only inside its hexagon, reports a press and a drop, and follows the
-/// finger while a technology is dragged; the window decides what a drop does.
+/// finger while a technology is dragged; the window decides what a drop does. The tile paints itself; its look, made
+/// when a window first takes it from its pool, gives it its size and the name that assistive tools read.
 class TechHex : public QQuickPaintedItem {
     Q_OBJECT
     Q_PROPERTY(int id READ Id NOTIFY changed)
     Q_PROPERTY(bool isSelected READ IsSelected NOTIFY changed)
     Q_PROPERTY(bool landing READ Landing WRITE SetLanding NOTIFY changed)
-    Q_PROPERTY(QColor baseColor MEMBER baseColor)
-    Q_PROPERTY(QColor selectedColor MEMBER selectedColor)
-    Q_PROPERTY(QColor labelColor MEMBER labelColor)
-    Q_PROPERTY(QString fontFamily MEMBER fontFamily)
 
 public:
+    /// A tile without a look, as one that only paints.
     explicit TechHex(QQuickItem* parent = nullptr);
+    /// Makes the tile, hidden, under `parent`; its look comes from `look`, which must outlive the tile.
+    TechHex(QQmlComponent& look, QQuickItem* parent);
+
+    /// Makes the tile's look when it has none yet; the pool calls it when it lends the tile.
+    bool MakeLook();
+    bool HasLook() const { return look != nullptr; }
 
     /// The image names that the tile draws, in layer order; empty where a layer is hidden.
     struct Layers {
@@ -95,8 +103,10 @@ private:
     Layers shown;
     QImage iconPicture;
     QImage overlayPicture;
-    QColor baseColor{0x21, 0x30, 0x4f};
-    QColor selectedColor{0xf4, 0xa2, 0x3c};
-    QColor labelColor{0xa8, 0xb5, 0xcc};
-    QString fontFamily = QStringLiteral("Inter");
+    QPointer<QQmlComponent> lookTemplate;
+    QQuickItem* look = nullptr;
+    const QColor baseColor = Palette::raised();
+    const QColor selectedColor = Palette::accent();
+    const QColor labelColor = Palette::inkFaint();
+    const QString fontFamily = QStringLiteral("Inter");
 };

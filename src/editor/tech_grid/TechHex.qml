@@ -1,13 +1,13 @@
 import QtQuick
 import Quillmere
 
-TechHex {
-    width: 110
-    height: 96
-    baseColor: Theme.raised
-    selectedColor: Theme.accent
-    labelColor: Theme.inkFaint
-    fontFamily: Theme.fontFamily
+// The look of a hex tile, which paints itself: its size and the name that assistive tools read.
+Item {
+    property int hexId
+
+    implicitWidth: 110
+    implicitHeight: 96
+    anchors.fill: parent
     Accessible.role: Accessible.Button
-    Accessible.name: "Hex " + id
+    Accessible.name: "Hex " + hexId
 }
