@@ -165,11 +165,19 @@ struct Editing {
         driver.stage.Shot();
         return driver.stage.Top() && driver.stage.Top()->ClassName() == name;
     }
+    // `first_ms` is the first opening after the boot, which also makes the looks of the rows it takes.
     void Time(benchmark::State& state, const QString& name, std::function<std::shared_ptr<WindowParams>()> params,
               bool overlay) {
+        bool first = true;
         for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
             if (!Open(name, params(), overlay))
                 state.SkipWithError("the window did not open");
+            if (first) {
+                state.counters["first_ms"] =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+                first = false;
+            }
             if (overlay) {
                 state.PauseTiming();
                 driver.stage.Manager().CloseWindow(driver.stage.Top());
