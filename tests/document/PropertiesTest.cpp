@@ -133,6 +133,10 @@ TEST(ListProperties, FileTextsReadAndWrite) {
     difficulties->ImportValue("MEGA-BRUTAL");
     EXPECT_EQ(difficulties->values, std::vector{Game::Difficulty::Mega_Brutal});
     EXPECT_THROW(difficulties->ImportValue("casual,"), labtext::ParseError);
+    // A member's number is that member; one that names none is refused, as it would not come back once written.
+    difficulties->ImportValue("02");
+    EXPECT_EQ(difficulties->GetExportValue(true), "brutal");
+    EXPECT_THROW(difficulties->ImportValue("07"), labtext::ParseError);
 
     auto techs = Made(Make<TechListProperty>("techs"));
     EXPECT_EQ(RoundTrip(*techs, "0"), "");

@@ -1,6 +1,8 @@
 #include "document/properties/ListProperties.h"
 #include "document/properties/LabText.h"
 
+#include <algorithm>
+
 namespace {
 // Joins with "," but writes no separator while the text is still empty, as the game's writer does.
 QString JoinSkippingLeadingEmpty(const QStringList& pieces) {
@@ -57,9 +59,15 @@ void DifficultyListProperty::ImportValue(const QString& text) {
     values.clear();
     if (text.size() < 2)
         return;
+    static const auto members = EnumUtil::GetValues<Game::Difficulty>();
     for (QString piece : text.split(u',')) {
         piece.replace(u'-', u'_');
-        values.push_back(labtext::ParseEnum<Game::Difficulty>(piece));
+        const auto value = labtext::ParseEnum<Game::Difficulty>(piece);
+        // A number that names no difficulty would be written back as its digits, which a later reading drops when
+        // there is only one of them.
+        if (std::find(members.begin(), members.end(), value) == members.end())
+            throw labtext::ParseError(QStringLiteral("no difficulty numbered '%1'").arg(piece));
+        values.push_back(value);
     }
 }
 void DifficultyListProperty::SetValue(const QString& text) {
