@@ -542,9 +542,12 @@ TEST_F(Hostile, ServiceRepliesNeverTakeTheAppDown) {
     };
     Each({Kind::Reply}, [&](int n, const Target&, Mutator& mutate) {
         const QByteArray& good = replies[std::size_t(mutate.Pick(0, int(std::size(replies)) - 1))];
-        const ServiceReply reply = ServiceReply::Classify({200, mutate(good), {}}, n % 2 == 0);
-        EXPECT_FALSE(reply.IsAccepted() && reply.record.isEmpty());
-        if (!reply.IsAccepted()) {
+        const bool okOptional = n % 2 == 0;
+        const ServiceReply reply = ServiceReply::Classify({200, mutate(good), {}}, okOptional);
+        // Accepted only when the record says so, or leaves it unsaid where that may be.
+        if (reply.IsAccepted()) {
+            EXPECT_TRUE(reply.record.value(u"ok").toBool(okOptional)) << reply.body.toStdString();
+        } else {
             EXPECT_FALSE(reply.FailureMessage().isEmpty());
         }
         LogInResponse logIn;
