@@ -5,8 +5,11 @@
 /// A way from the main menu to a part of the app that random input seldom finds, as `drive` commands, and the
 /// window classes that it leads towards. The monkey walks a route step by step, as actions of their own, and stops
 /// where a step's control is not shown. A line starting with "#" goes back to the main menu; a run of steps marked
-/// "?" is skipped from the first whose control is missing, as signing in is when the author already is. {email},
-/// {password} and {keyword} stand for the stand-in account's texts and the developer keyword.
+/// "?" is skipped from the first whose control is missing, as signing in is when the author already is. A tap's
+/// target may be "Operation in Caption", for the control in the row of that caption, or "Text*", for the first
+/// text that starts so; a caption that opens a picker has the operation "text:" and its text. {email},
+/// {password} and {keyword} stand for the stand-in account's texts and the developer keyword, {image} for a picture
+/// that a picker may be given.
 struct MonkeyRoute {
     const char* name;
     std::vector<const char*> steps;
@@ -140,6 +143,30 @@ inline const std::vector<MonkeyRoute>& MonkeyRoutes() {
                {"tap ClickScenarioData", "tap ClickScenarioData", "tap Starting Country", "?tap DoClickOn",
                 "tap Choose…"}}),
          {"UIScenarioEditor_Comp_Selection_Window"}},
+        {"difficulties",
+         Join({editSample,
+               {"tap ClickScenarioData", "tap ClickScenarioData", "tap Advanced Settings",
+                "?tap DoClickOn in Allowed Difficulties", "tap text:Choose… in Allowed Difficulties"}}),
+         {"UIScenarioEditor_Comp_DifficultyList_Window"}},
+        {"scenario-icon",
+         Join({editSample,
+               {"tap ClickScenarioData", "tap ClickScenarioData", "tap Overview", "tap ClickChange in Scenario Icon",
+                "pick {image}", "tap ClickUpload"}}),
+         {"UIScenarioEditor_ChooseIcon_Window", "UploadImageLoadingWindow"}},
+        {"disease-types",
+         {"tap ClickCreate", "tap ClickCreateNew", "tap ClickScenarioData", "tap ClickScenarioData",
+          "tap Scenario Settings", "?tap DoClickOn in Allowed Diseases", "tap Bacteria*"},
+         {"UIScenarioEditor_ChooseDisease_Window"}},
+        {"start-date",
+         Join({editSample,
+               {"tap ClickScenarioData", "tap ClickScenarioData", "tap Advanced Settings",
+                "?tap DoClickOn in Start Date", "tap ClickMonth"}}),
+         {"UIScenarioEditor_Comp_SmallSelection_Window"}},
+        {"active-abilities",
+         {"tap ClickCreate", "tap ClickLoad", "tap NightThirst", "tap ClickLoad", "tap ClickDiseaseLab",
+          "tap ClickSymptoms", "tap ClickAddNewTech", "tap ClickEdit", "tap Special Effects",
+          "tap text:None in Unlocks Abilities"},
+         {"UIScenarioEditor_Comp_ActiveAbilityList_Window"}},
         {"translations",
          Join({editSample, {"tap ClickScenarioData", "tap ClickTranslations", "tap Not set yet"}}),
          {"UIScenarioEditor_MainLanguageSelection_Window", "UIScenarioEditor_Comp_LanguageTagSelection_Window"}},

@@ -16,6 +16,7 @@
 #include "account/windows/LogInWindow.h"
 #include "document/CustomScenario.h"
 #include "document/labs/EventsLab.h"
+#include "document/labs/ScenarioData.h"
 #include "event_editor/syntax/AuthoredEvents.h"
 #include "event_editor/syntax/BlockPanel.h"
 #include "platform/Files.h"
@@ -103,6 +104,7 @@ const char* const expectedWarnings[] = {
     "The image could not be read",       // a language file or a missing file picked as a picture
     "outside of tag",                    // a picture picked as a translation file, line by line
     "the name is not a plain file name", // Save As under a name too long for a folder, refused with a message
+    "refusing the scenario name",        // a name with slashes or markup, refused with a message
     // The sample's events name variables and icons that the built-in lists lack, as an author's file may.
     "Could not find variable by the name of",
     "Couldn't find tech icon for",
@@ -215,6 +217,7 @@ const std::pair<const char*, const char*> unopened[] = {
     {"NoInternetWindow", "needs a device that reports no network"},
     {"UIScenarioEditor_Comp_DiseaseList_Window", "disease lists are chosen in the disease chooser"},
     {"UIScenarioEditor_TechList_Window", "only a technology page that the list opened leads back to it"},
+    {"UIScenarioEditor_Comp_HexType_Window", "the one hex-type value, a technology's, is never shown"},
 };
 
 bool Unopened(const QString& name) {
@@ -356,6 +359,17 @@ bool Monkey::Boot() {
         }
         Quillmere::instance->FinishEditing();
     }
+    // A second one whose disease has active abilities, for the technology page's ability picker.
+    const QString vampire = QStringLiteral("NightThirst");
+    if (!CustomScenario::DoesScenarioExist(vampire)) {
+        GalleryScenario();
+        if (const auto scenario = Quillmere::instance->CurrentScenario()) {
+            scenario->scenarioData->diseaseType->SetValue(QStringLiteral("VAMPIRE"));
+            scenario->SetFilename(vampire, false);
+            User::me().SaveScenario(scenario);
+        }
+        Quillmere::instance->FinishEditing();
+    }
     const QString folder = CustomScenario::GetScenarioLocalStoragePath() + u'/' + sample;
     for (const QString& file : files::FileNames(folder))
         sampleFiles[file] = files::Read(folder + u'/' + file).value_or(QByteArray());
@@ -480,7 +494,7 @@ std::vector<QString> TapKeys(const std::vector<QQuickItem*>& controls) {
     std::vector<QString> keys;
     QString caption;
     for (QQuickItem* item : controls) {
-        const QString operation = item->property("operation").toString();
+        const QString operation = OperationOf(item);
         if (operation.isEmpty() && !InsideButton(item))
             caption = item->property("shownText").toString();
         keys.push_back(operation + u'|' + Label(item) + u'|' + caption);
@@ -580,7 +594,8 @@ bool Monkey::PlanRoute(const QString& name) {
         route.push_back(QString::fromUtf8(step)
                             .replace(QStringLiteral("{email}"), accountEmail)
                             .replace(QStringLiteral("{password}"), accountPassword)
-                            .replace(QStringLiteral("{keyword}"), LogInWindow::DEFAULT_DEVELOPER_KEYWORD));
+                            .replace(QStringLiteral("{keyword}"), LogInWindow::DEFAULT_DEVELOPER_KEYWORD)
+                            .replace(QStringLiteral("{image}"), sampleImage));
     return true;
 }
 
@@ -602,15 +617,19 @@ QString Monkey::NextRouteStep() {
     const bool optional = step.startsWith(u'?');
     QString command = optional ? step.mid(1) : step;
     // An operation taps the first control of it that takes input; "tap Text*" the first control whose text starts
-    // so, as a category that shows its count.
+    // so, as a category that shows its count; "tap Operation in Caption" the one in the row of that caption.
     if (command.startsWith(QStringLiteral("tap "))) {
         const QString target = command.mid(4);
+        const QString operation = target.section(QStringLiteral(" in "), 0, 0);
+        const QString caption = target.section(QStringLiteral(" in "), 1);
         const auto controls = driver->stage.Controls();
+        const std::vector<QString> keys = TapKeys(controls);
         for (size_t i = 0; i < controls.size(); ++i) {
             QQuickItem* item = controls[i];
             const bool fits = target.endsWith(u'*')
                                   ? item->property("shownText").toString().startsWith(target.chopped(1))
-                                  : item->isEnabled() && item->property("operation").toString() == target;
+                                  : item->isEnabled() && OperationOf(item) == operation &&
+                                        (caption.isEmpty() || keys[i].section(u'|', 2) == caption);
             if (fits) {
                 command = QStringLiteral("tap #") + QString::number(i);
                 break;
