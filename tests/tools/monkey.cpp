@@ -259,6 +259,8 @@ private:
     QString NextRouteStep();
     void AwaitService();
     void StockService();
+    void StockLibrary();
+    static QMap<QString, QByteArray> FolderFiles(const QString& folder);
     double Weight(QQuickItem* item, const QString& key, const QString& place, double here);
     bool Sound(QString* why);
     bool ReturnsToKnownScreen(QString* why);
@@ -304,6 +306,8 @@ private:
     QStringList unreached;
     QStringList typed;
     QMap<QString, QByteArray> sampleFiles;
+    // The samples' files as first saved, by folder name.
+    QMap<QString, QMap<QString, QByteArray>> pristine;
     std::set<QString> escapeIgnored;
     // Live objects and resident memory each time the main menu stood alone since the last reboot or new place.
     std::vector<std::pair<long, long>> atMenu;
@@ -370,11 +374,37 @@ bool Monkey::Boot() {
         }
         Quillmere::instance->FinishEditing();
     }
-    const QString folder = CustomScenario::GetScenarioLocalStoragePath() + u'/' + sample;
-    for (const QString& file : files::FileNames(folder))
-        sampleFiles[file] = files::Read(folder + u'/' + file).value_or(QByteArray());
+    for (const QString& name : {sample, vampire})
+        if (!pristine.contains(name))
+            pristine[name] = FolderFiles(CustomScenario::GetScenarioLocalStoragePath() + u'/' + name);
+    sampleFiles = pristine.value(sample);
     StockService();
     return true;
+}
+
+QMap<QString, QByteArray> Monkey::FolderFiles(const QString& folder) {
+    QMap<QString, QByteArray> contents;
+    for (const QString& file : files::FileNames(folder))
+        contents[file] = files::Read(folder + u'/' + file).value_or(QByteArray());
+    return contents;
+}
+
+// Puts the samples back as they were made, at the main menu before a route that leads into them: the monkey edits,
+// renames and deletes them, and a route finds its way by their events and titles.
+void Monkey::StockLibrary() {
+    bool changed = false;
+    for (auto it = pristine.begin(); it != pristine.end(); ++it) {
+        const QString folder = CustomScenario::GetScenarioLocalStoragePath() + u'/' + it.key();
+        if (FolderFiles(folder) == it.value())
+            continue;
+        files::RemoveTree(folder);
+        QDir().mkpath(folder);
+        for (auto file = it.value().begin(); file != it.value().end(); ++file)
+            files::WriteDurably(folder + u'/' + file.key(), file.value());
+        changed = true;
+    }
+    if (changed)
+        User::me().LoadLocalScenarios();
 }
 
 // The account, with a published scenario and a backup made from the sample for the info, manage and download
@@ -608,6 +638,10 @@ QString Monkey::NextRouteStep() {
         if (!ToMainMenu() && warnings.isEmpty())
             warnings << QStringLiteral("the main menu cannot be reached");
         StockService();
+        if (std::any_of(route.begin(), route.end(), [](const QString& later) {
+                return later.contains(QStringLiteral("GreyWinter")) || later.contains(QStringLiteral("NightThirst"));
+            }))
+            StockLibrary();
         // The routes find controls by their English texts, where they have no operation of their own.
         if (CLocalisationManager::ActiveLanguage() != u"English")
             for (const char* back : {"tap ClickClose", "tap English", "tap ClickChangeLanguage", "tap ClickSettings"})
@@ -637,9 +671,7 @@ QString Monkey::NextRouteStep() {
         }
     }
     bool ready = true;
-    if (command.startsWith(QStringLiteral("tap #")))
-        ready = true;
-    else if (command.startsWith(QStringLiteral("tap ")))
+    if (command.startsWith(QStringLiteral("tap ")) && !command.startsWith(QStringLiteral("tap #")))
         ready = driver->stage.Find(command.mid(4)) != nullptr;
     else if (command.startsWith(QStringLiteral("type "))) {
         QQuickItem* focused = driver->stage.Surface().activeFocusItem();
