@@ -309,8 +309,10 @@ private:
     // The samples' files as first saved, by folder name.
     QMap<QString, QMap<QString, QByteArray>> pristine;
     std::set<QString> escapeIgnored;
-    // Live objects and resident memory each time the main menu stood alone since the last reboot or new place.
+    // Live objects and resident memory each time the main menu stood alone since the last reboot, new place or
+    // longest library.
     std::vector<std::pair<long, long>> atMenu;
+    qsizetype longestLibrary = 0;
 };
 
 // The authored events, and one more whose world conditions fill all but the last block an event may have, so that
@@ -903,6 +905,12 @@ void Monkey::Sample() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+    // A library longer than ever before fills more pooled rows, as a new place does.
+    const qsizetype library = User::me().scenarios.size();
+    if (library > longestLibrary) {
+        longestLibrary = library;
+        atMenu.clear();
+    }
     atMenu.emplace_back(liveObjects.load(), ResidentKiB());
 }
 
@@ -1055,9 +1063,9 @@ int Monkey::Run() {
     // monkey last found a new place judge the growth: the end may exceed the first of them by a small margin.
     const auto [firstObjects, firstKiB] = atMenu.front();
     const auto [lastObjects, lastKiB] = atMenu.back();
-    out << "live objects at the main menu: " << atMenu.size() << " visits since the last new place, " << firstObjects
-        << " at the first, " << lastObjects << " at the end; resident memory " << firstKiB << " KiB, then " << lastKiB
-        << " KiB\n";
+    out << "live objects at the main menu: " << atMenu.size() << " visits since the last new place or longer library, "
+        << firstObjects << " at the first, " << lastObjects << " at the end; resident memory " << firstKiB
+        << " KiB, then " << lastKiB << " KiB\n";
     if (counting && lastObjects > firstObjects + firstObjects / 10 + 300) {
         out << "FAULT: the live objects grew by " << lastObjects - firstObjects << "\n";
         fine = false;
