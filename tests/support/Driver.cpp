@@ -73,7 +73,7 @@ bool Driver::TapTarget(const QString& target) {
             break;
         }
     const QPointF centre = item->mapToScene(item->boundingRect().center());
-    if (!QRectF(QPointF(), stage.Surface().size()).contains(centre)) {
+    if (!QRect(QPoint(), stage.Surface().size()).contains(centre.toPoint())) {
         error = target + QStringLiteral(" lies outside the window, where no scrolling brings it");
         return false;
     }

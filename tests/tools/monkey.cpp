@@ -775,7 +775,8 @@ QString Monkey::Choose() {
     // A drag starts and ends inside the window, on controls in view.
     std::vector<size_t> inView;
     for (size_t i = 0; i < controls.size(); ++i)
-        if (QRectF(QPointF(), shown).contains(controls[i]->mapToScene(controls[i]->boundingRect().center())))
+        // Pixels run from 0 to one less than the size: a centre on the far edge lies outside.
+        if (QRect(QPoint(), shown).contains(controls[i]->mapToScene(controls[i]->boundingRect().center()).toPoint()))
             inView.push_back(i);
     auto anyControl = [&]() -> QString { return QStringLiteral("#") + QString::number(inView[Below(inView.size())]); };
     QQuickItem* focused = driver->stage.Surface().activeFocusItem();
