@@ -8,6 +8,11 @@
 #include "document/labs/WorldLab.h"
 #include "editor/pools/UIScenarioEditor_CacheManager.h"
 #include "shell/Quillmere.h"
+#include "shell/text/CLocalisationManager.h"
+#include "shell/windows/AlertWindow.h"
+#include "shell/windows/WindowManager.h"
+
+#include <QPointer>
 
 QML_TYPE(UIScenarioEditor_CountryCore_Window)
 QML_TYPE(UIScenarioEditor_TechCore_Window)
@@ -90,6 +95,27 @@ void UIScenarioEditor_TechCore_Window::GoBack() {
     auto params = std::make_shared<UIScenarioEditor_TechList_WindowParams>();
     params->techType = Params().techType;
     OpenScreen("UIScenarioEditor_TechList_Window", params, -1);
+}
+
+void UIScenarioEditor_TechCore_Window::ClickDelete() {
+    auto* doomed = static_cast<Tech*>(CurrentItem());
+    if (!doomed)
+        return;
+    CommitPending();
+    auto params = std::make_shared<AlertWindowParams>();
+    params->message = CLocalisationManager::GetText(QStringLiteral("UI_Trait_Delete"))
+                          .replace(QStringLiteral("%s"), CLocalisationManager::GetText(doomed->title->value, true));
+    params->destructive = true;
+    params->yesFunc = [self = QPointer(this), doomed] {
+        CustomScenario* scenario = self ? Current() : nullptr;
+        if (!scenario || !scenario->diseaseLab || self->CurrentItem() != doomed)
+            return;
+        scenario->diseaseLab->DeleteTech(DiseaseLab::TechType(self->Params().techType), doomed);
+        auto list = std::make_shared<UIScenarioEditor_TechList_WindowParams>();
+        list->techType = self->Params().techType;
+        self->OpenScreen("UIScenarioEditor_TechList_Window", list, 0);
+    };
+    WindowManager::instance()->OpenWindowOverlay<AlertWindow>(params);
 }
 
 std::vector<PropertyRecord*> UIScenarioEditor_GovActionCore_Window::Items() const {

@@ -33,6 +33,8 @@ public:
     Q_INVOKABLE void ClickNextTech() { Step(1); }
     Q_INVOKABLE void ClickPrevTech() { Step(-1); }
     Q_INVOKABLE void ClickBack() { GoBack(); }
+    /// Deletes the technology once the author confirms, and shows the list of its kind.
+    Q_INVOKABLE void ClickDelete();
 
 protected:
     void FillFromParams() override { ChangeItem(0); }

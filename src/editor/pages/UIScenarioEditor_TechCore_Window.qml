@@ -15,6 +15,12 @@ UIScenarioEditor_TechCore_Window {
         menuOperation: "ClickMenu"
         tools: [
             TextButton {
+                icon: "trash"
+                tag: "UI_TechGrid_Delete"
+                operation: "ClickDelete"
+                destructive: true
+            },
+            TextButton {
                 icon: "chevron-left"
                 tag: "UI_Previous"
                 operation: "ClickPrevTech"

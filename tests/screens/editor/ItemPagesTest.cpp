@@ -4,6 +4,7 @@
 #include "document/labs/DiseaseLab.h"
 #include "document/labs/GovActionsLab.h"
 #include "document/labs/ScenarioData.h"
+#include "document/labs/Tech.h"
 #include "document/labs/WorldLab.h"
 #include "document/properties/ListProperties.h"
 #include "screens/editor/NewScenarioTest.h"
@@ -56,6 +57,28 @@ TEST_F(ItemPages, AGovernmentActionPageStepsRoundItsGroupAndReturnsWithTheAction
     page->ClickBack();
     Run({"window UIScenarioEditor_GovActionsList_Window"});
     EXPECT_FALSE(scenario->isDirty) << "stepping and leaving change nothing";
+}
+
+TEST_F(ItemPages, ATechnologyPageDeletesItsTechnologyOnlyOnceConfirmedAndShowsTheList) {
+    if (!scenario->diseaseLab)
+        scenario->ToggleLab(Lab::Type::DiseaseLab);
+    const auto* techs = scenario->diseaseLab->GetTechs(DiseaseLab::TechType::Symptom);
+    ASSERT_TRUE(techs && techs->size() >= 2);
+    const std::size_t before = techs->size();
+    const Tech* doomed = (*techs)[1].get();
+    auto params = std::make_shared<UIScenarioEditor_TechCore_WindowParams>();
+    params->techType = static_cast<int>(DiseaseLab::TechType::Symptom);
+    params->techIndex = 1;
+    params->isGrid = true;
+    ASSERT_TRUE(Open<UIScenarioEditor_TechCore_Window>(params));
+    Run({"tap ClickDelete", "window AlertWindow", "tap ClickNo", "window UIScenarioEditor_TechCore_Window"});
+    EXPECT_EQ(techs->size(), before) << "no deletes nothing";
+    scenario->isDirty = false;
+    Run({"tap ClickDelete", "tap ClickYes", "window UIScenarioEditor_TechList_Window"});
+    EXPECT_EQ(techs->size(), before - 1);
+    EXPECT_TRUE(
+        std::none_of(techs->begin(), techs->end(), [doomed](const auto& tech) { return tech.get() == doomed; }));
+    EXPECT_TRUE(scenario->isDirty);
 }
 
 TEST_F(ItemPages, ACountryPageFindsItsCountryByIdAndHandsItBackToTheMap) {
