@@ -211,12 +211,11 @@ QString OperationOf(QQuickItem* item) {
 // Window classes that no screen opens here, and why; a long run must reach every other class that has a template.
 const std::pair<const char*, const char*> unopened[] = {
     {"BackUpScenarioInfoWindow", "a second backup info class, which nothing opens"},
-    {"AccountWindow", "the account panel lives in the settings box, and nothing opens this screen"},
+    {"AccountWindow", "the settings box holds the account, and nothing opens this screen"},
     {"ImportLanguageFileScenarioWindow", "translations come in through the translations lab's rows"},
     {"BetaUnavailableFeatureWindow", "stands in for a screen whose template is missing, and none is"},
     {"NoInternetWindow", "needs a device that reports no network"},
     {"UIScenarioEditor_Comp_DiseaseList_Window", "disease lists are chosen in the disease chooser"},
-    {"UIScenarioEditor_TechList_Window", "only a technology page that the list opened leads back to it"},
     {"UIScenarioEditor_Comp_HexType_Window", "the one hex-type value, a technology's, is never shown"},
 };
 
