@@ -110,6 +110,9 @@ void UIScenarioEditor_TechCore_Window::ClickDelete() {
         CustomScenario* scenario = self ? Current() : nullptr;
         if (!scenario || !scenario->diseaseLab || self->CurrentItem() != doomed)
             return;
+        // No widget may write into the technology's properties once they are gone, not even as its field loses
+        // the focus while the page closes.
+        self->LetGoOfItem();
         scenario->diseaseLab->DeleteTech(DiseaseLab::TechType(self->Params().techType), doomed);
         auto list = std::make_shared<UIScenarioEditor_TechList_WindowParams>();
         list->techType = self->Params().techType;

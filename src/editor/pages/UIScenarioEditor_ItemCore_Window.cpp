@@ -170,6 +170,16 @@ Routine UIScenarioEditor_ItemCore_Window::ScrollToPositionCo(float pos) {
     scrollRect->setProperty("contentY", (1.0 - pos) * range);
 }
 
+void UIScenarioEditor_ItemCore_Window::LetGoOfItem() {
+    titleSubscription = {};
+    componentSubscriptions.clear();
+    components.clear();
+    if (auto* pools = UIScenarioEditor_CacheManager::For(this))
+        pools->Widgets()->ResetItems(this);
+    currentItem = nullptr;
+    Q_EMIT widgetsChanged();
+}
+
 void UIScenarioEditor_ItemCore_Window::FinaliseDestroy() {
     titleSubscription = {};
     componentSubscriptions.clear();

@@ -66,6 +66,8 @@ protected:
     void FinaliseDestroy() override;
     Routine ScrollToPositionCo(float pos) override;
     void CommitPending();
+    /// Hands back the widgets and drops every tie to the shown item, which is about to be deleted.
+    void LetGoOfItem();
 
 private:
     void DrawButtons();

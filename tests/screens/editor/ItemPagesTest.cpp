@@ -74,6 +74,14 @@ TEST_F(ItemPages, ATechnologyPageDeletesItsTechnologyOnlyOnceConfirmedAndShowsTh
     Run({"tap ClickDelete", "window AlertWindow", "tap ClickNo", "window UIScenarioEditor_TechCore_Window"});
     EXPECT_EQ(techs->size(), before) << "no deletes nothing";
     scenario->isDirty = false;
+    // A number still being typed when the page goes is written nowhere: its technology is gone.
+    Run({"tap ClickDelete", "tap ClickNo"});
+    for (QQuickItem* item : driver.stage.Controls())
+        if (item->property("multiline").isValid()) {
+            driver.stage.Tap(item);
+            break;
+        }
+    Run({"type 12"});
     Run({"tap ClickDelete", "tap ClickYes", "window UIScenarioEditor_TechList_Window"});
     EXPECT_EQ(techs->size(), before - 1);
     EXPECT_TRUE(
