@@ -3,16 +3,26 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
-mapfile -t cpp < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
-mapfile -t qml < <(git ls-files --cached --others --exclude-standard '*.qml')
+# The project's own files, found without git, so that a copy of the tree without its history is checked too;
+# the folders skipped are those that .gitignore names.
+sources() {
+    find . \( -path './build*' -o -path ./.cache -o -path ./.git -o -name node_modules \) -prune -o \
+        -type f \( "$@" \) -print | sort
+}
+mapfile -t cpp < <(sources -name '*.cpp' -o -name '*.h')
+mapfile -t qml < <(sources -name '*.qml')
+if [ ${#cpp[@]} -eq 0 ] || [ ${#qml[@]} -eq 0 ]; then
+    echo "check-format: found no C++ or QML files under $root" >&2
+    exit 1
+fi
 qmlformat=$(command -v qmlformat || echo /usr/lib/qt6/bin/qmlformat)
 if [ "${1:-}" = "--fix" ]; then
-    [ ${#cpp[@]} -eq 0 ] || clang-format -i "${cpp[@]}"
+    clang-format -i "${cpp[@]}"
     for file in "${qml[@]}"; do "$qmlformat" -i "$file" && rm -f "$file~"; done
     exit 0
 fi
 bad=0
-[ ${#cpp[@]} -eq 0 ] || clang-format --dry-run -Werror "${cpp[@]}" 2>/dev/null || bad=1
+clang-format --dry-run -Werror "${cpp[@]}" 2>/dev/null || bad=1
 for file in "${qml[@]}"; do
     if ! "$qmlformat" "$file" | cmp -s - "$file"; then
         echo "Not in form: $file" >&2

@@ -7,19 +7,33 @@ missing=()
 for package in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# Some tests run under German number formatting: without that locale, setlocale would quietly stay in C.
+locale_missing() { ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; }
+[ ${#missing[@]} -eq 0 ] && ! locale_missing && exit 0
 if ! command -v apt-get >/dev/null; then
-    echo "Missing packages: ${missing[*]}. Install their equivalents and run again." >&2
-    exit 1
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Missing packages: ${missing[*]}. Install their equivalents and run again." >&2
+        exit 1
+    fi
+    echo "The tests need the locale de_DE.UTF-8; generate it before running them." >&2
+    exit 0
 fi
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null; then
-        echo "Missing packages: ${missing[*]}. Install them as root (su -c \"$0\") and run again." >&2
+        echo "Missing packages or locale: ${missing[*]:-de_DE.UTF-8}. Run $0 as root (su -c \"$0\") and again." >&2
         exit 1
     fi
     sudo="sudo"
 fi
-echo "Installing ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+if locale_missing; then
+    echo "Generating the locale de_DE.UTF-8"
+    $sudo sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+    $sudo locale-gen >/dev/null
+fi

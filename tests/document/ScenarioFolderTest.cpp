@@ -159,8 +159,9 @@ TEST_F(ScenarioFolder, AHandWrittenFolderLoadsQuietlyAndSavesBackByteForByte) {
     for (const bool decimalComma : {false, true}) {
         SCOPED_TRACE(decimalComma ? "decimal comma" : "C locale");
         if (decimalComma) {
+            ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+                << "the locale de_DE.UTF-8 is missing: tools/install-packages.sh generates it";
             QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-            std::setlocale(LC_ALL, "de_DE.UTF-8");
         }
         WriteFolder("Alpha", handWritten);
         auto scenario = Open("Alpha");
