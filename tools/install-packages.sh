@@ -29,7 +29,9 @@ fi
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing ${missing[*]}"
     $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    # debconf's note that it configures without apt-utils is harmless and is dropped; every other message stays.
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" 2>&1 \
+        >/dev/null | { grep -v 'since apt-utils is not installed' || true; } >&2
 fi
 if locale_missing; then
     echo "Generating the locale de_DE.UTF-8"
