@@ -79,6 +79,36 @@ TEST(DataImporter, ReadsTheWorldTheEditorWrites) {
     EXPECT_EQ(world.landRoutesMult, 7);
 }
 
+TEST(DataImporter, AWildcardAirRouteJoinsEveryOtherAirportNotJoinedByALineOfItsOwn) {
+    ImportWorldUnderTest world;
+    DataImporter::ImportWorld(world,
+                              QStringLiteral("a:\n airport: true\nb:\n airport: true\nc:\n airport: true\n"
+                                             "d:\n airport: true\ne:\n airport: false\n"),
+                              QStringLiteral("air_routes:\n"
+                                             " -,a:0.5\n" // before the lines it must skip
+                                             " b,a:1\n"   // joins a and b in both directions
+                                             " a,c:2\n"
+                                             " d,-:0.25\n"
+                                             " -,-:9\n"
+                                             " a,-:0.75\n"), // a second wildcard adds its routes again
+                              QStringLiteral("a\nb\nc\nd\ne\n"));
+    ASSERT_EQ(world.countries.size(), 5);
+    const auto routes = [&](int from) {
+        std::vector<std::pair<QString, float>> out;
+        for (const auto& route : world.countries[from]->airRoutes) {
+            EXPECT_EQ(route->source, world.countries[from]);
+            out.emplace_back(route->destination->id(), route->frequency);
+        }
+        return out;
+    };
+    using Routes = std::vector<std::pair<QString, float>>;
+    EXPECT_EQ(routes(0), (Routes{{"c", 2.0f}, {"d", 0.5f}, {"d", 0.75f}}));
+    EXPECT_EQ(routes(1), (Routes{{"a", 1.0f}}));
+    EXPECT_EQ(routes(2), Routes{});
+    EXPECT_EQ(routes(3), (Routes{{"a", 0.25f}, {"b", 0.25f}, {"c", 0.25f}}));
+    EXPECT_EQ(routes(4), Routes{});
+}
+
 TEST(DataImporter, AnIncompleteOrderKeepsTheFileOrder) {
     testenv::ExpectWarning("Failed ordering countries using default");
     testenv::ExpectWarning("has float value but is long/int type");

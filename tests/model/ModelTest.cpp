@@ -1,3 +1,4 @@
+#include "model/Gene.h"
 #include "model/RecordForwarding.h"
 #include "model/Technology.h"
 #include "model/TestModel.h"
@@ -141,6 +142,154 @@ TEST(Disease, DeEvolvingRestoresWhatEvolvingChanged) {
     EXPECT_FALSE(std::isnan(d.apeHordeSpeed()));
     EXPECT_FALSE(d.IsTechEvolved("fever"));
     EXPECT_TRUE(d.IsAbilityActive("rampage"));
+}
+
+TEST(Disease, APaidEvolutionRaisesOnlyItsOwnGridsExtraCostByTheMultiplierRoundedHalfToEven) {
+    struct Case {
+        float multiplier;
+        ETechType grid;
+        bool free;
+        int transmission, ability, symptom;
+    };
+    const Case cases[] = {
+        {2.5f, ETechType::symptom, false, 0, 0, 2},      {3.5f, ETechType::symptom, false, 0, 0, 4},
+        {0.5f, ETechType::ability, false, 0, 0, 0},      {1.5f, ETechType::ability, false, 0, 2, 0},
+        {2.6f, ETechType::transmission, false, 3, 0, 0}, {3.5f, ETechType::transmission, true, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        TestWorld world;
+        TestDisease& d = *world.Add("Flu");
+        d.evolveCostMultiplier = c.multiplier;
+        d.transmissionCostIncrease(true);
+        d.abilityCostIncrease(true);
+        d.symptomCostIncrease(true);
+        auto tech = Tech("t", c.grid);
+        d.technologies.append(tech);
+        d.EvolveTech(*tech, c.free);
+        EXPECT_EQ(d.transmissionExtraCost(), c.transmission) << c.multiplier << (c.free ? " free" : "");
+        EXPECT_EQ(d.abilityExtraCost(), c.ability) << c.multiplier;
+        EXPECT_EQ(d.symptomExtraCost(), c.symptom) << c.multiplier;
+    }
+    // A grid whose cost does not increase keeps its extra cost.
+    TestWorld world;
+    TestDisease& d = *world.Add("Flu");
+    d.evolveCostMultiplier = 3.5f;
+    d.symptomCostIncrease(true);
+    auto tech = Tech("t", ETechType::transmission);
+    d.EvolveTech(*tech, false);
+    EXPECT_EQ(d.transmissionExtraCost(), 0);
+    EXPECT_EQ(d.symptomExtraCost(), 0);
+}
+
+TEST(Disease, AGeneAddsEachBonusToItsOwnPropertyAndOnlySetsFlags) {
+    TestWorld world;
+    TestDisease& d = *world.Add("Flu");
+    // Each bonus a distinct value over a common start, so that a bonus added to another property shows.
+#define QM_GENE_REALS(X)                                                                                               \
+    X(arid, bonusArid, 1)                                                                                              \
+    X(humid, bonusHumid, 2)                                                                                            \
+    X(rural, bonusRural, 3)                                                                                            \
+    X(urban, bonusUrban, 4)                                                                                            \
+    X(landTransmission, bonusLandTransfer, 5)                                                                          \
+    X(airTransmission, bonusAirTransfer, 6)                                                                            \
+    X(seaTransmission, bonusSeaTransfer, 7)                                                                            \
+    X(mutation, mutationChance, 8)                                                                                     \
+    X(cureBaseMultiplier, changeToCureBaseMultiplier, 9)                                                               \
+    X(zdayDead, zdayDeadModifier, 10)                                                                                  \
+    X(globalDecayChance, globalDecayChanceModifier, 11)                                                                \
+    X(zombieConversionMod, zombieConversionModifier, 12)                                                               \
+    X(apeSurvival, apeSurvival, 13)                                                                                    \
+    X(hot, bonusHot, 14)                                                                                               \
+    X(cold, bonusCold, 15)                                                                                             \
+    X(wealthy, bonusWealthy, 16)                                                                                       \
+    X(poverty, bonusPoverty, 17)
+#define QM_GENE_COUNTS(X)                                                                                              \
+    X(evoPoints, bonusDna, 21)                                                                                         \
+    X(orangeBubbleMult, orangeBubbleMult, 22)                                                                          \
+    X(redBubbleMult, redBubbleMult, 23)                                                                                \
+    X(aaCostModifier, aaCostModifier, 24)                                                                              \
+    X(apeSlowDeathFlag, apeSlowDeathFlag, 25)                                                                          \
+    X(apeInfectiousnessBonusFlag, apeInfectiousnessBonusFlag, 26)                                                      \
+    X(apeColonyBonusPoints, apeColonyBonusPoints, 27)                                                                  \
+    X(labDestroyDnaFlag, labDestroyDnaFlag, 28)                                                                        \
+    X(reducedLabResearchFlag, reducedLabResearchFlag, 29)                                                              \
+    X(vampHealthIncrease, vampHealthIncrease, 30)                                                                      \
+    X(vampLabFortDnaBonus, vampLabFortDnaBonus, 31)                                                                    \
+    X(vampRageCostZero, vampRageCostZero, 32)                                                                          \
+    X(vampBloodRageCasulatiesIncreased, vampBloodRageCasulatiesIncreased, 33)                                          \
+    X(vampBloodRageBonusDna, vampBloodRageBonusDna, 34)                                                                \
+    X(vampBatRangeBonus, vampBatRangeBonus, 35)                                                                        \
+    X(vampFlightCostsZero, vampFlightCostsZero, 36)                                                                    \
+    X(vampMoreHealthFasterFlight, vampMoreHealthFasterFlight, 37)                                                      \
+    X(vampFlyFasterLoseHealth, vampFlyFasterLoseHealth, 38)                                                            \
+    X(vampAutomaticBloodRage, vampAutomaticBloodRage, 39)                                                              \
+    X(vampHealingBonus, vampHealingBonus, 40)                                                                          \
+    X(vampLairDefenseBonus, vampLairDefenseBonus, 41)                                                                  \
+    X(vampActivityLairCountryBonus, vampActivityLairCountryBonus, 42)                                                  \
+    X(vampLairDnaQuicker, vampLairDnaQuicker, 43)
+#define QM_START(property, bonus, value) d.property(100);
+#define QM_BONUS(property, bonus, value) gene->bonus = value;
+#define QM_EXPECT(property, bonus, value) EXPECT_EQ(d.property(), 100 + value) << #property;
+#define QM_UNCHANGED(property, bonus, value) EXPECT_EQ(d.property(), 100) << #property;
+    QM_GENE_REALS(QM_START)
+    QM_GENE_COUNTS(QM_START)
+    d.symptomDevolveCost(100);
+    d.abilityDevolveCost(100);
+    d.transmissionDevolveCost(100);
+    d.symptomDevolveCostIncrease(5);
+    d.abilityDevolveCostIncrease(5);
+    d.transmissionDevolveCostIncrease(5);
+    d.randomNexusFlag = 100;
+    d.evolveCostMultiplier = 1.0f;
+
+    // A gene without bonuses or flags changes nothing, and takes no flag away.
+    d.bubbleAutopress(true);
+    d.transmissionRandomMutations(true);
+    d.symptomCostIncrease(true);
+    d.ApplyGene(std::make_shared<Gene>());
+    QM_GENE_REALS(QM_UNCHANGED)
+    QM_GENE_COUNTS(QM_UNCHANGED)
+    EXPECT_EQ(d.symptomDevolveCostIncrease(), 5);
+    EXPECT_TRUE(d.bubbleAutopress());
+    EXPECT_TRUE(d.transmissionRandomMutations());
+    EXPECT_TRUE(d.symptomCostIncrease());
+    d.bubbleAutopress(false);
+    d.transmissionRandomMutations(false);
+
+    auto gene = std::make_shared<Gene>();
+    QM_GENE_REALS(QM_BONUS)
+    QM_GENE_COUNTS(QM_BONUS)
+    gene->devolveDnaAdd = 3;
+    gene->randomNexusFlag = 44;
+    gene->bubbleAutopress = gene->closedBordersSpreadEnhance = gene->nexusBonus = gene->blueBubbleBonusDna = true;
+    gene->sCostIncrease = gene->tCostIncrease = gene->aCostIncrease = true;
+    gene->tRandomMutations = gene->aRandomMutations = gene->hotDecayFlagModifier = gene->devolveStopIncrease = true;
+    gene->evolveCostMultiplier = 2.0f; // not the base's to apply
+    d.transmissionCostIncrease(true);
+    d.abilityCostIncrease(true);
+    d.ApplyGene(gene);
+
+    QM_GENE_REALS(QM_EXPECT)
+    QM_GENE_COUNTS(QM_EXPECT)
+    EXPECT_EQ(d.symptomDevolveCost(), 97);
+    EXPECT_EQ(d.abilityDevolveCost(), 97);
+    EXPECT_EQ(d.transmissionDevolveCost(), 97);
+    EXPECT_EQ(d.symptomDevolveCostIncrease(), 0);
+    EXPECT_EQ(d.abilityDevolveCostIncrease(), 0);
+    EXPECT_EQ(d.transmissionDevolveCostIncrease(), 0);
+    EXPECT_EQ(d.randomNexusFlag, 144);
+    EXPECT_TRUE(d.bubbleAutopress() && d.closedBordersSpreadEnhance() && d.nexusBonus() && d.blueBubbleBonusDNA());
+    EXPECT_FALSE(d.symptomCostIncrease() || d.transmissionCostIncrease() || d.abilityCostIncrease());
+    EXPECT_TRUE(d.transmissionRandomMutations() && d.abilityRandomMutations() && d.hotDecayFlag());
+    EXPECT_EQ(d.evolveCostMultiplier, 1.0f);
+    ASSERT_EQ(d.genes.size(), 2);
+    EXPECT_EQ(d.genes[1], gene);
+#undef QM_START
+#undef QM_BONUS
+#undef QM_EXPECT
+#undef QM_UNCHANGED
+#undef QM_GENE_COUNTS
+#undef QM_GENE_REALS
 }
 
 TEST(Disease, RandomPicksDrawOverTheCandidatesInOrder) {
