@@ -192,5 +192,3 @@ TEST_F(Menus, TheSaveConfirmationAddsTheLastWarning) {
     EXPECT_TRUE(app->stage.Find("Your scenario has been saved.\n\nWarning: The icon could not be copied."));
 }
 } // namespace
-
-#include "MenusTest.moc"
