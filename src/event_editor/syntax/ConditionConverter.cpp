@@ -174,6 +174,10 @@ EventNode ConditionConverter::TreeFromAlternative(const ParameterCondition& cond
                 return triggers ? std::move(*triggers) : Preserve(condition);
             }
         }
+    } else if (condition.combinationOperation == ECombinationOp::AND) {
+        // A trigger that names nothing, as files may hold: the author fills it in.
+        if (auto triggers = TreeFromTriggers(condition))
+            return std::move(*triggers);
     }
     if (IsBlank(condition))
         return EventNode::Null().From(condition);
@@ -284,12 +288,13 @@ ParameterCondition ConditionConverter::TriggersFromTree(const EventNode& trigger
 
 std::optional<EventNode> ConditionConverter::TreeFromTriggers(const ParameterCondition& condition) {
     if (condition.combinationOperation != ECombinationOp::AND || HasArguments(condition) || condition.fieldName ||
-        condition.val || MapsOverDiseases(condition) || !HasSubconditions(condition))
+        condition.val || MapsOverDiseases(condition))
         return std::nullopt;
-    const bool events = condition.parameterConditions->front().eventTrigger() != nullptr;
+    // An empty list names no kind; it reads as events.
+    const bool events = !HasSubconditions(condition) || condition.parameterConditions->front().eventTrigger();
     EventNode tree = BlankTriggers(events ? QStringLiteral("event") : QStringLiteral("tech"));
     bool untriggeredSeen = false;
-    for (const auto& child : *condition.parameterConditions) {
+    for (const auto& child : condition.parameterConditions.value_or(std::vector<ParameterCondition>{})) {
         // Each entry is exactly one trigger of the list's kind and nothing else.
         if (!child.arguments || child.arguments->size() != 1 || HasSubconditions(child) || child.fieldName ||
             child.val || child.target != EReflectionTarget::SELF || child.comparison != EComparison::NONE ||

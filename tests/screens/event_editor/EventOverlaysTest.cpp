@@ -190,6 +190,64 @@ TEST_F(EventOverlays, AnIdThatNamesNothingShowsAsItselfAndCanBeDeselected) {
     EXPECT_FALSE(nested[1].eventTrigger()->triggered);
 }
 
+// A trigger that names nothing would hold always and say nothing: OK waits until it names something, and such a
+// condition read from a file opens as a trigger to fill in.
+TEST_F(EventOverlays, ATriggerOffersOkOnlyWhileItNamesSomething) {
+    OpenEvent(0);
+    ShowSection("UI_Event_Global_Conditions");
+    Tap(QStringLiteral("ClickAdd"));
+    Tap(Text("UI_Event_Set_Event_Trigger"));
+    auto* triggers = qobject_cast<TriggersOverlay*>(Top());
+    ASSERT_TRUE(triggers);
+    auto offered = [&] { return app->stage.Find(QStringLiteral("ClickedApply"))->isEnabled(); };
+    EXPECT_FALSE(offered());
+    Tap(QStringLiteral("ClickedApply"));
+    EXPECT_EQ(Top(), triggers) << "an OK that is not offered does nothing";
+    Tap(QStringLiteral("ClickOpenTriggeredList"));
+    Tap(QStringLiteral("Storm"));
+    Tap(QStringLiteral("Storm"));
+    Tap(QStringLiteral("ClickClose"));
+    EXPECT_FALSE(offered()) << "picked and unpicked again";
+    Tap(QStringLiteral("ClickOpenUntriggeredList"));
+    Tap(QStringLiteral("Storm"));
+    Tap(QStringLiteral("ClickClose"));
+    EXPECT_TRUE(offered());
+    Tap(QStringLiteral("ClickedClose"));
+    EXPECT_EQ(Editor()->Rows().size(), 0);
+
+    // What OK used to write for an empty trigger.
+    Tap(QStringLiteral("ClickBack"));
+    QString xml = QString::fromUtf8(eventsXml);
+    xml.replace(QStringLiteral(R"(Name="Harvest" Editable="EDITABLE" Scenarios="ALL" Limit="0" />)"),
+                QStringLiteral(R"(Name="Harvest" Editable="EDITABLE" Scenarios="ALL" Limit="0">
+      <DiseaseCondition>
+        <Conditions>
+          <Cond CombineOp="AND" MapOp="SELF" SumOp="SELF" />
+        </Conditions>
+      </DiseaseCondition>
+    </GameEvent>)"));
+    scenario->eventsLab->Import(xml);
+    const QByteArray read = Record(0);
+    OpenEvent(0);
+    ShowSection("UI_Event_Global_Conditions");
+    EXPECT_EQ(Summaries(), QStringList{Text("UI_Event_Summary_No_Events")});
+    Tap(QStringLiteral("ClickBack"));
+    EXPECT_EQ(Record(0), read) << "opened and left alone, it stays as it was read";
+    OpenEvent(0);
+    ShowSection("UI_Event_Global_Conditions");
+    Tap(QStringLiteral("1."));
+    Tap(QStringLiteral("ClickEdit"));
+    ASSERT_TRUE(qobject_cast<TriggersOverlay*>(Top())) << TopName().toStdString();
+    EXPECT_FALSE(offered());
+    Tap(QStringLiteral("ClickOpenTriggeredList"));
+    Tap(QStringLiteral("Riots"));
+    Tap(QStringLiteral("ClickClose"));
+    Tap(QStringLiteral("ClickedApply"));
+    ASSERT_TRUE(Editor());
+    EXPECT_EQ(Summaries(), QStringList{Text("UI_Event_Summary_Fired").replace(u"{0}"_qs, u"Riots"_qs)});
+    EXPECT_TRUE(Record(0).contains(R"(<EventVal isTriggered="true" event="Riots" />)")) << Record(0).toStdString();
+}
+
 // Triggers name events by their names, so two new events must not share one.
 TEST_F(EventOverlays, NewEventsTakeNamesOfTheirOwn) {
     Tap(QStringLiteral("ClickAddNewEvent"));
