@@ -6,6 +6,7 @@
 #include "document/labs/ScenarioData.h"
 #include "document/labs/Tech.h"
 #include "document/labs/WorldLab.h"
+#include "document/properties/Game.h"
 #include "document/properties/IconProperty.h"
 #include "document/properties/ListProperties.h"
 #include "document/properties/ValueProperties.h"
@@ -24,7 +25,8 @@
 namespace {
 using EventCore = UIScenarioEditor_EventCore_Window;
 
-// Three events in title order; the second waits for an event that the author has since deleted.
+// Three events in title order; the second waits for an event that the author has since deleted, the third names
+// its disease types out of their order of values.
 const char* const eventsXml =
     R"xml(<Data xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:xsd="http://www.w3.org/2001/XMLSchema">
   <GameEvents>
@@ -43,7 +45,12 @@ const char* const eventsXml =
         </Conditions>
       </DiseaseCondition>
     </GameEvent>
-    <GameEvent Tutorial="false" Debug="false" RecentEventCounter="0" ResetRecentEventCounter="true" Name="Storm" Editable="EDITABLE" Scenarios="ALL" Limit="0" />
+    <GameEvent Tutorial="false" Debug="false" RecentEventCounter="0" ResetRecentEventCounter="true" Name="Storm" Editable="EDITABLE" Scenarios="ALL" Limit="0">
+      <TypeCondition>
+        <Type>VIRUS</Type>
+        <Type>BACTERIA</Type>
+      </TypeCondition>
+    </GameEvent>
   </GameEvents>
 </Data>)xml";
 
@@ -246,6 +253,19 @@ TEST_F(EventOverlays, ATriggerOffersOkOnlyWhileItNamesSomething) {
     ASSERT_TRUE(Editor());
     EXPECT_EQ(Summaries(), QStringList{Text("UI_Event_Summary_Fired").replace(u"{0}"_qs, u"Riots"_qs)});
     EXPECT_TRUE(Record(0).contains(R"(<EventVal isTriggered="true" event="Riots" />)")) << Record(0).toStdString();
+}
+
+TEST_F(EventOverlays, AnEventsDiseaseTypesKeepTheOrderTheyWereReadIn) {
+    auto name = [](DiseaseType type) { return CLocalisationManager::GetText(Game::GetDiseaseName(type)); };
+    OpenEvent(2);
+    ShowSection("UI_Event_Advanced_Title");
+    Tap(name(DiseaseType::VIRUS) + u", " + name(DiseaseType::BACTERIA)); // the line shown opens the chooser
+    Tap(name(DiseaseType::FUNGUS));
+    Tap(QStringLiteral("ClickConfirm"));
+    ASSERT_TRUE(Editor());
+    const QByteArray written = Record(2);
+    EXPECT_TRUE(written.contains("<Type>VIRUS</Type>\n    <Type>BACTERIA</Type>\n    <Type>FUNGUS</Type>"))
+        << written.toStdString();
 }
 
 // Triggers name events by their names, so two new events must not share one.
