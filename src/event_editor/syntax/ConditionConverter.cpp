@@ -35,8 +35,8 @@ bool Flag(const QString& text) {
     return text.compare(u"true", Qt::CaseInsensitive) == 0 || text == u"1";
 }
 
-EventNode Preserve(const ParameterCondition& condition) {
-    return EventNode::Preserved(recordtext::Condition(condition), condition);
+EventNode Preserve(const ParameterCondition& condition, const SyntaxContext& context) {
+    return EventNode::Preserved(recordtext::Condition(condition, context), condition);
 }
 
 // The members of a global condition that its list does not show.
@@ -145,7 +145,7 @@ EventNode ConditionConverter::TreeFromGroup(const ParameterCondition& condition,
     if (condition.combinationOperation == ECombinationOp::OR) {
         // An OR that carries anything besides its alternatives cannot be shown as a group.
         if (HasArguments(condition) || condition.fieldName || condition.val || MapsOverDiseases(condition))
-            return Preserve(condition);
+            return Preserve(condition, context);
         for (const auto& alternative : condition.parameterConditions.value_or(std::vector<ParameterCondition>{}))
             group.Children.push_back(TreeFromAlternative(alternative, context));
     } else {
@@ -171,7 +171,7 @@ EventNode ConditionConverter::TreeFromAlternative(const ParameterCondition& cond
         for (const auto& child : *condition.parameterConditions) {
             if (child.eventTrigger() || child.techTrigger()) {
                 auto triggers = TreeFromTriggers(condition);
-                return triggers ? std::move(*triggers) : Preserve(condition);
+                return triggers ? std::move(*triggers) : Preserve(condition, context);
             }
         }
     } else if (condition.combinationOperation == ECombinationOp::AND) {
@@ -183,9 +183,9 @@ EventNode ConditionConverter::TreeFromAlternative(const ParameterCondition& cond
         return EventNode::Null().From(condition);
     // A comparison over the world's diseases would read as one about this disease alone.
     if (MapsOverDiseases(condition))
-        return Preserve(condition);
+        return Preserve(condition, context);
     auto comparison = TreeFromComparison(condition, context);
-    return comparison ? std::move(*comparison) : Preserve(condition);
+    return comparison ? std::move(*comparison) : Preserve(condition, context);
 }
 
 ParameterCondition ConditionConverter::ComparisonFromTree(const EventNode& comparison, const SyntaxContext& context) {
