@@ -140,6 +140,14 @@ void ScenarioTranslationsData::SetImportedData(const QString& language, const QS
         scenario->SetDirty();
 }
 
+void ScenarioTranslationsData::KeepImported(const QString& language) {
+    if (!CLocalisationManager::LanguageExists(language))
+        return;
+    const auto pairs = CLocalisationManager::GetImportedLanguagePairs(language);
+    SetImportedData(language,
+                    pairs ? CLocalisationManager::LanguagePairsToData(language, &*pairs, nullptr).value_or("") : "");
+}
+
 bool ScenarioTranslationsData::IsLocked() const {
     return scenario && scenario->scenarioData && !scenario->scenarioData->masterLanguage->value.isEmpty();
 }

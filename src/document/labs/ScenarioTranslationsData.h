@@ -28,6 +28,8 @@ public:
     QString ImportedData(const QString& language) const;
     /// Replaces the file text of a language that the author translated and brought back.
     void SetImportedData(const QString& language, const QString& data);
+    /// Holds the translation of a language that the catalogue has just imported, so that every save writes it.
+    void KeepImported(const QString& language);
     bool IsLocked() const;
     void SetDefaultLanguage(const QString& masterLanguage);
     void EnableLanguage(const QString& language);

@@ -331,6 +331,33 @@ TEST_F(ScenarioLife, ATranslationPutIntoAScenarioNotBeingEditedReplacesItsEarlie
     }
 }
 
+TEST_F(ScenarioLife, ATranslationPutIntoTheScenarioBeingEditedIsWrittenByItsNextSave) {
+    testenv::ExpectWarning(QStringLiteral("In-built texture not found"));
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    RunAll(driver, {"tap ClickCreate", "tap ClickCreateNew", "window UIScenarioEditor_Home_Window"});
+    auto scenario = Quillmere::instance->CurrentScenario();
+    ASSERT_TRUE(scenario->SetFilename(QStringLiteral("Tongues"), true));
+    ASSERT_TRUE(User::me().SaveScenario(scenario).ok);
+    const QString picked = testenv::FreshFolder(QStringLiteral("picked")) + QStringLiteral("/picked.txt");
+    ASSERT_TRUE(files::WriteDurably(picked, "\"ui_a\" = \"Eins\";"));
+    auto params = std::make_shared<ImportLanguageFileScenarioWindowParams>();
+    params->language = QStringLiteral("German");
+    params->filePath = picked;
+    driver.stage.Manager().OpenWindowOverlayByName(QStringLiteral("ImportLanguageFileScenarioWindow"), params);
+    ASSERT_TRUE(driver.stage.Settle());
+    RunAll(driver, {"window ImportLanguageFileScenarioWindow", "tap Tongues", "tap ClickImport",
+                    "window AccountAlertWindow", "see The translation has been imported.", "tap ClickClose"});
+    ASSERT_EQ(Quillmere::instance->CurrentScenario(), scenario);
+    ASSERT_TRUE(User::me().SaveScenario(scenario).ok);
+    const auto saved = files::Read(scenario->GetMyStoragePath() + QStringLiteral("de.txt"));
+    ASSERT_TRUE(saved) << "the save rewrites the folder, and keeps the translation";
+    EXPECT_EQ(CLocalisationManager::LanguageDataToPairs(QStringLiteral("saved"), QString::fromUtf8(*saved))
+                  .Value(QStringLiteral("ui_a")),
+              QStringLiteral("Eins"));
+    QDir(CustomScenario::GetScenarioLocalStoragePath() + CustomScenario::AUTOSAVE_FILENAME).removeRecursively();
+}
+
 TEST_F(ScenarioLife, AnArchiveOpenedFromOutsideJoinsTheLibraryOrChangesNothing) {
     testenv::ExpectWarning(QStringLiteral("Not imported"));
     testenv::ExpectWarning(QStringLiteral("not a readable archive"));
