@@ -133,6 +133,17 @@ void RunAll(Driver& driver, std::initializer_list<const char*> lines) {
         ASSERT_TRUE(driver.Run(QString::fromUtf8(line), out)) << line << ": " << driver.error.toStdString();
 }
 
+// A German translation file picked outside the app, put into the scenario Tongues through the list of scenarios.
+void PutTranslation(Driver& driver, const QString& picked) {
+    auto params = std::make_shared<ImportLanguageFileScenarioWindowParams>();
+    params->language = QStringLiteral("German");
+    params->filePath = picked;
+    driver.stage.Manager().OpenWindowOverlayByName(QStringLiteral("ImportLanguageFileScenarioWindow"), params);
+    ASSERT_TRUE(driver.stage.Settle());
+    RunAll(driver, {"window ImportLanguageFileScenarioWindow", "tap Tongues", "tap ClickImport",
+                    "window AccountAlertWindow", "see The translation has been imported.", "tap ClickClose"});
+}
+
 TEST_F(ScenarioLife, SaveAsKeepsTheEditAcrossARestartAndReturnsToTheSameScreen) {
     testenv::ExpectWarning(QStringLiteral("In-built texture not found")); // until the built-in icons are there
     {
@@ -318,13 +329,7 @@ TEST_F(ScenarioLife, ATranslationPutIntoAScenarioNotBeingEditedReplacesItsEarlie
     for (const QByteArray& bytes : {QByteArray("\"ui_a\" = \"Eins\";"), QByteArray("\"ui_a\" = \"Zwei\";")}) {
         const QString picked = outside + QStringLiteral("/picked.txt");
         ASSERT_TRUE(files::WriteDurably(picked, bytes));
-        auto params = std::make_shared<ImportLanguageFileScenarioWindowParams>();
-        params->language = QStringLiteral("German");
-        params->filePath = picked;
-        driver.stage.Manager().OpenWindowOverlayByName(QStringLiteral("ImportLanguageFileScenarioWindow"), params);
-        ASSERT_TRUE(driver.stage.Settle());
-        RunAll(driver, {"window ImportLanguageFileScenarioWindow", "tap Tongues", "tap ClickImport",
-                        "window AccountAlertWindow", "see The translation has been imported.", "tap ClickClose"});
+        ASSERT_NO_FATAL_FAILURE(PutTranslation(driver, picked));
         EXPECT_EQ(files::Read(target), bytes) << "copied byte for byte over the earlier file";
         ASSERT_TRUE(driver.stage.Settle());
         EXPECT_NE(driver.stage.Top()->ClassName(), QStringLiteral("ImportLanguageFileScenarioWindow"));
@@ -341,13 +346,7 @@ TEST_F(ScenarioLife, ATranslationPutIntoTheScenarioBeingEditedIsWrittenByItsNext
     ASSERT_TRUE(User::me().SaveScenario(scenario).ok);
     const QString picked = testenv::FreshFolder(QStringLiteral("picked")) + QStringLiteral("/picked.txt");
     ASSERT_TRUE(files::WriteDurably(picked, "\"ui_a\" = \"Eins\";"));
-    auto params = std::make_shared<ImportLanguageFileScenarioWindowParams>();
-    params->language = QStringLiteral("German");
-    params->filePath = picked;
-    driver.stage.Manager().OpenWindowOverlayByName(QStringLiteral("ImportLanguageFileScenarioWindow"), params);
-    ASSERT_TRUE(driver.stage.Settle());
-    RunAll(driver, {"window ImportLanguageFileScenarioWindow", "tap Tongues", "tap ClickImport",
-                    "window AccountAlertWindow", "see The translation has been imported.", "tap ClickClose"});
+    ASSERT_NO_FATAL_FAILURE(PutTranslation(driver, picked));
     ASSERT_EQ(Quillmere::instance->CurrentScenario(), scenario);
     ASSERT_TRUE(User::me().SaveScenario(scenario).ok);
     const auto saved = files::Read(scenario->GetMyStoragePath() + QStringLiteral("de.txt"));
