@@ -82,7 +82,7 @@ QString EventSummary::Triggers(const EventNode& node) const {
         if (const EventNode* list = node.Find(QString::fromUtf8(label)))
             for (const EventNode& entry : list->Children) {
                 const QString id = entry.Data.value_or(QString());
-                const QString shown = title ? title(kind, id) : QString();
+                const QString shown = context.TriggerTitle(kind, id);
                 names << (shown.isEmpty() ? id : shown);
             }
         return names.join(QStringLiteral(", "));
