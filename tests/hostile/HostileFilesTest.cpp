@@ -330,6 +330,11 @@ struct Hostile : testing::Test {
         // A family with active abilities, so that aa.txt is written too.
         scenario->SetDiseaseType(DiseaseType::GREVIK);
         scenario->translationsData->EnableLanguage(QStringLiteral("German"));
+        LanguagePairs german;
+        german.Set(QStringLiteral("Hostile sample"), QStringLiteral("Feindliches Beispiel"));
+        scenario->translationsData->SetImportedData(
+            QStringLiteral("German"),
+            *CLocalisationManager::LanguagePairsToData(QStringLiteral("German"), &german, nullptr));
         ASSERT_TRUE(scenario->Save().ok);
         sample = scenario->GetMyStoragePath();
         ASSERT_TRUE(WriteFile(sample + u"events.txt", everyElementXml));

@@ -106,7 +106,6 @@ void CustomEventData::SetEvent(GameEvent read) {
     recentEventCounter->value = float(event.recentEventCounter);
     timesEventCanTrigger->value = float(event.limit);
     availableDiseases->values = event.typeCondition->types;
-    std::sort(availableDiseases->values.begin(), availableDiseases->values.end());
     advancedEditing->value = event.advancedEvent || NeedsAdvancedEditing(event);
 }
 

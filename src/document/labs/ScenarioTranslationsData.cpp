@@ -78,9 +78,11 @@ void ScenarioTranslationsData::Import(const QString& folder) {
 std::map<QString, QString> ScenarioTranslationsData::CustomExport() const {
     std::map<QString, QString> out;
     for (const auto& [language, data] : importedLanguages) {
+        if (!data)
+            continue;
         const QString name = CLocalisationManager::GetLanguageCode(language) + QStringLiteral(".txt");
         if (files::IsPlainFileName(name))
-            out[name] = data;
+            out[name] = *data;
     }
     return out;
 }
@@ -94,15 +96,19 @@ std::unique_ptr<ScenarioTranslationsData> ScenarioTranslationsData::Clone(Custom
 }
 
 void ScenarioTranslationsData::AddLanguage(const QString& language, const QString& data) {
+    Hold(language, data);
+}
+
+void ScenarioTranslationsData::Hold(const QString& language, std::optional<QString> data) {
     if (HasImportedLanguage(language))
         return;
-    importedLanguages.append({language, data});
+    importedLanguages.append({language, std::move(data)});
     languageTagList->values.append(language);
 }
 
 bool ScenarioTranslationsData::HasImportedLanguage(const QString& language) const {
     for (const auto& entry : importedLanguages)
-        if (entry.first == language)
+        if (entry.language == language)
             return true;
     return false;
 }
@@ -110,21 +116,21 @@ bool ScenarioTranslationsData::HasImportedLanguage(const QString& language) cons
 QStringList ScenarioTranslationsData::GetImportedLanguages() const {
     QStringList names;
     for (const auto& entry : importedLanguages)
-        names.append(entry.first);
+        names.append(entry.language);
     return names;
 }
 
 QString ScenarioTranslationsData::ImportedData(const QString& language) const {
     for (const auto& entry : importedLanguages)
-        if (entry.first == language)
-            return entry.second;
+        if (entry.language == language)
+            return entry.data.value_or(QString());
     return {};
 }
 
 void ScenarioTranslationsData::SetImportedData(const QString& language, const QString& data) {
     for (auto& entry : importedLanguages)
-        if (entry.first == language) {
-            entry.second = data;
+        if (entry.language == language) {
+            entry.data = data;
             if (scenario)
                 scenario->SetDirty();
             return;
@@ -132,6 +138,14 @@ void ScenarioTranslationsData::SetImportedData(const QString& language, const QS
     AddLanguage(language, data);
     if (scenario)
         scenario->SetDirty();
+}
+
+void ScenarioTranslationsData::KeepImported(const QString& language) {
+    if (!CLocalisationManager::LanguageExists(language))
+        return;
+    const auto pairs = CLocalisationManager::GetImportedLanguagePairs(language);
+    SetImportedData(language,
+                    pairs ? CLocalisationManager::LanguagePairsToData(language, &*pairs, nullptr).value_or("") : "");
 }
 
 bool ScenarioTranslationsData::IsLocked() const {
@@ -155,8 +169,8 @@ void ScenarioTranslationsData::SetDefaultLanguage(const QString& masterLanguage)
 void ScenarioTranslationsData::EnableLanguage(const QString& language) {
     if (!scenario)
         return;
-    const LanguagePairs pairs = scenario->GetCustomLanguagePairs(true);
-    AddLanguage(language, CLocalisationManager::LanguagePairsToData(language, &pairs, nullptr).value_or(""));
+    // The translator gets the file; the scenario gets a translation only when one comes back.
+    Hold(language, std::nullopt);
     scenario->SetDirty();
     ExportLanguageFile(language);
 }

@@ -9,14 +9,15 @@
 #include "shell/text/LanguagePairs.h"
 
 /// The translations of a scenario: its main language, the further languages enabled, and their language files,
-/// held in memory as they were read or made and written back by every save.
+/// held in memory as they were read or made and written back by every save. An enabled language has a file only
+/// once a translation of it was imported: until then the scenario holds nothing that could pass for one.
 class ScenarioTranslationsData : public Lab {
 public:
     void Init(CustomScenario* owner) override;
     /// Reads the language files of a scenario folder and the language tags of the metadata.
     void Import(const QString& folder) override;
     QString Export() override { return {}; }
-    /// The language files as file name and text, from what this lab holds.
+    /// The language files as file name and text: the main language's and those imported.
     std::map<QString, QString> CustomExport() const;
     std::unique_ptr<ScenarioTranslationsData> Clone(CustomScenario* newScenario);
 
@@ -27,6 +28,8 @@ public:
     QString ImportedData(const QString& language) const;
     /// Replaces the file text of a language that the author translated and brought back.
     void SetImportedData(const QString& language, const QString& data);
+    /// Holds the translation of a language that the catalogue has just imported, so that every save writes it.
+    void KeepImported(const QString& language);
     bool IsLocked() const;
     void SetDefaultLanguage(const QString& masterLanguage);
     void EnableLanguage(const QString& language);
@@ -48,5 +51,12 @@ public:
 private:
     Multicast<> onMainLanguageSet;
     Multicast<> onLanguageExported;
-    QList<QPair<QString, QString>> importedLanguages;
+    struct HeldLanguage {
+        QString language;
+        /// The language file's text; none while nothing of an enabled language has been imported.
+        std::optional<QString> data;
+    };
+    QList<HeldLanguage> importedLanguages;
+
+    void Hold(const QString& language, std::optional<QString> data);
 };

@@ -107,12 +107,8 @@ void UIScenarioEditor_Comp_LanguageEntry::OnProcessTranslationFile(const QString
     // The store of translations changes only when the file held pairs and its copy was written; the scenario
     // then holds the same text, so that the next save writes the translation again.
     const bool imported = target && CLocalisationManager::ImportCustomLanguageFile(language, *target, filePath);
-    if (imported) {
-        const auto pairs = CLocalisationManager::GetImportedLanguagePairs(language);
-        scenario->translationsData->SetImportedData(
-            language,
-            pairs ? CLocalisationManager::LanguagePairsToData(language, &*pairs, nullptr).value_or("") : QString());
-    }
+    if (imported)
+        scenario->translationsData->KeepImported(language);
     ShowMessage(imported ? CLocalisationManager::GetText(QStringLiteral("UI_Import_Successful"))
                          : QStringLiteral("Couldn't import text"));
 }

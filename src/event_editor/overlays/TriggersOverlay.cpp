@@ -1,11 +1,8 @@
 #include "event_editor/overlays/TriggersOverlay.h"
 
 #include "document/CustomScenario.h"
-#include "document/labs/DiseaseLab.h"
-#include "document/labs/EventsLab.h"
-#include "document/labs/Tech.h"
-#include "document/properties/ValueProperties.h"
 #include "event_editor/overlays/EventPickers.h"
+#include "event_editor/windows/EventCatalogueContext.h"
 #include "shell/Quillmere.h"
 #include "shell/text/CLocalisationManager.h"
 #include "shell/windows/WindowManager.h"
@@ -26,14 +23,7 @@ void TriggersOverlay::SetSyntaxTree(const EventNode& tree) {
 
 QString TriggersOverlay::Title(const QString& kind, const QString& id) {
     const auto scenario = Quillmere::instance ? Quillmere::instance->CurrentScenario() : nullptr;
-    if (!scenario)
-        return {};
-    if (kind == u"tech") {
-        const Tech* tech = DiseaseLab::GetTechById(scenario->diseaseLab.get(), id);
-        return tech ? CLocalisationManager::GetText(tech->title->value, true) : QString();
-    }
-    const CustomEventData* event = scenario->eventsLab ? scenario->eventsLab->FindEventById(id) : nullptr;
-    return event ? event->title->value : QString();
+    return EventCatalogueContext::TriggerTitleIn(scenario.get(), kind, id);
 }
 
 void TriggersOverlay::SetTriggers(bool isTriggered, const QStringList& ids) {

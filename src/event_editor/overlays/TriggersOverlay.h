@@ -14,6 +14,8 @@ class TriggersOverlay : public HandleEditorOverlay {
 public:
     EventNode SyntaxTree() const override { return list.SyntaxTree(); }
     void SetSyntaxTree(const EventNode& tree) override;
+    /// A trigger that names nothing would hold always and say nothing of what it waits for.
+    bool CanApply() const override { return !list.Ids(true).isEmpty() || !list.Ids(false).isEmpty(); }
 
     Q_INVOKABLE void ClickOpenTriggeredList() { OpenList(true); }
     Q_INVOKABLE void ClickOpenUntriggeredList() { OpenList(false); }

@@ -3,7 +3,6 @@
 #include "document/properties/LabSubSection.h"
 #include "editor/pages/CompactMenuButton.h"
 #include "editor/pools/UIScenarioEditor_CacheManager.h"
-#include "event_editor/overlays/TriggersOverlay.h"
 #include "platform/QmlType.h"
 #include "shell/Quillmere.h"
 
@@ -26,7 +25,7 @@ const std::vector<LabSubSection>& Sections() {
 
 UIScenarioEditor_Event_Outcome_Condition_Window::UIScenarioEditor_Event_Outcome_Condition_Window(QQuickItem* parent)
     : TypedWindow(parent), context(Quillmere::instance ? Quillmere::instance->CurrentScenario() : nullptr),
-      editor(context, &TriggersOverlay::Title) {
+      editor(context) {
     titleTypeTag = QStringLiteral("UI_Event_Outcome_Condition_Title");
     instance = this;
     for (ConditionPanel* panel : {&global, &local}) {

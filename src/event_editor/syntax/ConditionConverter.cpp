@@ -35,8 +35,8 @@ bool Flag(const QString& text) {
     return text.compare(u"true", Qt::CaseInsensitive) == 0 || text == u"1";
 }
 
-EventNode Preserve(const ParameterCondition& condition) {
-    return EventNode::Preserved(recordtext::Condition(condition), condition);
+EventNode Preserve(const ParameterCondition& condition, const SyntaxContext& context) {
+    return EventNode::Preserved(recordtext::Condition(condition, context), condition);
 }
 
 // The members of a global condition that its list does not show.
@@ -145,7 +145,7 @@ EventNode ConditionConverter::TreeFromGroup(const ParameterCondition& condition,
     if (condition.combinationOperation == ECombinationOp::OR) {
         // An OR that carries anything besides its alternatives cannot be shown as a group.
         if (HasArguments(condition) || condition.fieldName || condition.val || MapsOverDiseases(condition))
-            return Preserve(condition);
+            return Preserve(condition, context);
         for (const auto& alternative : condition.parameterConditions.value_or(std::vector<ParameterCondition>{}))
             group.Children.push_back(TreeFromAlternative(alternative, context));
     } else {
@@ -171,17 +171,21 @@ EventNode ConditionConverter::TreeFromAlternative(const ParameterCondition& cond
         for (const auto& child : *condition.parameterConditions) {
             if (child.eventTrigger() || child.techTrigger()) {
                 auto triggers = TreeFromTriggers(condition);
-                return triggers ? std::move(*triggers) : Preserve(condition);
+                return triggers ? std::move(*triggers) : Preserve(condition, context);
             }
         }
+    } else if (condition.combinationOperation == ECombinationOp::AND) {
+        // A trigger that names nothing, as files may hold: the author fills it in.
+        if (auto triggers = TreeFromTriggers(condition))
+            return std::move(*triggers);
     }
     if (IsBlank(condition))
         return EventNode::Null().From(condition);
     // A comparison over the world's diseases would read as one about this disease alone.
     if (MapsOverDiseases(condition))
-        return Preserve(condition);
+        return Preserve(condition, context);
     auto comparison = TreeFromComparison(condition, context);
-    return comparison ? std::move(*comparison) : Preserve(condition);
+    return comparison ? std::move(*comparison) : Preserve(condition, context);
 }
 
 ParameterCondition ConditionConverter::ComparisonFromTree(const EventNode& comparison, const SyntaxContext& context) {
@@ -284,12 +288,13 @@ ParameterCondition ConditionConverter::TriggersFromTree(const EventNode& trigger
 
 std::optional<EventNode> ConditionConverter::TreeFromTriggers(const ParameterCondition& condition) {
     if (condition.combinationOperation != ECombinationOp::AND || HasArguments(condition) || condition.fieldName ||
-        condition.val || MapsOverDiseases(condition) || !HasSubconditions(condition))
+        condition.val || MapsOverDiseases(condition))
         return std::nullopt;
-    const bool events = condition.parameterConditions->front().eventTrigger() != nullptr;
+    // An empty list names no kind; it reads as events.
+    const bool events = !HasSubconditions(condition) || condition.parameterConditions->front().eventTrigger();
     EventNode tree = BlankTriggers(events ? QStringLiteral("event") : QStringLiteral("tech"));
     bool untriggeredSeen = false;
-    for (const auto& child : *condition.parameterConditions) {
+    for (const auto& child : condition.parameterConditions.value_or(std::vector<ParameterCondition>{})) {
         // Each entry is exactly one trigger of the list's kind and nothing else.
         if (!child.arguments || child.arguments->size() != 1 || HasSubconditions(child) || child.fieldName ||
             child.val || child.target != EReflectionTarget::SELF || child.comparison != EComparison::NONE ||

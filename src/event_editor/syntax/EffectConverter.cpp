@@ -89,12 +89,12 @@ EventNode EffectConverter::TreeFromAssignment(const ParameterEffect& effect, con
     if (!hasField && !hasParameters && !HasHiddenParts(effect) && !effect.val)
         return EventNode::Null().From(effect);
     if (!hasField || HasHiddenParts(effect) || (hasParameters && effect.parameters->size() > 1))
-        return EventNode::Preserved(recordtext::Effect(effect), effect);
+        return EventNode::Preserved(recordtext::Effect(effect, context), effect);
     EventNode value;
     if (hasParameters) {
         auto expression = ExpressionConverter::TreeFromXML(effect.parameters->front(), context);
         if (!expression)
-            return EventNode::Preserved(recordtext::Effect(effect), effect);
+            return EventNode::Preserved(recordtext::Effect(effect, context), effect);
         value = std::move(*expression);
     } else {
         QString text = effect.val.value_or(QString());

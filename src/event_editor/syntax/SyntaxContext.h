@@ -38,6 +38,11 @@ public:
     virtual QString VariableTitle(const QString& name, const QString& targetName) const;
     /// The title of a country, or the empty text when there is no such country.
     virtual QString CountryTitle(const QString& id) const;
+    /// The title of an event ("event") or technology ("tech") of the scenario, or the empty text when it is gone.
+    virtual QString TriggerTitle(const QString& kind, const QString& id) const;
+    /// A value as the author reads it when the variable `name` holds it: the flag's own words or yes and no, an
+    /// enumeration member's text, a country's title. Nothing when the variable gives the value no words of its own.
+    std::optional<QString> ValueText(const QString& value, const QString& name, const QString& targetName) const;
     /// What an empty slot reads as.
     virtual QString EmptyText() const;
 

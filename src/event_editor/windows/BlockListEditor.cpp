@@ -49,8 +49,8 @@ std::shared_ptr<CustomScenario> Scenario() {
 }
 } // namespace
 
-BlockListEditor::BlockListEditor(const SyntaxContext& context, EventSummary::TitleLookup titles)
-    : context(context), summary(context, std::move(titles)), self(std::make_shared<BlockListEditor*>(this)) {}
+BlockListEditor::BlockListEditor(const SyntaxContext& context)
+    : context(context), summary(context), self(std::make_shared<BlockListEditor*>(this)) {}
 
 BlockListEditor::~BlockListEditor() {
     *self = nullptr;

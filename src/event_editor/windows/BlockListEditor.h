@@ -24,7 +24,7 @@ public:
         bool eventIsLocal = false;
     };
 
-    BlockListEditor(const SyntaxContext& context, EventSummary::TitleLookup titles);
+    explicit BlockListEditor(const SyntaxContext& context);
     ~BlockListEditor();
     BlockListEditor(const BlockListEditor&) = delete;
     BlockListEditor& operator=(const BlockListEditor&) = delete;

@@ -1,7 +1,10 @@
 #include "event_editor/windows/EventCatalogueContext.h"
 
 #include "document/CustomScenario.h"
+#include "document/labs/DiseaseLab.h"
 #include "document/labs/EventVariable.h"
+#include "document/labs/EventsLab.h"
+#include "document/labs/Tech.h"
 #include "document/labs/WorldLab.h"
 #include "document/properties/ValueProperties.h"
 #include "shell/text/CLocalisationManager.h"
@@ -80,6 +83,21 @@ QString EventCatalogueContext::CountryTitle(const QString& id) const {
     if (!country && !(owner && owner->worldLab))
         country = WorldLab::FindCountry(id);
     return country ? CLocalisationManager::GetText(country->title->value, true) : QString();
+}
+
+QString EventCatalogueContext::TriggerTitle(const QString& kind, const QString& id) const {
+    return TriggerTitleIn(scenario.lock().get(), kind, id);
+}
+
+QString EventCatalogueContext::TriggerTitleIn(const CustomScenario* scenario, const QString& kind, const QString& id) {
+    if (!scenario)
+        return {};
+    if (kind == u"tech") {
+        const Tech* tech = DiseaseLab::GetTechById(scenario->diseaseLab.get(), id);
+        return tech ? CLocalisationManager::GetText(tech->title->value, true) : QString();
+    }
+    const CustomEventData* event = scenario->eventsLab ? scenario->eventsLab->FindEventById(id) : nullptr;
+    return event ? event->title->value : QString();
 }
 
 QString EventCatalogueContext::EmptyText() const {

@@ -1,48 +1,17 @@
 #include "event_editor/windows/EventSummary.h"
 
+#include "event_editor/syntax/SummaryWords.h"
 #include "shell/text/CLocalisationManager.h"
+
+using summarywords::AssignmentTag;
+using summarywords::ComparisonTag;
+using summarywords::Fill;
 
 namespace {
 QString Text(const char* tag) {
     return CLocalisationManager::GetText(QString::fromUtf8(tag));
 }
 
-QString Fill(const char* tag, const QString& a, const QString& b = {}) {
-    QString text = Text(tag);
-    text.replace(QStringLiteral("{0}"), a);
-    text.replace(QStringLiteral("{1}"), b);
-    return text;
-}
-
-const char* ComparisonTag(const QString& op) {
-    if (op == u"=")
-        return "UI_Event_Summary_Is";
-    if (op == u"≠" || op == u"!=")
-        return "UI_Event_Summary_Is_Not";
-    if (op == u"<")
-        return "UI_Event_Summary_Less";
-    if (op == u">")
-        return "UI_Event_Summary_More";
-    if (op == u"≤" || op == u"<=")
-        return "UI_Event_Summary_At_Most";
-    if (op == u"≥" || op == u">=")
-        return "UI_Event_Summary_At_Least";
-    return nullptr;
-}
-
-const char* AssignmentTag(const QString& op) {
-    if (op == u"=")
-        return "UI_Event_Summary_Set";
-    if (op == u"+=")
-        return "UI_Event_Summary_Add";
-    if (op == u"-=")
-        return "UI_Event_Summary_Take";
-    if (op == u"*=")
-        return "UI_Event_Summary_Multiply";
-    if (op == u"/=")
-        return "UI_Event_Summary_Divide";
-    return nullptr;
-}
 } // namespace
 
 QString EventSummary::Of(const EventNode& tree, Kind kind) const {
@@ -95,29 +64,14 @@ QString EventSummary::Operand(const EventNode& node) const {
 }
 
 QString EventSummary::Value(const EventNode& value, const EventNode& variable) const {
-    const auto info = variable.Is(u"variable")
-                          ? context.FindVariable(variable.Data.value_or(QString()), variable.Label.value_or(QString()))
-                          : std::nullopt;
     const QString data = value.Data.value_or(QString());
     if (value.Is(u"country")) {
         const QString shown = context.CountryTitle(data);
         return shown.isEmpty() ? data : shown;
     }
-    if (info && value.Is(u"literal")) {
-        if (info->flag) {
-            const bool on = data.compare(u"true", Qt::CaseInsensitive) == 0 || data == u"1";
-            // The words of the variable's own switch read better than yes and no: "Airports Open is Closed".
-            if (info->toggleLabels.size() == 2)
-                return CLocalisationManager::GetText(info->toggleLabels[on ? 0 : 1]);
-            return on ? Text("UI_Yes") : Text("UI_No");
-        }
-        if (info->country) {
-            const QString shown = context.CountryTitle(data);
-            return shown.isEmpty() ? data : shown;
-        }
-        if (!info->options.isEmpty() && CLocalisationManager::LanguageHasTag(u"UI_Enum_"_qs + data))
-            return CLocalisationManager::GetText(u"UI_Enum_"_qs + data);
-    }
+    if (variable.Is(u"variable") && value.Is(u"literal"))
+        if (auto shown = context.ValueText(data, variable.Data.value_or(QString()), variable.Label.value_or(QString())))
+            return *shown;
     return Operand(value);
 }
 
@@ -128,7 +82,7 @@ QString EventSummary::Triggers(const EventNode& node) const {
         if (const EventNode* list = node.Find(QString::fromUtf8(label)))
             for (const EventNode& entry : list->Children) {
                 const QString id = entry.Data.value_or(QString());
-                const QString shown = title ? title(kind, id) : QString();
+                const QString shown = context.TriggerTitle(kind, id);
                 names << (shown.isEmpty() ? id : shown);
             }
         return names.join(QStringLiteral(", "));

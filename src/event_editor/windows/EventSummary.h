@@ -1,17 +1,13 @@
 #pragma once
 #include "event_editor/syntax/EventNode.h"
 
-#include <functional>
-
 /// Reads a block's tree in plain words for an author who has never programmed: "Infected People is at least
 /// 1000", "Add 5 to DNA Points", "Fired: Outbreak; not fired: Cure found". Arithmetic keeps its symbols.
 class EventSummary {
 public:
     enum class Kind { Condition, Effect, ConditionPair };
-    /// `title` gives the title of an event ("event") or technology ("tech") id, or the empty text when it is gone.
-    using TitleLookup = std::function<QString(const QString& kind, const QString& id)>;
-
-    EventSummary(const SyntaxContext& context, TitleLookup title) : context(context), title(std::move(title)) {}
+    /// Events and technologies are named by the context's titles, or by their ids once they are gone.
+    explicit EventSummary(const SyntaxContext& context) : context(context) {}
 
     QString Of(const EventNode& tree, Kind kind) const;
 
@@ -27,5 +23,4 @@ private:
     QString Pair(const EventNode& pair) const;
 
     const SyntaxContext& context;
-    TitleLookup title;
 };

@@ -7,7 +7,6 @@
 #include "editor/pools/UIScenarioEditor_CacheManager.h"
 #include "editor/pools/WidgetPools.h"
 #include "editor/widgets/UIScenarioEditor_CompCore.h"
-#include "event_editor/overlays/TriggersOverlay.h"
 #include "event_editor/windows/SubSectionWidgets.h"
 #include "shell/Quillmere.h"
 #include "shell/text/CLocalisationManager.h"
@@ -26,7 +25,7 @@ void UIScenarioEditor_EventCore_Window::FillFromParams() {
     instance = this;
     context = std::make_unique<EventCatalogueContext>(Scenario());
     blocks = std::make_unique<EventBlocks>(*context);
-    editor = std::make_unique<BlockListEditor>(*context, &TriggersOverlay::Title);
+    editor = std::make_unique<BlockListEditor>(*context);
     const QPointer<UIScenarioEditor_EventCore_Window> self(this);
     // The event is written first, so that the rows drawn after it read what was saved.
     eventSubscriptions.push_back(blocks->Changed.Add([self] {

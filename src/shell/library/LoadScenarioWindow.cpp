@@ -3,6 +3,7 @@
 #include "account/User.h"
 #include "account/windows/TransferProgressWindows.h"
 #include "document/CustomScenario.h"
+#include "document/labs/ScenarioTranslationsData.h"
 #include "document/storage/HandOffs.h"
 #include "platform/Files.h"
 #include "shell/Quillmere.h"
@@ -95,6 +96,9 @@ void ImportLanguageFileScenarioWindow::ClickImport() {
             ShowAlert(QStringLiteral("Couldn't import text"));
             return;
         }
+        // The next save rewrites the folder from what the scenario holds.
+        if (selectedScenario->translationsData)
+            selectedScenario->translationsData->KeepImported(param->language);
     } else {
         // Byte for byte, replacing the scenario's earlier file of that language whole or not at all.
         const auto bytes = files::Read(param->filePath);

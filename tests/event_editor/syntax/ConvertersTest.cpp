@@ -5,6 +5,7 @@
 #include "event_editor/syntax/ExpressionConverter.h"
 #include "event_editor/syntax/OutcomeConverter.h"
 #include "events/EventsXml.h"
+#include "shell/text/CLocalisationManager.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -83,13 +84,16 @@ TEST(EventConverter, OpeningAndSavingEveryEventGivesTheSameBytes) {
 }
 
 TEST(EventConverter, TreesShowWhatTheyCanAndKeepTheRestAsRows) {
+    CLocalisationManager::Initialise();
+    CLocalisationManager::SetActiveLanguage(QStringLiteral("English"));
     const EventNode tree = EventConverter::TreeFromEvent(AuthoredEvent(0), catalogue);
     EXPECT_EQ(Summaries(*tree.Find(u"global")),
               (QStringList{u"DNA points > 5"_qs,
                            u"type ≠ VIRUS or (DNA points + 3) * 2 ≥ infectiousness - (10 - random(1, 4)) or "
                            u"event: triggered(Beta wave) untriggered(Gamma)"_qs,
-                           u"tech: triggered(cough) untriggered()"_qs, u"dnaPoints < 3 [map ALL_OTHER, sum ALL]"_qs,
-                           u"not(fired Gamma)"_qs, u"mysteryValue < 4"_qs, u"random(0.0, 1.0) > 0.5"_qs,
+                           u"tech: triggered(cough) untriggered()"_qs,
+                           u"DNA points is less than 3 (for every other disease, added up over every disease)"_qs,
+                           u"not (Fired: Gamma)"_qs, u"mysteryValue < 4"_qs, u"random(0.0, 1.0) > 0.5"_qs,
                            u"type < FUNGUS"_qs}));
     EXPECT_TRUE(tree.Find(u"global")->Children[3].Children[0].IsPreserved());
     EXPECT_TRUE(tree.Find(u"global")->Children[4].Children[0].IsPreserved());
@@ -99,9 +103,9 @@ TEST(EventConverter, TreesShowWhatTheyCanAndKeepTheRestAsRows) {
     QStringList kinds;
     for (const auto& node : chain.Children)
         kinds << node.Type + u' ' + node.Data.value_or(QString());
-    EXPECT_EQ(kinds, (QStringList{u"conditional if"_qs, u"conditional always"_qs, u"preserved none (chance 2)"_qs,
-                                  u"preserved none (chance 5)"_qs, u"preserved else"_qs, u"conditional if"_qs,
-                                  u"preserved elseif"_qs}));
+    EXPECT_EQ(kinds, (QStringList{u"conditional if"_qs, u"conditional always"_qs, u"preserved by chance, weight 2"_qs,
+                                  u"preserved by chance, weight 5"_qs, u"preserved else"_qs, u"conditional if"_qs,
+                                  u"preserved else if"_qs}));
     const EventNode& ifNode = chain.Children[0];
     EXPECT_EQ(Summaries(*ifNode.Find(u"effects")),
               (QStringList{u"DNA points += random(1, 5) * 2"_qs, u"type = FUNGUS"_qs, u"wealthy = False"_qs,
@@ -112,7 +116,7 @@ TEST(EventConverter, TreesShowWhatTheyCanAndKeepTheRestAsRows) {
     EXPECT_EQ(Summaries(*elses.Children[0].Find(u"effects")),
               (QStringList{u"Alpha spreads"_qs, u"DNA points -= 1"_qs}));
     EXPECT_EQ(Summaries(*chain.Children[1].Find(u"effects")),
-              (QStringList{u"population = 10"_qs, u"dnaPoints += 1 [map ALL]"_qs, u"Empty"_qs}));
+              (QStringList{u"Set population to 10"_qs, u"Add 1 to DNA points (for every disease)"_qs, u"Empty"_qs}));
     EXPECT_FALSE(tree.Simple());
 }
 

@@ -9,6 +9,7 @@
 #include "shell/text/CLocalisationManager.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ const QString translated = QStringLiteral("Sie sagten \"BLEIBT DRINNEN\".\nDann 
 struct LanguageEntry : NewScenarioTest {
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(NewScenarioTest::SetUp());
+        CLocalisationManager::Clear(); // what an earlier test of this run imported
         scenario->scenarioData->title->SetValue(QStringLiteral("Grey Winter"));
         scenario->scenarioData->description->SetValue(description);
         scenario->translationsData->SetDefaultLanguage(QStringLiteral("English"));
@@ -116,6 +118,51 @@ TEST_F(LanguageEntry, AUtf16TranslationImportsSavesAndSurvivesAReExport) {
     const QString exported = QString::fromUtf8(
         files::Read(CustomScenario::GetScenarioLocalStoragePath() + QStringLiteral("de.txt")).value_or(""));
     EXPECT_EQ(Translation(exported, description), translated) << "a re-export keeps what was translated";
+}
+
+// Enabling hands the translator a file; only what was translated reaches the scenario, so the next export still
+// asks for every text and the game never shows the main language's words as a translation.
+TEST_F(LanguageEntry, EnablingWritesNoTranslationUntilOneIsImported) {
+    const QString folder = CustomScenario::GetScenarioLocalStoragePath() + QStringLiteral("Winter/");
+    const QString exportPath = CustomScenario::GetScenarioLocalStoragePath() + QStringLiteral("de.txt");
+    // A text still to translate stands under the new strings with a single blank.
+    auto untranslated = [&](const QString& text) {
+        return text.contains(QStringLiteral("## NEW STRINGS ADDED ##")) &&
+               Translation(text, QStringLiteral("Grey Winter")) == u" "_qs && Translation(text, description) == u" "_qs;
+    };
+    auto reopen = [&] {
+        Run({"tap ClickBack", "tap ClickBack", "window UIScenarioEditor_Home_Window", "tap ClickBack",
+             "window CreateMenuWindow", "tap ClickLoad", "window LoadScenarioWindow", "tap Winter", "tap ClickLoad",
+             "window UIScenarioEditor_Home_Window", "tap ClickScenarioData"});
+        scenario = Quillmere::instance->CurrentScenario();
+        auto params = std::make_shared<UIScenarioEditor_LabCore_WindowParams>();
+        params->labType = Lab::Type::Translations;
+        driver.stage.Manager().OpenWindow<UIScenarioEditor_LabCore_Window>(params, 1);
+        ASSERT_TRUE(driver.stage.Settle());
+    };
+
+    Press(QStringLiteral("German"), QStringLiteral("ClickEnable"));
+    Run({"window AlertWindow", "tap ClickYes"});
+    EXPECT_TRUE(untranslated(QString::fromUtf8(files::Read(exportPath).value_or(""))));
+    ASSERT_TRUE(User::me().SaveScenario(scenario));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("de.txt"))) << "nothing is translated yet";
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("en.txt"))) << "the main language keeps its file";
+
+    ASSERT_NO_FATAL_FAILURE(reopen());
+    QFile::remove(exportPath);
+    Press(QStringLiteral("German"), QStringLiteral("ClickEnable"));
+    Run({"window AlertWindow", "tap ClickYes"});
+    EXPECT_TRUE(untranslated(QString::fromUtf8(files::Read(exportPath).value_or(""))))
+        << "reopened, the scenario still asks for every text";
+
+    LanguagePairs pairs;
+    pairs.Set(QStringLiteral("Grey Winter"), QStringLiteral("Grauer Winter"));
+    driver.host.picks.push_back(TranslationFile(pairs));
+    Press(QStringLiteral("German"), QStringLiteral("ClickImport"));
+    Run({"window AccountAlertWindow", "tap ClickClose"});
+    ASSERT_TRUE(User::me().SaveScenario(scenario));
+    const QString saved = QString::fromUtf8(files::Read(folder + QStringLiteral("de.txt")).value_or(""));
+    EXPECT_EQ(Translation(saved, QStringLiteral("Grey Winter")), QStringLiteral("Grauer Winter"));
 }
 
 TEST_F(LanguageEntry, AFailedImportSaysSoAndChangesNothing) {

@@ -6,6 +6,7 @@
 #include "document/labs/ScenarioData.h"
 #include "document/labs/Tech.h"
 #include "document/labs/WorldLab.h"
+#include "document/properties/Game.h"
 #include "document/properties/IconProperty.h"
 #include "document/properties/ListProperties.h"
 #include "document/properties/ValueProperties.h"
@@ -24,7 +25,8 @@
 namespace {
 using EventCore = UIScenarioEditor_EventCore_Window;
 
-// Three events in title order; the second waits for an event that the author has since deleted.
+// Three events in title order; the second waits for an event that the author has since deleted, the third names
+// its disease types out of their order of values.
 const char* const eventsXml =
     R"xml(<Data xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:xsd="http://www.w3.org/2001/XMLSchema">
   <GameEvents>
@@ -43,7 +45,12 @@ const char* const eventsXml =
         </Conditions>
       </DiseaseCondition>
     </GameEvent>
-    <GameEvent Tutorial="false" Debug="false" RecentEventCounter="0" ResetRecentEventCounter="true" Name="Storm" Editable="EDITABLE" Scenarios="ALL" Limit="0" />
+    <GameEvent Tutorial="false" Debug="false" RecentEventCounter="0" ResetRecentEventCounter="true" Name="Storm" Editable="EDITABLE" Scenarios="ALL" Limit="0">
+      <TypeCondition>
+        <Type>VIRUS</Type>
+        <Type>BACTERIA</Type>
+      </TypeCondition>
+    </GameEvent>
   </GameEvents>
 </Data>)xml";
 
@@ -188,6 +195,77 @@ TEST_F(EventOverlays, AnIdThatNamesNothingShowsAsItselfAndCanBeDeselected) {
     EXPECT_TRUE(nested[0].eventTrigger()->triggered);
     EXPECT_EQ(nested[1].eventTrigger()->eventID, u"Storm"_qs);
     EXPECT_FALSE(nested[1].eventTrigger()->triggered);
+}
+
+// A trigger that names nothing would hold always and say nothing: OK waits until it names something, and such a
+// condition read from a file opens as a trigger to fill in.
+TEST_F(EventOverlays, ATriggerOffersOkOnlyWhileItNamesSomething) {
+    OpenEvent(0);
+    ShowSection("UI_Event_Global_Conditions");
+    Tap(QStringLiteral("ClickAdd"));
+    Tap(Text("UI_Event_Set_Event_Trigger"));
+    auto* triggers = qobject_cast<TriggersOverlay*>(Top());
+    ASSERT_TRUE(triggers);
+    auto offered = [&] { return app->stage.Find(QStringLiteral("ClickedApply"))->isEnabled(); };
+    EXPECT_FALSE(offered());
+    Tap(QStringLiteral("ClickedApply"));
+    EXPECT_EQ(Top(), triggers) << "an OK that is not offered does nothing";
+    Tap(QStringLiteral("ClickOpenTriggeredList"));
+    Tap(QStringLiteral("Storm"));
+    Tap(QStringLiteral("Storm"));
+    Tap(QStringLiteral("ClickClose"));
+    EXPECT_FALSE(offered()) << "picked and unpicked again";
+    Tap(QStringLiteral("ClickOpenUntriggeredList"));
+    Tap(QStringLiteral("Storm"));
+    Tap(QStringLiteral("ClickClose"));
+    EXPECT_TRUE(offered());
+    Tap(QStringLiteral("ClickedClose"));
+    EXPECT_EQ(Editor()->Rows().size(), 0);
+
+    // What OK used to write for an empty trigger.
+    Tap(QStringLiteral("ClickBack"));
+    QString xml = QString::fromUtf8(eventsXml);
+    xml.replace(QStringLiteral(R"(Name="Harvest" Editable="EDITABLE" Scenarios="ALL" Limit="0" />)"),
+                QStringLiteral(R"(Name="Harvest" Editable="EDITABLE" Scenarios="ALL" Limit="0">
+      <DiseaseCondition>
+        <Conditions>
+          <Cond CombineOp="AND" MapOp="SELF" SumOp="SELF" />
+        </Conditions>
+      </DiseaseCondition>
+    </GameEvent>)"));
+    scenario->eventsLab->Import(xml);
+    const QByteArray read = Record(0);
+    OpenEvent(0);
+    ShowSection("UI_Event_Global_Conditions");
+    EXPECT_EQ(Summaries(), QStringList{Text("UI_Event_Summary_No_Events")});
+    Tap(QStringLiteral("ClickBack"));
+    EXPECT_EQ(Record(0), read) << "opened and left alone, it stays as it was read";
+    OpenEvent(0);
+    ShowSection("UI_Event_Global_Conditions");
+    Tap(QStringLiteral("1."));
+    Tap(QStringLiteral("ClickEdit"));
+    ASSERT_TRUE(qobject_cast<TriggersOverlay*>(Top())) << TopName().toStdString();
+    EXPECT_FALSE(offered());
+    Tap(QStringLiteral("ClickOpenTriggeredList"));
+    Tap(QStringLiteral("Riots"));
+    Tap(QStringLiteral("ClickClose"));
+    Tap(QStringLiteral("ClickedApply"));
+    ASSERT_TRUE(Editor());
+    EXPECT_EQ(Summaries(), QStringList{Text("UI_Event_Summary_Fired").replace(u"{0}"_qs, u"Riots"_qs)});
+    EXPECT_TRUE(Record(0).contains(R"(<EventVal isTriggered="true" event="Riots" />)")) << Record(0).toStdString();
+}
+
+TEST_F(EventOverlays, AnEventsDiseaseTypesKeepTheOrderTheyWereReadIn) {
+    auto name = [](DiseaseType type) { return CLocalisationManager::GetText(Game::GetDiseaseName(type)); };
+    OpenEvent(2);
+    ShowSection("UI_Event_Advanced_Title");
+    Tap(name(DiseaseType::VIRUS) + u", " + name(DiseaseType::BACTERIA)); // the line shown opens the chooser
+    Tap(name(DiseaseType::FUNGUS));
+    Tap(QStringLiteral("ClickConfirm"));
+    ASSERT_TRUE(Editor());
+    const QByteArray written = Record(2);
+    EXPECT_TRUE(written.contains("<Type>VIRUS</Type>\n    <Type>BACTERIA</Type>\n    <Type>FUNGUS</Type>"))
+        << written.toStdString();
 }
 
 // Triggers name events by their names, so two new events must not share one.

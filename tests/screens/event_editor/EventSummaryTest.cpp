@@ -11,7 +11,7 @@ struct EventSummaryText : ScreensTest {};
 // A comparison reads as one sentence of the language, whose verb may stand last.
 TEST_F(EventSummaryText, AComparisonReadsInTheWordOrderOfTheLanguage) {
     const EventCatalogueContext context;
-    const EventSummary summary(context, {});
+    const EventSummary summary(context);
     const EventNode tree(
         QStringLiteral("operator"), QStringLiteral("≥"),
         {CatalogueVariable("total_infected"), EventNode(QStringLiteral("literal"), QStringLiteral("1000"))});
@@ -35,7 +35,7 @@ TEST_F(EventSummaryText, AComparisonReadsInTheWordOrderOfTheLanguage) {
 // A flag reads in the words of its own switch, in the UI language, whether stored as a word or as a number.
 TEST_F(EventSummaryText, AFlagReadsInTheWordsOfItsSwitch) {
     const EventCatalogueContext context;
-    const EventSummary summary(context, {});
+    const EventSummary summary(context);
     const auto compare = [](const char* value) {
         return EventNode(QStringLiteral("operator"), QStringLiteral("="),
                          {CatalogueVariable("country_airport_status"),

@@ -64,6 +64,32 @@ TEST_F(EventWindow, VisitingEverySectionOfEveryEventChangesNothing) {
     EXPECT_FALSE(scenario->isDirty);
 }
 
+// What the blocks cannot show stays as a row of its own, in the author's language and the catalogue's names.
+TEST_F(EventWindow, KeptRowsReadInTheAuthorsLanguage) {
+    QString xml = QString::fromUtf8(authoredEventsXml);
+    xml.replace(QStringLiteral(R"(Field="dnaPoints" Comp="LESS_THAN" MapOp="ALL_OTHER")"),
+                QStringLiteral(R"(Field="globalAirRate" Comp="LESS_THAN" MapOp="ALL_OTHER")"));
+    scenario->eventsLab->Import(xml);
+    CLocalisationManager::SetActiveLanguage(QStringLiteral("German"));
+    const QString air = CLocalisationManager::GetText(QStringLiteral("UI_Event_Variable_global_air_rate"));
+    auto kept = [&] {
+        QStringList shown;
+        for (const QVariant& row : Editor()->Rows())
+            if (row.toMap()[u"kept"_qs].toBool())
+                shown << row.toMap()[u"summary"_qs].toString();
+        return shown;
+    };
+    OpenEvent(0);
+    ShowSection("UI_Event_Global_Conditions");
+    EXPECT_EQ(kept(), (QStringList{air + u" ist kleiner als 3 (für jede andere Krankheit, über alle Krankheiten "
+                                         u"summiert)"_qs,
+                                   u"nicht (Eingetreten: Gamma)"_qs}));
+    ShowSection("UI_Event_Outcomes");
+    EXPECT_EQ(kept(),
+              (QStringList{u"Setze population auf 10"_qs, u"Addiere 1 zu dnaPoints (für jede Krankheit)"_qs,
+                           u"per Zufall, Gewicht 2"_qs, u"per Zufall, Gewicht 5"_qs, u"sonst"_qs, u"sonst wenn"_qs}));
+}
+
 TEST_F(EventWindow, EachBlockEditIsWrittenAtOnceAndTouchesOnlyItsEvent) {
     const QList<QByteArray> before = Records();
     OpenEvent(0);

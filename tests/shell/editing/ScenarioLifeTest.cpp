@@ -133,6 +133,17 @@ void RunAll(Driver& driver, std::initializer_list<const char*> lines) {
         ASSERT_TRUE(driver.Run(QString::fromUtf8(line), out)) << line << ": " << driver.error.toStdString();
 }
 
+// A German translation file picked outside the app, put into the scenario Tongues through the list of scenarios.
+void PutTranslation(Driver& driver, const QString& picked) {
+    auto params = std::make_shared<ImportLanguageFileScenarioWindowParams>();
+    params->language = QStringLiteral("German");
+    params->filePath = picked;
+    driver.stage.Manager().OpenWindowOverlayByName(QStringLiteral("ImportLanguageFileScenarioWindow"), params);
+    ASSERT_TRUE(driver.stage.Settle());
+    RunAll(driver, {"window ImportLanguageFileScenarioWindow", "tap Tongues", "tap ClickImport",
+                    "window AccountAlertWindow", "see The translation has been imported.", "tap ClickClose"});
+}
+
 TEST_F(ScenarioLife, SaveAsKeepsTheEditAcrossARestartAndReturnsToTheSameScreen) {
     testenv::ExpectWarning(QStringLiteral("In-built texture not found")); // until the built-in icons are there
     {
@@ -318,17 +329,32 @@ TEST_F(ScenarioLife, ATranslationPutIntoAScenarioNotBeingEditedReplacesItsEarlie
     for (const QByteArray& bytes : {QByteArray("\"ui_a\" = \"Eins\";"), QByteArray("\"ui_a\" = \"Zwei\";")}) {
         const QString picked = outside + QStringLiteral("/picked.txt");
         ASSERT_TRUE(files::WriteDurably(picked, bytes));
-        auto params = std::make_shared<ImportLanguageFileScenarioWindowParams>();
-        params->language = QStringLiteral("German");
-        params->filePath = picked;
-        driver.stage.Manager().OpenWindowOverlayByName(QStringLiteral("ImportLanguageFileScenarioWindow"), params);
-        ASSERT_TRUE(driver.stage.Settle());
-        RunAll(driver, {"window ImportLanguageFileScenarioWindow", "tap Tongues", "tap ClickImport",
-                        "window AccountAlertWindow", "see The translation has been imported.", "tap ClickClose"});
+        ASSERT_NO_FATAL_FAILURE(PutTranslation(driver, picked));
         EXPECT_EQ(files::Read(target), bytes) << "copied byte for byte over the earlier file";
         ASSERT_TRUE(driver.stage.Settle());
         EXPECT_NE(driver.stage.Top()->ClassName(), QStringLiteral("ImportLanguageFileScenarioWindow"));
     }
+}
+
+TEST_F(ScenarioLife, ATranslationPutIntoTheScenarioBeingEditedIsWrittenByItsNextSave) {
+    testenv::ExpectWarning(QStringLiteral("In-built texture not found"));
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    RunAll(driver, {"tap ClickCreate", "tap ClickCreateNew", "window UIScenarioEditor_Home_Window"});
+    auto scenario = Quillmere::instance->CurrentScenario();
+    ASSERT_TRUE(scenario->SetFilename(QStringLiteral("Tongues"), true));
+    ASSERT_TRUE(User::me().SaveScenario(scenario).ok);
+    const QString picked = testenv::FreshFolder(QStringLiteral("picked")) + QStringLiteral("/picked.txt");
+    ASSERT_TRUE(files::WriteDurably(picked, "\"ui_a\" = \"Eins\";"));
+    ASSERT_NO_FATAL_FAILURE(PutTranslation(driver, picked));
+    ASSERT_EQ(Quillmere::instance->CurrentScenario(), scenario);
+    ASSERT_TRUE(User::me().SaveScenario(scenario).ok);
+    const auto saved = files::Read(scenario->GetMyStoragePath() + QStringLiteral("de.txt"));
+    ASSERT_TRUE(saved) << "the save rewrites the folder, and keeps the translation";
+    EXPECT_EQ(CLocalisationManager::LanguageDataToPairs(QStringLiteral("saved"), QString::fromUtf8(*saved))
+                  .Value(QStringLiteral("ui_a")),
+              QStringLiteral("Eins"));
+    QDir(CustomScenario::GetScenarioLocalStoragePath() + CustomScenario::AUTOSAVE_FILENAME).removeRecursively();
 }
 
 TEST_F(ScenarioLife, AnArchiveOpenedFromOutsideJoinsTheLibraryOrChangesNothing) {
