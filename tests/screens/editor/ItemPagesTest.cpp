@@ -11,10 +11,10 @@
 #include "editor/pools/UIScenarioEditor_MenuButton.h"
 #include "screens/editor/NewScenarioTest.h"
 #include "shell/text/CLocalisationManager.h"
+#include "support/ShownText.h"
 
 #include <QDir>
 #include <QFont>
-#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 namespace {
@@ -177,25 +177,11 @@ TEST_F(ItemPages, ALongSideMenuNameWrapsAtFullSizeInEveryLanguage) {
                 continue;
             ++buttons;
             QQuickItem* look = button->MainButton();
-            QQuickItem* text = nullptr;
-            for (QQuickItem* item : look->findChildren<QQuickItem*>())
-                if (item->inherits("QQuickText"))
-                    text = item;
+            QQuickItem* text = FirstText(look);
             ASSERT_TRUE(text);
-            const QString shown = text->property("text").toString();
-            SCOPED_TRACE(language.toStdString() + ": " + shown.toStdString());
-            // Drawn at its font's own size: a fitted text is shorter than its lines at that size.
-            const QFont font = text->property("font").value<QFont>();
-            EXPECT_EQ(font.pixelSize(), 19);
-            const qreal lines = text->property("lineCount").toInt();
-            EXPECT_GE(text->property("contentHeight").toReal(),
-                      lines * QFontMetricsF(font).height() * text->property("lineHeight").toReal() - 1)
-                << "shrunk";
-            EXPECT_FALSE(text->property("truncated").toBool()) << "cut off";
-            const QRectF drawn =
-                text->mapRectToItem(look, QRectF(0, 0, text->width(), text->property("contentHeight").toReal()));
-            EXPECT_GE(drawn.top(), 0);
-            EXPECT_LE(drawn.bottom(), look->height()) << "the row does not hold its name";
+            EXPECT_EQ(TextFault(text, look), QString())
+                << language.toStdString() << ": " << text->property("text").toString().toStdString();
+            EXPECT_EQ(text->property("font").value<QFont>().pixelSize(), 19);
             if (text->property("lineCount").toInt() == 2)
                 ++wrapped;
         }
