@@ -78,6 +78,34 @@ bool User::IsReservedName(const QString& filename) {
            filename == CustomScenario::TESTER_FILENAME;
 }
 
+User::NameProblem User::CheckFilename(const QString& name) {
+    if (name.trimmed().isEmpty())
+        return NameProblem::Empty;
+    if (!files::IsPlainFileName(name))
+        return NameProblem::NotPlain;
+    if (IsReservedName(name))
+        return NameProblem::Reserved;
+    if (name.size() > MAX_FILENAME_LENGTH)
+        return NameProblem::TooLong;
+    return NameProblem::None;
+}
+
+QString User::NameProblemTag(NameProblem problem) {
+    switch (problem) {
+    case NameProblem::None:
+        break;
+    case NameProblem::Empty:
+        return QStringLiteral("UI_Filename_Empty");
+    case NameProblem::NotPlain:
+        return QStringLiteral("UI_Filename_Not_Plain");
+    case NameProblem::Reserved:
+        return QStringLiteral("UI_Filename_Reserved");
+    case NameProblem::TooLong:
+        return QStringLiteral("UI_Filename_Too_Long");
+    }
+    return {};
+}
+
 void User::LoadLocalScenarios() {
     scenarios.clear();
     const QString folder = CustomScenario::GetScenarioLocalStoragePath();
@@ -113,7 +141,7 @@ void User::AddScenario(const ScenarioPtr& scenario, UpdateType additionType) {
 }
 
 bool User::RenameScenario(const ScenarioPtr& scenario, const QString& newName) {
-    const bool moved = scenario->SetFilename(newName, true);
+    const bool moved = CheckFilename(newName) == NameProblem::None && scenario->SetFilename(newName, true);
     onScenariosUpdated.Raise(ScenarioList{scenario}, UpdateType::Rename);
     return moved;
 }
@@ -131,6 +159,9 @@ User::ScenarioPtr User::DuplicateScenario(const ScenarioPtr& scenario, const QSt
     const auto source = files::Child(folder, sourceName);
     if (!source || !QFileInfo(*source).isDir())
         return fail(QStringLiteral("the scenario has no folder"));
+    // A name the author chose takes the name boxes' decision; the numbered names made here may run longer.
+    if (!presetFilename.isEmpty() && CheckFilename(presetFilename) != NameProblem::None)
+        return fail(QStringLiteral("the name is refused"));
     QString name = presetFilename;
     if (name.isEmpty()) {
         const QString base = sourceName + QStringLiteral("_Copy");

@@ -96,6 +96,12 @@ public:
     /// The longest file name an author may give a scenario, which leaves room for the names of its archive and of
     /// the folders that a save stages beside it.
     static constexpr qsizetype MAX_FILENAME_LENGTH = 50;
+    /// Why a name that the author typed for a scenario would be refused. The name boxes offer their button only for
+    /// NameProblem::None, and a save, rename or copy under that name takes the same decision.
+    enum class NameProblem : std::uint8_t { None, Empty, NotPlain, Reserved, TooLong };
+    static NameProblem CheckFilename(const QString& name);
+    /// The text tag that tells the author of the problem; empty for None.
+    static QString NameProblemTag(NameProblem problem);
 
     static bool HasAgreedToTerms();
     static void AgreeToTerms();

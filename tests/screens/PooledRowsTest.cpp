@@ -49,6 +49,13 @@ struct PooledRows : ScreensTest {
         ASSERT_TRUE(app->stage.Settle());
     }
     static QString Shown(const PooledRow* row) { return row->MainLabel()->ShownText(); }
+    /// Whether a category row's chevron is drawn turned down, as an open category's is.
+    static bool ChevronDown(const PooledRow* row) {
+        for (const QQuickItem* item : row->MainButton()->findChildren<QQuickItem*>())
+            if (item->property("name").toString() == u"chevron-right")
+                return item->isVisible() && item->rotation() == 90;
+        return false;
+    }
     static QString Title(const TextProperty* title) { return CLocalisationManager::GetText(title->value, true); }
 };
 
@@ -72,7 +79,7 @@ TEST_F(PooledRows, TechnologyCountryAndCategoryRowsFlipTheirOwnLookBeforeTheHand
          [&] { return country->IsSelected(); }},
         {"category", category,
          [&](auto seen) { return category->onClick.Add([seen](int, const QString&) { seen(); }); },
-         [&] { return category->IsOpen() && Shown(category) == QStringLiteral("--- Time (4)"); }},
+         [&] { return category->IsOpen() && ChevronDown(category) && Shown(category) == QStringLiteral("Time (4)"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,7 +91,8 @@ TEST_F(PooledRows, TechnologyCountryAndCategoryRowsFlipTheirOwnLookBeforeTheHand
         EXPECT_EQ(seen, (std::vector<bool>{true, false}));
         EXPECT_FALSE(c.shown());
     }
-    EXPECT_EQ(Shown(category), QStringLiteral("Time (4)")) << "closed again, the bare label";
+    EXPECT_EQ(Shown(category), QStringLiteral("Time (4)")) << "the label reads the same open or closed";
+    EXPECT_FALSE(ChevronDown(category));
 }
 
 TEST_F(PooledRows, ACountryRowCountsItsRoutesOfTheViewAgainAtEachRedraw) {

@@ -100,11 +100,11 @@ long ResidentKiB() {
 // Warnings that the monkey's own hostile input rightly causes: a picked file that is no picture or no language file,
 // or a text that no field takes. Every other warning of the app, and any of Qt or QML, is a fault.
 const char* const expectedWarnings[] = {
-    "In-built texture not found",        // built-in icons that the data does not ship yet
-    "The image could not be read",       // a language file or a missing file picked as a picture
-    "outside of tag",                    // a picture picked as a translation file, line by line
-    "the name is not a plain file name", // Save As under a name too long for a folder, refused with a message
-    "refusing the scenario name",        // a name with slashes or markup, refused with a message
+    "In-built texture not found",  // built-in icons that the data does not ship yet
+    "The image could not be read", // a language file or a missing file picked as a picture
+    "outside of tag",              // a picture picked as a translation file, line by line
+    "the name is refused",         // a copy under a name that the name boxes would not offer
+    "refusing the scenario name",  // a name with slashes or markup, refused with a message
     // The sample's events name variables and icons that the built-in lists lack, as an author's file may.
     "Could not find variable by the name of",
     "Couldn't find tech icon for",

@@ -162,9 +162,8 @@ Routine UIScenarioEditor_SaveAs_Window::ProcessOpen(std::shared_ptr<WindowParams
     return ScenarioListWindow::ProcessOpen(std::move(parameters), dir);
 }
 
-bool UIScenarioEditor_SaveAs_Window::IsAcceptable(const QString& name) {
-    const QString trimmed = name.trimmed();
-    return !trimmed.isEmpty() && !name.contains(u'/') && name != u"." && name != u".." && !User::IsReservedName(name);
+QString UIScenarioEditor_SaveAs_Window::ProblemTag() const {
+    return User::NameProblemTag(User::CheckFilename(filename));
 }
 
 void UIScenarioEditor_SaveAs_Window::SetFilename(const QString& value) {
@@ -180,12 +179,8 @@ void UIScenarioEditor_SaveAs_Window::OnPicked(LoadScenario_ScenarioEntry* entry)
 
 void UIScenarioEditor_SaveAs_Window::ClickSave() {
     const auto scenario = Current();
-    if (!scenario || !IsAcceptable(filename))
+    if (!scenario || !CanSave())
         return;
-    if (filename.size() > User::MAX_FILENAME_LENGTH) {
-        ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Filename_Too_Long")));
-        return;
-    }
     CommitPending();
     const QString name = filename;
     const QString previous = scenario->metaData.filename;

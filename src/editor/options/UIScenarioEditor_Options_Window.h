@@ -36,6 +36,7 @@ class UIScenarioEditor_SaveAs_Window : public ScenarioListWindow {
     Q_OBJECT
     Q_PROPERTY(QString filename READ Filename WRITE SetFilename NOTIFY filenameChanged)
     Q_PROPERTY(bool canSave READ CanSave NOTIFY filenameChanged)
+    Q_PROPERTY(QString problemTag READ ProblemTag NOTIFY filenameChanged)
 
 public:
     Q_INVOKABLE void ClickSave();
@@ -46,8 +47,9 @@ public:
     QString Filename() const { return filename; }
     /// The name field follows the author's typing as it goes, so the Save button is always right.
     void SetFilename(const QString& value);
-    bool CanSave() const { return IsAcceptable(filename); }
-    static bool IsAcceptable(const QString& name);
+    bool CanSave() const { return ProblemTag().isEmpty(); }
+    /// Why the typed name would be refused, as the tag of the text shown under the field; empty when it is taken.
+    QString ProblemTag() const;
 
 Q_SIGNALS:
     void filenameChanged();

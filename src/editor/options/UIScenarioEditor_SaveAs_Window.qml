@@ -35,10 +35,11 @@ UIScenarioEditor_SaveAs_Window {
                     onEdited: text => page.filename = text
                     onAccepted: page.ClickSave()
                 }
+                // Why Save is not offered for the name typed, in place of the hint while there is a reason.
                 Label {
                     Layout.fillWidth: true
-                    tag: "UI_Save_As_Hint"
-                    color: Theme.inkMuted
+                    tag: page.canSave ? "UI_Save_As_Hint" : page.problemTag
+                    color: page.canSave ? Theme.inkMuted : Theme.accent
                     wrapMode: Text.Wrap
                     bestFit: false
                 }

@@ -9,7 +9,7 @@ UIScenarioEditor_ChooseDisease_Window {
     MessageBox {
         headingText: picker.heading
         closeOperation: "ClickCancel"
-        panelWidth: 1160
+        panelWidth: Theme.unit * 34.5 * 4 + Theme.unit * 3 + Theme.margin * 2
         message.text: picker.subtitle
 
         extra: Flow {

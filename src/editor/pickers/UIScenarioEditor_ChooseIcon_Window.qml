@@ -27,51 +27,18 @@ UIScenarioEditor_ChooseIcon_Window {
                 Repeater {
                     model: picker.tabTags
 
-                    FocusScope {
-                        id: tab
-
+                    Segment {
                         required property int index
                         required property string modelData
-                        readonly property bool chosen: index === picker.currentTab
 
-                        function activate() {
-                            if (!chosen)
-                                Ops.run(tab, "ClickTab" + (index + 1));
-                        }
-
-                        width: Math.max(Theme.touch * 2.5, caption.implicitWidth + Theme.unit * 5)
-                        height: Theme.touch
+                        width: Math.max(Theme.touch * 2.5, implicitWidth)
+                        chosen: index === picker.currentTab
+                        // The chosen tab is where the author is: tapping it again changes nothing.
+                        operation: chosen ? "" : "ClickTab" + (index + 1)
                         activeFocusOnTab: !chosen
+                        caption.tag: modelData
                         Accessible.role: Accessible.PageTab
-                        Accessible.name: caption.shownText
                         Accessible.selected: chosen
-                        Accessible.onPressAction: activate()
-                        Keys.onReturnPressed: activate()
-                        Keys.onEnterPressed: activate()
-                        Keys.onSpacePressed: activate()
-
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: height / 2
-                            color: tab.chosen ? Theme.accent : tabArea.pressed ? Theme.raisedPressed : Theme.raised
-                            border.width: tab.activeFocus ? 3 : 0
-                            border.color: Theme.focus
-                        }
-                        Label {
-                            id: caption
-
-                            anchors.centerIn: parent
-                            tag: tab.modelData
-                            bold: true
-                            color: tab.chosen ? Theme.inkOnAccent : Theme.ink
-                        }
-                        MouseArea {
-                            id: tabArea
-
-                            anchors.fill: parent
-                            enabled: !tab.chosen
-                            onClicked: tab.activate()
-                        }
                     }
                 }
             }

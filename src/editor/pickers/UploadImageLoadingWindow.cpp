@@ -11,9 +11,10 @@ void UploadImageLoadingWindow::OnAnimateInComplete() {
 }
 
 Routine UploadImageLoadingWindow::DoLoadProcessCo() {
-    // The work runs once, before the box starts to close.
+    // The box is drawn standing once before the work holds up a frame, so that the author sees it; the work runs
+    // once, before the box starts to close.
+    co_await NextFrame();
     if (const auto work = Params().onProcessFunc)
         work();
     CloseSelf();
-    co_return;
 }

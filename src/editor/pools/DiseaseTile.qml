@@ -15,8 +15,9 @@ FocusScope {
         Ops.run(tile, "Click");
     }
 
-    implicitWidth: Theme.unit * 33
-    implicitHeight: Theme.unit * 12
+    // Four to a row of the chooser, each tall enough for three lines of description clear of its edge.
+    implicitWidth: Theme.unit * 34.5
+    implicitHeight: Theme.unit * 16
     activeFocusOnTab: true
     opacity: enabled ? 1 : 0.45
     Accessible.role: Accessible.CheckBox
@@ -40,8 +41,8 @@ FocusScope {
         id: picture
 
         x: Theme.unit * 2
-        anchors.verticalCenter: parent.verticalCenter
-        width: Theme.unit * 7
+        y: Theme.unit * 1.5
+        width: Theme.unit * 5
         height: width
         source: tile.iconSource
         sourceSize: Qt.size(width * 2, height * 2)
@@ -52,41 +53,58 @@ FocusScope {
         id: name
 
         anchors.left: picture.right
-        anchors.right: check.left
-        anchors.top: parent.top
-        anchors.leftMargin: Theme.unit * 2
-        anchors.rightMargin: Theme.unit
-        anchors.topMargin: Theme.unit * 2
-        height: Theme.unit * 4
+        anchors.right: parent.right
+        anchors.leftMargin: Theme.unit * 1.5
+        anchors.rightMargin: Theme.unit * 2
+        y: picture.y + Math.max(0, (picture.height - height) / 2)
+        height: implicitHeight
         fontSize: Theme.body
         bold: true
+        bestFit: false
+        // A long name takes a second line beside the icon rather than shrinking.
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        lineHeight: 0.8
+        elide: Text.ElideRight
     }
+    // Under the icon and the name, across the tile, so that three lines hold what sets the type apart.
     Label {
         id: description
 
-        anchors.left: name.left
+        anchors.left: parent.left
         anchors.right: parent.right
-        anchors.top: name.bottom
+        anchors.top: name.y + name.height > picture.y + picture.height ? name.bottom : picture.bottom
         anchors.bottom: parent.bottom
+        anchors.leftMargin: Theme.unit * 2
         anchors.rightMargin: Theme.unit * 2
-        anchors.bottomMargin: Theme.unit * 2
+        anchors.topMargin: Theme.unit * 0.75
+        anchors.bottomMargin: Theme.unit * 1.5
         fontSize: Theme.small
-        minimumSize: 11
+        bestFit: false
         color: Theme.inkMuted
         wrapMode: Text.WordWrap
         maximumLineCount: 3
+        elide: Text.ElideRight
         verticalAlignment: Text.AlignTop
     }
-    Icon {
+    // A badge on the icon's corner while the type is chosen, so that the name keeps the tile's width.
+    Rectangle {
         id: check
 
-        anchors.right: parent.right
-        anchors.rightMargin: Theme.unit * 2
-        anchors.verticalCenter: name.verticalCenter
+        x: picture.x + picture.width - width + Theme.unit / 2
+        y: picture.y + picture.height - height + Theme.unit / 2
+        width: Theme.unit * 2.75
+        height: width
+        radius: width / 2
         visible: tile.selected
-        name: "check2"
-        size: 22
         color: Theme.accent
+
+        Icon {
+            anchors.centerIn: parent
+            name: "check2"
+            size: 16
+            color: Theme.inkOnAccent
+        }
     }
     MouseArea {
         id: area

@@ -14,7 +14,7 @@ void UIScenarioEditor_TreeCategoryItem::Init(int newIndex, const QString& newVal
 
 void UIScenarioEditor_TreeCategoryItem::Refresh() {
     if (mainLbl)
-        mainLbl->SetText(isOpen ? QStringLiteral("--- ") + label : label);
+        mainLbl->SetText(label); // the chevron, turned down, says that the category is open
     if (mainBtn)
         mainBtn->setProperty("open", isOpen);
     setVisible(true);

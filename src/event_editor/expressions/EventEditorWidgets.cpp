@@ -39,10 +39,13 @@ QString UIScenarioEditor_Comp_Event_Comparison::Describe(const QString& symbol, 
         {QStringLiteral("*="), QStringLiteral("UI_Event_Assign_Multiply")},
         {QStringLiteral("/="), QStringLiteral("UI_Event_Assign_Divide")},
     };
+    // A change reads as words alone; a comparison keeps its symbol, which the condition's summary also shows.
     const auto& words = assignment ? assignments : comparisons;
     const auto found = words.find(symbol);
-    return found == words.end() ? symbol
-                                : symbol + QStringLiteral("   ") + CLocalisationManager::GetText(found->second);
+    if (found == words.end())
+        return symbol;
+    const QString text = CLocalisationManager::GetText(found->second);
+    return assignment ? text : symbol + QStringLiteral("   ") + text;
 }
 
 void UIScenarioEditor_Comp_Event_Comparison::ClickChange() {
@@ -53,7 +56,8 @@ void UIScenarioEditor_Comp_Event_Comparison::ClickChange() {
         entries.push_back({option, Describe(option, assignment), option == current});
     const QPointer<UIScenarioEditor_Comp_Event_Comparison> self(this);
     expressionpickers::Open<UIScenarioEditor_Comp_Event_ComparisonSelection_Window>(
-        QStringLiteral("UI_Event_Choose_Comparison"), std::move(entries), [self](const QString& chosen) {
+        assignment ? QStringLiteral("UI_Event_Choose_Change") : QStringLiteral("UI_Event_Choose_Comparison"),
+        std::move(entries), [self](const QString& chosen) {
             if (self && self->onSelected)
                 self->onSelected(chosen);
         });

@@ -166,7 +166,8 @@ QVariantList UIScenarioEditor_Comp_Event_Select_Variable_Window::Rows() const {
         if (auto* header = qobject_cast<UIScenarioEditor_TreeCategoryItem*>(child)) {
             line[QStringLiteral("header")] = true;
             line[QStringLiteral("label")] = header->MainLabel()->ShownText();
-            line[QStringLiteral("open")] = header->IsOpen();
+            // As drawn: the chevron of the row's look turns down while it is open.
+            line[QStringLiteral("open")] = header->MainButton() && header->MainButton()->property("open").toBool();
         } else if (auto* row = qobject_cast<UIScenarioEditor_TreeItem*>(child)) {
             line[QStringLiteral("header")] = false;
             line[QStringLiteral("label")] = row->MainLabel()->ShownText();

@@ -74,7 +74,7 @@ void UIScenarioEditor_EventCore_Window::LoadEvent() {
         if (self)
             self->RefreshTitle();
     });
-    title = currentCustomEvent->title->value;
+    RefreshTitle();
 }
 
 bool UIScenarioEditor_EventCore_Window::Current() const {
@@ -93,8 +93,10 @@ void UIScenarioEditor_EventCore_Window::GainFocus() {
 }
 
 void UIScenarioEditor_EventCore_Window::RefreshTitle() {
-    title = CLocalisationManager::GetText(QStringLiteral("UI_Event_Editor")) + QStringLiteral(" - ") +
-            (currentCustomEvent ? currentCustomEvent->title->value : QString());
+    // The event's own title, as stored, in one form from opening through every rename, as the item pages show
+    // theirs; an untitled event is named by the screen.
+    const QString own = currentCustomEvent ? currentCustomEvent->title->value : QString();
+    title = own.trimmed().isEmpty() ? CLocalisationManager::GetText(QStringLiteral("UI_Event_Editor")) : own;
     Q_EMIT titleChanged();
 }
 

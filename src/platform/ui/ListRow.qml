@@ -2,8 +2,8 @@ import QtQuick
 import Quillmere
 
 // One row of a list or picker: a caption that the row's owner fills, a selected state with the accent and a check,
-// and the operation a tap calls on the item around it. A long caption wraps onto a second line before it shrinks;
-// `compact` rows, as side menus use, are one touch target high.
+// and the operation a tap calls on the item around it. A long caption keeps its size and wraps onto a second line,
+// for which the row grows; `compact` rows, as side menus use, are otherwise one touch target high.
 FocusScope {
     id: row
 
@@ -20,7 +20,7 @@ FocusScope {
 
     width: parent ? parent.width : implicitWidth
     implicitWidth: 480
-    implicitHeight: compact ? Theme.touch - Theme.unit : Theme.touch + Theme.unit
+    implicitHeight: Math.max(compact ? Theme.touch - Theme.unit : Theme.touch + Theme.unit, caption.implicitHeight + Theme.unit * (compact ? 2.5 : 3))
     activeFocusOnTab: true
     opacity: enabled ? 1 : 0.45
     Accessible.role: Accessible.ListItem
@@ -48,10 +48,12 @@ FocusScope {
         anchors.leftMargin: row.compact ? Theme.unit * 2 : Theme.unit * 3
         anchors.rightMargin: row.compact ? Theme.unit : Theme.unit * 2
         anchors.verticalCenter: parent.verticalCenter
-        height: parent.height - Theme.unit
+        height: implicitHeight
         bold: row.selected
+        bestFit: false
         wrapMode: Text.WordWrap
         maximumLineCount: 2
+        elide: Text.ElideRight
         lineHeight: 0.9
     }
     // Made only while the row is selected: rows wait in pools by the hundred.

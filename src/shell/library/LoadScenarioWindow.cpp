@@ -164,16 +164,17 @@ QString LoadScenario_Rename_Window::Filename() const {
     return Params().scenario ? Params().scenario->metaData.filename : QString();
 }
 
+QString LoadScenario_Rename_Window::ProblemTag(const QString& text) const {
+    return text == Filename() ? QString() : User::NameProblemTag(User::CheckFilename(text));
+}
+
 void LoadScenario_Rename_Window::ClickSave(const QString& text) {
     const auto scenario = Params().scenario;
-    const bool renames =
-        scenario && !text.trimmed().isEmpty() && !Params().cloud && text != scenario->metaData.filename;
-    if (renames && text.size() > User::MAX_FILENAME_LENGTH) {
-        ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Filename_Too_Long")));
+    if (!ProblemTag(text).isEmpty())
         return;
-    }
+    const bool renames = scenario && !Params().cloud && text != scenario->metaData.filename;
     if (renames && !User::me().RenameScenario(scenario, text)) {
-        // A name that is no plain file name, reserved, or another scenario's is refused; nothing moved.
+        // Another scenario's name, or a move that failed; nothing moved.
         ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Rename_Refused")));
         return;
     }

@@ -84,6 +84,9 @@ public:
     Q_INVOKABLE void ClickClose() { CloseSelf(); }
     void NavigateBack() override { ClickClose(); }
     QString Filename() const;
+    /// Why `text` would be refused, as the tag of the text shown under the field; empty when Save takes it, as it
+    /// does the scenario's own name, which closes the box.
+    Q_INVOKABLE QString ProblemTag(const QString& text) const;
 
 Q_SIGNALS:
     void shown();

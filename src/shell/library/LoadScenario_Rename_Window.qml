@@ -9,18 +9,34 @@ LoadScenario_Rename_Window {
         closeOperation: "ClickClose"
         message.tag: "UI_Library_Rename_Text"
 
-        extra: TextEntry {
-            id: name
-
+        extra: Column {
             width: parent.width
-            text: box.filename
-            placeholder: box.filename
-            focus: true
-            onEdited: text => typed = text
-            onTyping: text => typed = text
-            onAccepted: text => box.ClickSave(text)
+            spacing: Theme.unit
 
-            property string typed: box.filename
+            TextEntry {
+                id: name
+
+                width: parent.width
+                text: box.filename
+                placeholder: box.filename
+                focus: true
+                onEdited: text => typed = text
+                onTyping: text => typed = text
+                onAccepted: text => box.ClickSave(text)
+
+                property string typed: box.filename
+                readonly property string problem: box.ProblemTag(typed)
+            }
+            // Why Save is not offered for the name typed.
+            Label {
+                width: parent.width
+                visible: name.problem !== ""
+                tag: name.problem
+                color: Theme.accent
+                wrapMode: Text.Wrap
+                bestFit: false
+                horizontalAlignment: Text.AlignHCenter
+            }
         }
 
         TextButton {
@@ -30,6 +46,7 @@ LoadScenario_Rename_Window {
         TextButton {
             tag: "UI_Library_Rename_Save"
             primary: true
+            enabled: name.problem === ""
             onClicked: box.ClickSave(name.typed)
         }
     }

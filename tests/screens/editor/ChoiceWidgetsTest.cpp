@@ -20,8 +20,10 @@
 #include "editor/widgets/UIScenarioEditor_Comp_Toggle.h"
 #include "screens/editor/NewScenarioTest.h"
 #include "shell/text/CLocalisationManager.h"
+#include "support/ShownText.h"
 
 #include <QDir>
+#include <QFont>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -402,6 +404,35 @@ TEST_F(ChoiceWidgets, TheMainLanguageIsSetOnceAfterAConfirmation) {
     EXPECT_FALSE(widget->Changeable());
     EXPECT_EQ(widget->Selection(), CLocalisationManager::GetLocalisedLanguageName(QStringLiteral("German")));
 }
+// Each disease tile shows its name and its description whole, at their own sizes and clear of the card's edges,
+// in every language.
+TEST_F(ChoiceWidgets, TheDiseaseChooserShowsEveryNameAndDescriptionWholeInEveryLanguage) {
+    struct Restore {
+        QString language = CLocalisationManager::ActiveLanguage();
+        ~Restore() { CLocalisationManager::SetActiveLanguage(language); }
+    } restore;
+    auto* widget = Place<UIScenarioEditor_Comp_DiseaseList>(scenario->scenarioData->diseaseType);
+    for (const QString& language : CLocalisationManager::GetLanguages()) {
+        CLocalisationManager::SetActiveLanguage(language);
+        auto* chooser = Open<UIScenarioEditor_ChooseDisease_Window>(widget);
+        ASSERT_TRUE(chooser);
+        for (const auto& row : chooser->Items()) {
+            QQuickItem* tile = row->MainButton();
+            for (const char* part : {"label", "description"}) {
+                QQuickItem* text = FirstText(tile->property(part).value<QQuickItem*>());
+                ASSERT_TRUE(text);
+                SCOPED_TRACE(language.toStdString() + " " + part + ": " +
+                             text->property("text").toString().toStdString());
+                EXPECT_FALSE(text->property("text").toString().isEmpty());
+                EXPECT_EQ(TextFault(text, tile, 8), QString()) << "8: one unit of the design grid";
+                EXPECT_GE(text->property("font").value<QFont>().pixelSize(), 15);
+            }
+        }
+        chooser->ClickCancel();
+        ASSERT_TRUE(driver.stage.Settle());
+    }
+}
+
 TEST_F(ChoiceWidgets, TheDiseaseChooserKeepsTheTappingOrderAndWritesOnlyOnConfirm) {
     auto* types = scenario->scenarioData->diseaseType;
     ASSERT_TRUE(types);

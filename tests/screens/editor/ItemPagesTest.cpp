@@ -7,10 +7,14 @@
 #include "document/labs/Tech.h"
 #include "document/labs/WorldLab.h"
 #include "document/properties/ListProperties.h"
+#include "editor/pages/UIScenarioEditor_LabCore_Window.h"
+#include "editor/pools/UIScenarioEditor_MenuButton.h"
 #include "screens/editor/NewScenarioTest.h"
 #include "shell/text/CLocalisationManager.h"
+#include "support/ShownText.h"
 
 #include <QDir>
+#include <QFont>
 #include <gtest/gtest.h>
 
 namespace {
@@ -149,3 +153,39 @@ TEST(ItemPageMenus, EveryGroupOfTheLongestMenuShowsWithoutScrolling) {
     CLocalisationManager::SetActiveLanguage(QStringLiteral("English"));
 }
 } // namespace
+
+// A side-menu name too long for one line wraps onto a second at the menu's own size, and its row grows to hold it,
+// in every language; none is shrunk or cut off.
+TEST_F(ItemPages, ALongSideMenuNameWrapsAtFullSizeInEveryLanguage) {
+    Run({"tap ClickDiseaseLab", "tap ClickDiseaseLab", "tap ClickStartingStats",
+         "window UIScenarioEditor_LabCore_Window"});
+    auto* page = qobject_cast<UIScenarioEditor_LabCore_Window*>(driver.stage.Top());
+    ASSERT_TRUE(page);
+    // The language outlives the test.
+    struct Restore {
+        QString language = CLocalisationManager::ActiveLanguage();
+        ~Restore() { CLocalisationManager::SetActiveLanguage(language); }
+    } restore;
+    int wrapped = 0;
+    for (const QString& language : CLocalisationManager::GetLanguages()) {
+        CLocalisationManager::SetActiveLanguage(language);
+        ASSERT_TRUE(driver.stage.Settle());
+        int buttons = 0;
+        for (QQuickItem* child : page->property("buttonHolder").value<QQuickItem*>()->childItems()) {
+            auto* button = qobject_cast<UIScenarioEditor_MenuButton*>(child);
+            if (!button || !button->isVisible())
+                continue;
+            ++buttons;
+            QQuickItem* look = button->MainButton();
+            QQuickItem* text = FirstText(look);
+            ASSERT_TRUE(text);
+            EXPECT_EQ(TextFault(text, look), QString())
+                << language.toStdString() << ": " << text->property("text").toString().toStdString();
+            EXPECT_EQ(text->property("font").value<QFont>().pixelSize(), 19);
+            if (text->property("lineCount").toInt() == 2)
+                ++wrapped;
+        }
+        EXPECT_GE(buttons, 5);
+    }
+    EXPECT_GT(wrapped, 0) << "no name needed a second line";
+}

@@ -396,7 +396,7 @@ TEST_F(EventOverlays, AWholeEventIsBuiltByTapsAndReloadsTheSame) {
     Tap(QStringLiteral("ClickChangeTarget"));
     ChooseInBrowser("UI_Event_Variable_Category_Custom", "UI_Event_Variable_custom_global_variable_1", false);
     Tap(QStringLiteral("ClickChange"));
-    Tap(QStringLiteral("+=   ") + Text("UI_Event_Assign_Add"));
+    Tap(Text("UI_Event_Assign_Add"));
     Tap(QStringLiteral("ClickChangeVariable"));
     Tap(Text("UI_Event_Literal_Value"));
     Tap(Text("UI_Event_Type_Number"));

@@ -90,6 +90,34 @@ TEST_F(EventWindow, KeptRowsReadInTheAuthorsLanguage) {
                            u"per Zufall, Gewicht 2"_qs, u"per Zufall, Gewicht 5"_qs, u"sonst"_qs, u"sonst wenn"_qs}));
 }
 
+// The screen's title is the event's own, in the one form the item pages use, from opening through a rename.
+TEST_F(EventWindow, TheTitleIsTheEventsOwnBeforeAndAfterARename) {
+    const auto shownTexts = [this] {
+        QStringList texts;
+        for (QQuickItem* item : app->stage.Controls())
+            if (item->property("operation").toString().isEmpty())
+                texts << item->property("shownText").toString();
+        return texts;
+    };
+    OpenEvent(0);
+    const QString before = scenario->eventsLab->events.front()->title->value;
+    EXPECT_TRUE(shownTexts().contains(before));
+    ShowSection("UI_Event_General_Settings");
+    QQuickItem* field = nullptr;
+    for (QQuickItem* item : app->stage.Controls())
+        if (item->property("multiline").isValid() && item->property("text").toString() == before)
+            field = item;
+    ASSERT_TRUE(field);
+    app->stage.Tap(field);
+    QTextStream out(stdout);
+    ASSERT_TRUE(app->Run(QStringLiteral("type Harbour Spores"), out));
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(scenario->eventsLab->events.front()->title->value, QStringLiteral("Harbour Spores"));
+    for (const QString& text : shownTexts())
+        EXPECT_FALSE(text.contains(QStringLiteral(" - Harbour Spores"))) << text.toStdString();
+    EXPECT_EQ(Editor()->Title(), QStringLiteral("Harbour Spores"));
+}
+
 TEST_F(EventWindow, EachBlockEditIsWrittenAtOnceAndTouchesOnlyItsEvent) {
     const QList<QByteArray> before = Records();
     OpenEvent(0);

@@ -464,7 +464,17 @@ TEST_F(ExpressionOverlays, TheEventWindowAddsAComparisonAndAnAssignmentThroughTh
     Tap(Text("UI_Event_Variable_custom_global_variable_1"));
     Tap(QStringLiteral("ClickedApply"));
     Tap(QStringLiteral("ClickChange"));
-    Tap(QStringLiteral("+=   ") + Text("UI_Event_Assign_Add"));
+    // The change's picker says what it changes in words, with no operator among them.
+    auto* changes = qobject_cast<UIScenarioEditor_ListPicker_Window*>(Top());
+    ASSERT_TRUE(changes);
+    EXPECT_EQ(changes->Heading(), Text("UI_Event_Choose_Change"));
+    QStringList shown;
+    for (const auto& row : changes->Items())
+        shown << row->MainLabel()->ShownText();
+    EXPECT_EQ(shown,
+              (QStringList{Text("UI_Event_Assign_Set"), Text("UI_Event_Assign_Add"), Text("UI_Event_Assign_Subtract"),
+                           Text("UI_Event_Assign_Multiply"), Text("UI_Event_Assign_Divide")}));
+    Tap(Text("UI_Event_Assign_Add"));
     ChooseLiteral("expression", 1, QStringLiteral("2"));
     Tap(QStringLiteral("ClickApply"));
     ASSERT_EQ(TopName(), QStringLiteral("UIScenarioEditor_EventCore_Window"));

@@ -142,9 +142,9 @@ struct VariableBrowser : ScreensTest {
         auto* browser = qobject_cast<Browser*>(Top());
         for (const QVariant& row : browser ? browser->Rows() : QVariantList()) {
             const QVariantMap line = row.toMap();
-            const QString mark = line[u"header"_qs].toBool()     ? u"> "_qs
-                                 : line[u"selected"_qs].toBool() ? u"* "_qs
-                                                                 : u"  "_qs;
+            const QString mark = !line[u"header"_qs].toBool() ? (line[u"selected"_qs].toBool() ? u"* "_qs : u"  "_qs)
+                                 : line[u"open"_qs].toBool()  ? u"v "_qs
+                                                              : u"> "_qs;
             shown << mark + line[u"label"_qs].toString();
         }
         return shown;
@@ -199,16 +199,16 @@ TEST_F(VariableBrowser, HeadersOpenOneAtATimeAndTheChoiceGoesBackOnOk) {
     ASSERT_TRUE(browser);
     const QString custom = Header("UI_Event_Variable_Category_Custom", 2);
     const QString time = Header("UI_Event_Variable_Category_Time", 1);
-    // An open header reads "--- " before its label.
+    // An open header shows its chevron turned down and reads as it did closed.
     Tap(custom);
     EXPECT_EQ(Shown().mid(0, 3),
-              (QStringList{u"> --- "_qs + custom, u"  "_qs + Text("UI_Event_Variable_country_custom_local_variable_1"),
+              (QStringList{u"v "_qs + custom, u"  "_qs + Text("UI_Event_Variable_country_custom_local_variable_1"),
                            u"  "_qs + Text("UI_Event_Variable_custom_global_variable_1")}));
     Tap(time);
     EXPECT_EQ(Shown().mid(1), (QStringList{u"> "_qs + Header("UI_Event_Variable_Category_Population", 1),
-                                           u"> --- "_qs + time, u"  "_qs + Text("UI_Event_Variable_turn_number")}));
+                                           u"v "_qs + time, u"  "_qs + Text("UI_Event_Variable_turn_number")}));
     EXPECT_EQ(Shown().first(), u"> "_qs + custom) << "opening Time closed Custom";
-    Tap(u"--- "_qs + time);
+    Tap(time);
     EXPECT_EQ(Shown().size(), 3);
     EXPECT_EQ(Shown().last(), u"> "_qs + time);
 

@@ -238,9 +238,7 @@ TEST_F(ScenarioLife, RenamingRefusesReservedNamesAndDuplicatesCountUp) {
                     "window LoadScenario_Rename_Window",
                     "tap Alpha",
                     "type __autosave__",
-                    "tap Save name",
-                    "window AccountAlertWindow",
-                    "tap ClickClose",
+                    "key Return",
                     "window LoadScenario_Rename_Window",
                     "tap ClickClose",
                     "window LoadScenarioWindow",
@@ -263,29 +261,64 @@ TEST_F(ScenarioLife, RenamingRefusesReservedNamesAndDuplicatesCountUp) {
     EXPECT_FALSE(QDir(library + QStringLiteral("__autosave__")).exists());
 }
 
-TEST_F(ScenarioLife, AnOverLongNameIsRefusedInTheAuthorsLanguageBySaveAsAndRename) {
+// Save As and rename offer their button only for a name that the save will take, and say why in the author's
+// language otherwise: the button and the save take one decision.
+TEST_F(ScenarioLife, SaveAsAndRenameOfferSaveOnlyForNamesTheyTakeAndSayWhyNotInTheAuthorsLanguage) {
     testenv::ExpectWarning(QStringLiteral("In-built texture not found"));
     Driver driver;
     ASSERT_TRUE(driver.Boot());
     CLocalisationManager::SetActiveLanguage(QStringLiteral("German"));
-    const QString tooLong = QString(User::MAX_FILENAME_LENGTH + 1, u'n');
     const QString longest = QString(User::MAX_FILENAME_LENGTH, u'm');
-    const QString refusal =
-        QStringLiteral("see ") + CLocalisationManager::GetText(QStringLiteral("UI_Filename_Too_Long"));
+    struct Refused {
+        QString name;
+        const char* tag;
+    };
+    const std::vector<Refused> refused = {
+        {QStringLiteral("a\\b"), "UI_Filename_Not_Plain"},
+        {QStringLiteral("a/b"), "UI_Filename_Not_Plain"},
+        {QStringLiteral(".hidden"), "UI_Filename_Not_Plain"},
+        {QStringLiteral("__temp__"), "UI_Filename_Reserved"},
+        {QString(User::MAX_FILENAME_LENGTH + 1, u'n'), "UI_Filename_Too_Long"},
+    };
+    const QString library = CustomScenario::GetScenarioLocalStoragePath();
+    const auto folders = [&] {
+        QStringList names = QDir(library).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+        names.removeAll(CustomScenario::AUTOSAVE_FILENAME);
+        return names;
+    };
+    const auto expectRefused = [&](const Refused& c, const QString& save) {
+        SCOPED_TRACE(c.name.toStdString());
+        QQuickItem* button = driver.stage.Find(save);
+        ASSERT_TRUE(button);
+        EXPECT_FALSE(button->isEnabled()) << "Save is offered";
+        QTextStream out(stdout);
+        EXPECT_TRUE(driver.Run(QStringLiteral("see ") + CLocalisationManager::GetText(QString::fromLatin1(c.tag)), out))
+            << "the reason is not shown in German";
+        EXPECT_TRUE(driver.Run(QStringLiteral("key Return"), out));
+        EXPECT_TRUE(driver.stage.Top() && driver.stage.Top()->ClassName() != u"AccountAlertWindow")
+            << "Enter saved or raised an error";
+    };
     RunAll(driver, {"tap ClickCreate", "tap ClickCreateNew", "tap ClickMenu", "tap ClickSave"});
-    RunAll(driver, {QStringLiteral("type ") + tooLong, QStringLiteral("tap ClickSave"),
-                    QStringLiteral("window AccountAlertWindow"), refusal, QStringLiteral("tap ClickClose"),
-                    QStringLiteral("window UIScenarioEditor_SaveAs_Window")});
+    for (const Refused& c : refused) {
+        RunAll(driver, {QStringLiteral("type ") + c.name});
+        expectRefused(c, QStringLiteral("ClickSave"));
+        EXPECT_EQ(driver.stage.Top()->ClassName(), QStringLiteral("UIScenarioEditor_SaveAs_Window"));
+    }
     EXPECT_EQ(Quillmere::instance->CurrentScenario()->metaData.filename, CustomScenario::AUTOSAVE_FILENAME);
-    EXPECT_FALSE(CustomScenario::DoesScenarioExist(tooLong));
+    EXPECT_EQ(folders(), QStringList()) << "a refused name left a folder behind";
     RunAll(driver, {QStringLiteral("type ") + longest, QStringLiteral("tap ClickSave"),
                     QStringLiteral("window ScenarioSavedConfirmationWindow"), QStringLiteral("tap ClickOK"),
                     QStringLiteral("tap ClickBack"), QStringLiteral("tap ClickLoad"), QStringLiteral("tap ") + longest,
                     QStringLiteral("tap ClickShowMoreActions"), QStringLiteral("tap ClickRename"),
-                    QStringLiteral("tap ") + longest, QStringLiteral("type ") + tooLong, QStringLiteral("key Return"),
-                    QStringLiteral("window AccountAlertWindow"), refusal});
-    EXPECT_TRUE(CustomScenario::DoesScenarioExist(longest)) << "the refused rename moved nothing";
-    EXPECT_FALSE(CustomScenario::DoesScenarioExist(tooLong));
+                    QStringLiteral("window LoadScenario_Rename_Window")});
+    const QString rename = CLocalisationManager::GetText(QStringLiteral("UI_Library_Rename_Save"));
+    RunAll(driver, {QStringLiteral("tap ") + longest});
+    for (const Refused& c : refused) {
+        RunAll(driver, {QStringLiteral("type ") + c.name});
+        expectRefused(c, rename);
+        EXPECT_EQ(driver.stage.Top()->ClassName(), QStringLiteral("LoadScenario_Rename_Window"));
+    }
+    EXPECT_EQ(folders(), QStringList{longest}) << "a refused rename moved the folder";
 }
 
 TEST_F(ScenarioLife, TheListShowsEachScenariosOwnIconInItsRowAndForTheChoice) {

@@ -65,23 +65,21 @@ TEST(WindowTexts, NoWindowShowsARawTagOrEnglishInAnotherLanguage) {
         CLocalisationManager::SetActiveLanguage(language);
         const QString code = CLocalisationManager::GetLanguageCode(language);
         const Untranslated untranslated(code);
-        int opened = 0;
         for (const QString& name : windows) {
             // The developer's own screen speaks English only, and the disease-list picker lists the types by their
             // member names in every language.
             if (name == u"UIScenarioManagerWindow" || name == u"UIScenarioEditor_Comp_DiseaseList_Window")
                 continue;
-            // Progress windows close at once when there is no service to wait for.
             Window* window = OpenGallerySample(driver.stage, name);
-            if (!window)
+            if (!window) {
+                ADD_FAILURE() << code.toStdString() << " " << name.toStdString() << ": did not open";
                 continue;
-            ++opened;
+            }
             QStringList texts;
             CollectTexts(window, texts);
             for (const QString& text : texts)
                 EXPECT_FALSE(untranslated.Is(text))
                     << code.toStdString() << " " << name.toStdString() << ": " << text.toStdString();
         }
-        EXPECT_GT(opened, windows.size() * 9 / 10) << code.toStdString();
     }
 }

@@ -1,0 +1,29 @@
+#include "support/ShownText.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+
+QString TextFault(const QQuickItem* text, const QQuickItem* frame, qreal clearance) {
+    const QFont font = text->property("font").value<QFont>();
+    const int lines = text->property("lineCount").toInt();
+    const qreal height = text->property("contentHeight").toReal();
+    // A text fitted to its box is drawn smaller, and so shorter than its lines are at the font's size.
+    if (height < lines * QFontMetricsF(font).height() * text->property("lineHeight").toReal() - 1)
+        return QStringLiteral("shrunk");
+    if (text->property("truncated").toBool())
+        return QStringLiteral("cut off, %1 lines of %2 px").arg(lines).arg(font.pixelSize());
+    const QRectF drawn = text->mapRectToItem(frame, QRectF(0, 0, text->width(), height));
+    if (drawn.top() < clearance || drawn.bottom() > frame->height() - clearance)
+        return QStringLiteral("too close to the edge");
+    return {};
+}
+
+QQuickItem* FirstText(QQuickItem* item) {
+    for (QQuickItem* child : item->childItems()) {
+        if (child->inherits("QQuickText"))
+            return child;
+        if (QQuickItem* found = FirstText(child))
+            return found;
+    }
+    return nullptr;
+}
