@@ -1,5 +1,6 @@
 #include "document/labs/EventsLab.h"
 #include "DocumentFixture.h"
+#include "document/labs/EventVariable.h"
 #include "document/labs/ScenarioData.h"
 #include "events/EventsXml.h"
 #include "support/TestEnvironment.h"
@@ -112,6 +113,28 @@ TEST_F(EventsLabTest, EventsSaveLoadAndCopyWhole) {
     EXPECT_EQ(copy->customEvent().eventOutcomes->front().newsMessages->front().text, "Schlagzeile ü");
     copy->customEvent().eventOutcomes->front().popupTitle->text = QStringLiteral("changed");
     EXPECT_EQ(first.customEvent().eventOutcomes->front().popupTitle->text, "Alarm: \"now\" & <here>");
+}
+
+TEST_F(EventsLabTest, AnOldPlaceholderOnAVariableThatTakesNoValueIsReadAsTheSettingThatActs) {
+    EventVariableCatalogue::Load(QStringLiteral("variables:\n"
+                                                " create:\n  variable:Custom_create_vampire\n  file:Country\n"
+                                                "  include:1\n  outcome:1\n  appearance:bool\n"
+                                                "  outcome_no_expression:1\n\n"
+                                                " flag:\n  variable:cure_flag\n  file:World\n  include:1\n"
+                                                "  outcome:1\n  appearance:bool\n"));
+    // The old placeholder, an explicit setting, and the placeholder on a variable that takes a value.
+    lab->Import(QStringLiteral(R"(<Data><GameEvents><GameEvent Name="Bite"><Outcomes><Outcome LogicalOp="ALWAYS">
+        <LocalEffect><Effects>
+          <Effect Target="LOCALDISEASE" Field="CustomCreateVampire" Op="SET" Val="not set" />
+          <Effect Target="LOCALDISEASE" Field="CustomCreateVampire" Op="SET" Val="False" />
+          <Effect Target="DISEASE" Field="cureFlag" Op="SET" Val="not set" />
+        </Effects></LocalEffect>
+      </Outcome></Outcomes></GameEvent></GameEvents></Data>)"));
+    const QString written = lab->Export();
+    EXPECT_EQ(written.count(uR"(Field="CustomCreateVampire" Op="SET" Val="True")"), 1) << written.toStdString();
+    EXPECT_EQ(written.count(uR"(Field="CustomCreateVampire" Op="SET" Val="False")"), 1);
+    EXPECT_EQ(written.count(uR"(Field="cureFlag" Op="SET" Val="not set")"), 1);
+    EventVariableCatalogue::Load(QString());
 }
 
 TEST_F(EventsLabTest, AnUnreadableEventsFileFailsTheLoadAndStaysOnDisk) {
