@@ -357,8 +357,9 @@ TEST_F(ExpressionOverlays, AnEnumerationOffersItsOwnValues) {
 }
 
 TEST_F(ExpressionOverlays, ACountryIsChosenByItsTitleAndStoredByItsId) {
-    Condition* window =
-        OpenCondition(Op(QStringLiteral("="), Variable("nexus"), EventNode(QStringLiteral("country"), u"not set"_qs)));
+    Condition* window = OpenCondition(
+        Op(QStringLiteral("="), Variable("country_name"), EventNode(QStringLiteral("country"), u"not set"_qs)),
+        ExpressionMenu::Scope::Local);
     ASSERT_TRUE(window && window->NonNumeric());
     Tap(Text("UI_Event_Choose_Value"));
     auto* picker = qobject_cast<UIScenarioEditor_ListPicker_Window*>(Top());
@@ -377,7 +378,7 @@ TEST_F(ExpressionOverlays, ACountryIsChosenByItsTitleAndStoredByItsId) {
     EXPECT_EQ(QStringList(titles).removeDuplicates(), 0);
     const QString chosen = titles[3];
     Tap(chosen);
-    EXPECT_EQ(window->Preview(), Text("UI_Event_Variable_nexus") + u" = "_qs + chosen);
+    EXPECT_EQ(window->Preview(), Text("UI_Event_Variable_country_name") + u" = "_qs + chosen);
     Tap(QStringLiteral("ClickApply"));
     ASSERT_EQ(applied.size(), 1u);
     EXPECT_EQ(applied[0].Children[1].Type, u"country"_qs);
