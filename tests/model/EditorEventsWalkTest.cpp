@@ -106,7 +106,7 @@ struct Game {
         return world.firedEvents.count(QStringLiteral("walk")) > 0;
     }
 
-    RecordingHost host;
+    RecordingModelHost host;
     TestWorld world;
     TestDisease* disease = nullptr;
     TestCountry* country = nullptr;

@@ -236,7 +236,7 @@ TEST_F(EditorScenario, AnEventSavedByTheEditorRunsInATwoDiseaseWorld) {
     event.eventOutcomes = std::vector{rich, poor};
     ASSERT_TRUE(scenario->Save());
 
-    RecordingHost host;
+    RecordingModelHost host;
     TestWorld world;
     TestDisease* flu = world.Add("Flu");
     TestDisease* pox = world.Add("Pox");

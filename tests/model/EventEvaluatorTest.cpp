@@ -26,7 +26,7 @@ struct Game {
     }
     Country* country(const char* id) { return world.GetCountry(QString::fromLatin1(id)); }
 
-    RecordingHost host;
+    RecordingModelHost host;
     TestWorld world;
     TestDisease* flu = nullptr;
     TestDisease* pox = nullptr;
@@ -425,7 +425,7 @@ TEST(EventEvaluator, AnEventWrittenAsTheEditorWritesItRunsTheSame) {
     event.eventOutcomes = std::vector{outcome};
 
     const QString xml = QString::fromUtf8(eventsxml::Write(AllEvents{std::vector{event}}));
-    RecordingHost host;
+    RecordingModelHost host;
     TestWorld world;
     TestDisease* flu = world.Add("Flu");
     world.Add("Pox")->recentEventCounter(0);

@@ -184,9 +184,9 @@ private:
 };
 
 /// A game host that records what the model tells it and answers from its fields.
-class RecordingHost : public ModelHost {
+class RecordingModelHost : public ModelHost {
 public:
-    RecordingHost() : scope(*this) {}
+    RecordingModelHost() : scope(*this) {}
     GameType gameType() const override { return type; }
     bool isMultiplayerGame() const override { return multiplayer; }
     bool isAIGame() const override { return ai; }
