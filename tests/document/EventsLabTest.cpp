@@ -5,6 +5,8 @@
 #include "events/EventsXml.h"
 #include "support/TestEnvironment.h"
 
+#include <QRegularExpression>
+
 using namespace doctest;
 
 namespace {
@@ -115,15 +117,22 @@ TEST_F(EventsLabTest, EventsSaveLoadAndCopyWhole) {
     EXPECT_EQ(first.customEvent().eventOutcomes->front().popupTitle->text, "Alarm: \"now\" & <here>");
 }
 
-TEST_F(EventsLabTest, AnOldPlaceholderOnAVariableThatTakesNoValueIsReadAsTheSettingThatActs) {
+TEST_F(EventsLabTest, OldValuesThatTheGameCannotActOnAreReadAsTheAuthorMeantThem) {
     EventVariableCatalogue::Load(QStringLiteral("variables:\n"
                                                 " create:\n  variable:Custom_create_vampire\n  file:Country\n"
                                                 "  include:1\n  outcome:1\n  appearance:bool\n"
                                                 "  outcome_no_expression:1\n\n"
-                                                " flag:\n  variable:cure_flag\n  file:World\n  include:1\n"
-                                                "  outcome:1\n  appearance:bool\n"));
-    // The old placeholder, an explicit setting, and the placeholder on a variable that takes a value.
-    lab->Import(QStringLiteral(R"(<Data><GameEvents><GameEvent Name="Bite"><Outcomes><Outcome LogicalOp="ALWAYS">
+                                                " shell:\n  variable:nucleic_acid_flag\n  file:World\n  include:1\n"
+                                                "  condition:1\n  appearance:bool\n\n"
+                                                " cure:\n  variable:cure_flag\n  file:World\n  include:1\n"
+                                                "  condition:1\n  outcome:1\n  appearance:bool\n"));
+    // Beside each old value, what is kept: an explicit setting, and the same texts on variables that take them.
+    lab->Import(QStringLiteral(R"(<Data><GameEvents><GameEvent Name="Bite"><Outcomes><Outcome LogicalOp="IF">
+        <DiseaseCondition><Conditions>
+          <Cond Target="DISEASE" Field="nucleicAcidFlag" Comp="EQUALS" Val="True" />
+          <Cond CombineOp="OR"><Cond Target="DISEASE" Field="nucleicAcidFlag" Comp="NOT_EQUAL" Val="false" /></Cond>
+          <Cond Target="DISEASE" Field="cureFlag" Comp="EQUALS" Val="True" />
+        </Conditions></DiseaseCondition>
         <LocalEffect><Effects>
           <Effect Target="LOCALDISEASE" Field="CustomCreateVampire" Op="SET" Val="not set" />
           <Effect Target="LOCALDISEASE" Field="CustomCreateVampire" Op="SET" Val="False" />
@@ -131,9 +140,15 @@ TEST_F(EventsLabTest, AnOldPlaceholderOnAVariableThatTakesNoValueIsReadAsTheSett
         </Effects></LocalEffect>
       </Outcome></Outcomes></GameEvent></GameEvents></Data>)"));
     const QString written = lab->Export();
-    EXPECT_EQ(written.count(uR"(Field="CustomCreateVampire" Op="SET" Val="True")"), 1) << written.toStdString();
-    EXPECT_EQ(written.count(uR"(Field="CustomCreateVampire" Op="SET" Val="False")"), 1);
-    EXPECT_EQ(written.count(uR"(Field="cureFlag" Op="SET" Val="not set")"), 1);
+    const auto count = [&](const char* pattern) {
+        return written.count(QRegularExpression(QString::fromUtf8(pattern)));
+    };
+    EXPECT_EQ(count(R"(Field="nucleicAcidFlag" Comp="EQUALS"[^>]* Val="1")"), 1) << written.toStdString();
+    EXPECT_EQ(count(R"(Field="nucleicAcidFlag" Comp="NOT_EQUAL"[^>]* Val="0")"), 1);
+    EXPECT_EQ(count(R"(Field="cureFlag" Comp="EQUALS"[^>]* Val="True")"), 1);
+    EXPECT_EQ(count(R"(Field="CustomCreateVampire" Op="SET"[^>]* Val="True")"), 1);
+    EXPECT_EQ(count(R"(Field="CustomCreateVampire" Op="SET"[^>]* Val="False")"), 1);
+    EXPECT_EQ(count(R"(Field="cureFlag" Op="SET"[^>]* Val="not set")"), 1);
     EventVariableCatalogue::Load(QString());
 }
 

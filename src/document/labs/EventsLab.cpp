@@ -1,6 +1,6 @@
 #include "document/labs/EventsLab.h"
 #include "document/CustomScenario.h"
-#include "document/labs/EventVariable.h"
+#include "document/labs/OldEventValues.h"
 #include "document/labs/ScenarioData.h"
 #include "events/EventsXml.h"
 #include "events/GameEventManager.h"
@@ -11,45 +11,6 @@
 #include <QRandomGenerator>
 
 using namespace schema;
-
-namespace {
-// Outcomes on a variable that takes no value were once written with the placeholder "not set", on which the game
-// does nothing; they are read as the setting that makes it act, so that the next save mends them.
-void MendNoValueSettings(std::optional<std::vector<ParameterEffect>>& effects, const QSet<QString>& noValue) {
-    if (!effects)
-        return;
-    for (auto& effect : *effects) {
-        MendNoValueSettings(effect.effects, noValue);
-        if (effect.val == u"not set" && effect.fieldName &&
-            (noValue.contains(*effect.fieldName + u'/' + enums::Text(effect.target)) ||
-             (effect.target == EReflectionTarget::SELF && noValue.contains(*effect.fieldName))))
-            effect.val = EventVariable::NoValueSetting();
-    }
-}
-
-// The variables that take no value, by member and target, and by member alone for an effect without a target.
-QSet<QString> NoValueVariables() {
-    QSet<QString> noValue;
-    for (const auto& variable : EventVariableCatalogue::Sorted())
-        if (variable->outcomeNoExpression == u"1")
-            noValue << variable->CamelCaseID() + u'/' + enums::Text(variable->ReflectionTarget())
-                    << variable->CamelCaseID();
-    return noValue;
-}
-
-void MendNoValueSettings(GameEvent& event, const QSet<QString>& noValue) {
-    if (noValue.isEmpty() || !event.eventOutcomes)
-        return;
-    for (auto& outcome : *event.eventOutcomes) {
-        if (outcome.diseaseEffect)
-            MendNoValueSettings(outcome.diseaseEffect->parameterEffects, noValue);
-        if (outcome.countryEffect)
-            MendNoValueSettings(outcome.countryEffect->parameterEffects, noValue);
-        if (outcome.localEffect)
-            MendNoValueSettings(outcome.localEffect->parameterEffects, noValue);
-    }
-}
-} // namespace
 
 CustomEventData::CustomEventData(CustomScenario* owner) {
     scenario = owner;
@@ -194,9 +155,8 @@ void EventsLab::Import(const QString& content) {
     if (!manager.LoadEvents(content, EEventDiseaseType::STANDARD, false, std::nullopt, &error))
         throw labtext::ParseError(QStringLiteral("events.txt cannot be read: ") + error);
     events.clear();
-    const QSet<QString> noValue = NoValueVariables();
     for (const auto& read : manager.events) {
-        MendNoValueSettings(*read, noValue);
+        oldeventvalues::Mend(*read);
         auto data = std::make_unique<CustomEventData>(scenario);
         data->SetEvent(*read);
         events.push_back(std::move(data));
