@@ -156,6 +156,16 @@ struct ExpressionOverlays : ScreensTest {
         Tap(Text("UI_Event_Literal_Value"));
         TypeIn(Row(side, row), Text("UI_Event_Type_Number"), number);
     }
+    // In the event window: a new outcome with an assignment, its target to be chosen in the browser now open.
+    void AddAssignment() {
+        Tap(Text("UI_Event_Outcomes"));
+        Tap(QStringLiteral("ClickAdd"));
+        Tap(QStringLiteral("ClickAdd"));
+        Tap(Text("UI_Event_Add_Effect"));
+        Tap(Text("UI_Event_Set_Variable"));
+        ASSERT_TRUE(qobject_cast<Assignment*>(Top())) << TopName().toStdString();
+        Tap(QStringLiteral("ClickChangeTarget"));
+    }
     // In the variable browser: the category whose header starts with the text of the tag, then the variable.
     void ChooseInBrowser(const char* categoryTag, const char* variableTag, bool advanced = false) {
         ASSERT_TRUE(qobject_cast<UIScenarioEditor_Comp_Event_Select_Variable_Window*>(Top()))
@@ -514,20 +524,9 @@ TEST_F(ExpressionOverlays, TheEventWindowAddsAComparisonAndAnAssignmentThroughTh
     EXPECT_EQ(eventsxml::WriteEvent(event), written);
     EXPECT_FALSE(scenario->isDirty);
 
-    Tap(Text("UI_Event_Outcomes"));
-    Tap(QStringLiteral("ClickAdd"));
-    Tap(QStringLiteral("ClickAdd"));
-    Tap(Text("UI_Event_Add_Effect"));
-    Tap(Text("UI_Event_Set_Variable"));
-    ASSERT_TRUE(qobject_cast<Assignment*>(Top())) << TopName().toStdString();
-    Tap(QStringLiteral("ClickChangeTarget"));
-    auto* browser = qobject_cast<UIScenarioEditor_Comp_Event_Select_Variable_Window*>(Top());
-    ASSERT_TRUE(browser);
-    for (const QVariant& row : browser->Rows())
-        if (row.toMap()[QStringLiteral("label")].toString().startsWith(Text("UI_Event_Variable_Category_Custom")))
-            Tap(row.toMap()[QStringLiteral("label")].toString());
-    Tap(Text("UI_Event_Variable_custom_global_variable_1"));
-    Tap(QStringLiteral("ClickedApply"));
+    AddAssignment();
+    ASSERT_TRUE(qobject_cast<UIScenarioEditor_Comp_Event_Select_Variable_Window*>(Top())) << TopName().toStdString();
+    ChooseInBrowser("UI_Event_Variable_Category_Custom", "UI_Event_Variable_custom_global_variable_1");
     Tap(QStringLiteral("ClickChange"));
     Tap(QStringLiteral("+=   ") + Text("UI_Event_Assign_Add"));
     ChooseLiteral("expression", 1, QStringLiteral("2"));
@@ -558,21 +557,14 @@ TEST_F(ExpressionOverlays, OnlyTheFirstOperandOfTheLeftSideMayBeANameOrFlag) {
         EXPECT_EQ(allowsFlag(), side == std::string("leftExpression")) << side;
     }
 }
-} // namespace
 
-namespace {
 TEST_F(ExpressionOverlays, AVariableThatTakesNoValueIsSavedAsTheSettingOnWhichTheGameActs) {
     GameEvent& event = EditEvent(DiseaseType::VAMPIRE, QStringLiteral(R"(<Data><GameEvents>
       <GameEvent Name="Bite" Editable="EDITABLE" Scenarios="ALL" Limit="1"><LocalCondition><Conditions>
         <Cond Target="LOCALDISEASE" Field="customLocalVariable1" Comp="EQUALS" Val="0" />
       </Conditions></LocalCondition></GameEvent></GameEvents></Data>)"));
-    Tap(Text("UI_Event_Outcomes"));
-    Tap(QStringLiteral("ClickAdd"));
-    Tap(QStringLiteral("ClickAdd"));
-    Tap(Text("UI_Event_Add_Effect"));
-    Tap(Text("UI_Event_Set_Variable"));
-    ASSERT_TRUE(qobject_cast<Assignment*>(Top())) << TopName().toStdString();
-    Tap(QStringLiteral("ClickChangeTarget"));
+    AddAssignment();
+    ASSERT_TRUE(qobject_cast<UIScenarioEditor_Comp_Event_Select_Variable_Window*>(Top())) << TopName().toStdString();
     ChooseInBrowser("UI_Event_Variable_Category_Vampire", "UI_Event_Variable_country_custom_create_vampire", true);
     auto* window = qobject_cast<Assignment*>(Top());
     ASSERT_TRUE(window && window->NonNumeric());
