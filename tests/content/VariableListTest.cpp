@@ -47,9 +47,7 @@ TEST_F(ContentTest, EveryEventVariableResolvesOnTheClassItsTargetNames) {
         if (member.type.IsEnumeration()) {
             EXPECT_EQ(variable->outcomeListData.toStdString(), member.type.name);
         }
-        if (member.type.kind == ValueKind::Object) {
-            EXPECT_EQ(variable->outcomeListData, u"country");
-        }
+        EXPECT_NE(member.type.kind, ValueKind::Object) << "the game cannot make a country from a value to compare";
         if (!variable->diseaseType.isEmpty()) {
             EXPECT_NO_THROW(diseasetype::Parse(variable->diseaseType)) << "the browser parses it as a type name";
         }
@@ -61,7 +59,7 @@ TEST_F(ContentTest, EveryEventVariableResolvesOnTheClassItsTargetNames) {
         const ValueKind kind = member.type.kind;
         kinds << (variable->outcomeNoExpression == u"1"                         ? QStringLiteral("no value")
                   : member.type.IsEnumeration()                                 ? QStringLiteral("enumeration")
-                  : kind == ValueKind::Object                                   ? QStringLiteral("country")
+                  : variable->outcomeListData == u"country"                     ? QStringLiteral("country")
                   : variable->appearance == u"bool" && kind != ValueKind::Bool  ? QStringLiteral("integer flag")
                   : kind == ValueKind::Bool && !variable->diseaseType.isEmpty() ? QStringLiteral("restricted flag")
                   : kind == ValueKind::Bool                                     ? QStringLiteral("bool")

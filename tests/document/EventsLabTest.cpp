@@ -1,8 +1,11 @@
 #include "document/labs/EventsLab.h"
 #include "DocumentFixture.h"
+#include "document/labs/EventVariable.h"
 #include "document/labs/ScenarioData.h"
 #include "events/EventsXml.h"
 #include "support/TestEnvironment.h"
+
+#include <QRegularExpression>
 
 using namespace doctest;
 
@@ -112,6 +115,41 @@ TEST_F(EventsLabTest, EventsSaveLoadAndCopyWhole) {
     EXPECT_EQ(copy->customEvent().eventOutcomes->front().newsMessages->front().text, "Schlagzeile ü");
     copy->customEvent().eventOutcomes->front().popupTitle->text = QStringLiteral("changed");
     EXPECT_EQ(first.customEvent().eventOutcomes->front().popupTitle->text, "Alarm: \"now\" & <here>");
+}
+
+TEST_F(EventsLabTest, OldValuesThatTheGameCannotActOnAreReadAsTheAuthorMeantThem) {
+    EventVariableCatalogue::Load(QStringLiteral("variables:\n"
+                                                " create:\n  variable:Custom_create_vampire\n  file:Country\n"
+                                                "  include:1\n  outcome:1\n  appearance:bool\n"
+                                                "  outcome_no_expression:1\n\n"
+                                                " shell:\n  variable:nucleic_acid_flag\n  file:World\n  include:1\n"
+                                                "  condition:1\n  appearance:bool\n\n"
+                                                " cure:\n  variable:cure_flag\n  file:World\n  include:1\n"
+                                                "  condition:1\n  outcome:1\n  appearance:bool\n"));
+    // Beside each old value, what is kept: an explicit setting, and the same texts on variables that take them.
+    lab->Import(QStringLiteral(R"(<Data><GameEvents><GameEvent Name="Bite"><Outcomes><Outcome LogicalOp="IF">
+        <DiseaseCondition><Conditions>
+          <Cond Target="DISEASE" Field="nucleicAcidFlag" Comp="EQUALS" Val="True" />
+          <Cond CombineOp="OR"><Cond Target="DISEASE" Field="nucleicAcidFlag" Comp="NOT_EQUAL" Val="false" /></Cond>
+          <Cond Target="DISEASE" Field="cureFlag" Comp="EQUALS" Val="True" />
+        </Conditions></DiseaseCondition>
+        <LocalEffect><Effects>
+          <Effect Target="LOCALDISEASE" Field="CustomCreateVampire" Op="SET" Val="not set" />
+          <Effect Target="LOCALDISEASE" Field="CustomCreateVampire" Op="SET" Val="False" />
+          <Effect Target="DISEASE" Field="cureFlag" Op="SET" Val="not set" />
+        </Effects></LocalEffect>
+      </Outcome></Outcomes></GameEvent></GameEvents></Data>)"));
+    const QString written = lab->Export();
+    const auto count = [&](const char* pattern) {
+        return written.count(QRegularExpression(QString::fromUtf8(pattern)));
+    };
+    EXPECT_EQ(count(R"(Field="nucleicAcidFlag" Comp="EQUALS"[^>]* Val="1")"), 1) << written.toStdString();
+    EXPECT_EQ(count(R"(Field="nucleicAcidFlag" Comp="NOT_EQUAL"[^>]* Val="0")"), 1);
+    EXPECT_EQ(count(R"(Field="cureFlag" Comp="EQUALS"[^>]* Val="True")"), 1);
+    EXPECT_EQ(count(R"(Field="CustomCreateVampire" Op="SET"[^>]* Val="True")"), 1);
+    EXPECT_EQ(count(R"(Field="CustomCreateVampire" Op="SET"[^>]* Val="False")"), 1);
+    EXPECT_EQ(count(R"(Field="cureFlag" Op="SET"[^>]* Val="not set")"), 1);
+    EventVariableCatalogue::Load(QString());
 }
 
 TEST_F(EventsLabTest, AnUnreadableEventsFileFailsTheLoadAndStaysOnDisk) {

@@ -7,10 +7,10 @@
 #include "document/labs/Tech.h"
 #include "document/labs/WorldLab.h"
 #include "document/properties/ToggleProperty.h"
-#include "document/storage/MasterData.h"
 #include "events/GameEventManager.h"
 #include "model/DataImporter.h"
 #include "model/GovernmentAction.h"
+#include "model/MasterDataOnce.h"
 #include "model/Records.h"
 #include "model/ScenarioInformation.h"
 #include "model/Technology.h"
@@ -44,13 +44,7 @@ class EditorScenario : public DocumentTest {
 protected:
     void SetUp() override {
         DocumentTest::SetUp();
-        static const bool loaded = [] {
-            QString error;
-            const bool ok = masterdata::LoadAll(nullptr, &error);
-            EXPECT_TRUE(ok) << error.toStdString();
-            return ok;
-        }();
-        ASSERT_TRUE(loaded);
+        ASSERT_TRUE(MasterDataOnce());
         scenario = std::make_shared<CustomScenario>();
         scenario->OnCreate();
         scenario->SetFilename("Edited", false);
@@ -242,7 +236,7 @@ TEST_F(EditorScenario, AnEventSavedByTheEditorRunsInATwoDiseaseWorld) {
     event.eventOutcomes = std::vector{rich, poor};
     ASSERT_TRUE(scenario->Save());
 
-    RecordingHost host;
+    RecordingModelHost host;
     TestWorld world;
     TestDisease* flu = world.Add("Flu");
     TestDisease* pox = world.Add("Pox");

@@ -26,7 +26,7 @@ struct Game {
     }
     Country* country(const char* id) { return world.GetCountry(QString::fromLatin1(id)); }
 
-    RecordingHost host;
+    RecordingModelHost host;
     TestWorld world;
     TestDisease* flu = nullptr;
     TestDisease* pox = nullptr;
@@ -223,6 +223,43 @@ TEST(EventEvaluator, FaultsAreLoggedAndSkipped) {
     EXPECT_EQ(game.flu->name, u"Flu");                // an operation a text cannot take leaves it alone
 }
 
+TEST(EventEvaluator, AnOutcomesConditionsStopAtTheFirstThatFails) {
+    // The later conditions would draw a number and log a missing member, were they looked at.
+    Game game(QStringLiteral(R"(
+    <GameEvent Name="ordered" Limit="-1">
+      <Outcomes>
+        <Outcome LogicalOp="IF">
+          <DiseaseCondition>
+            <Conditions><Cond Field="evoPoints" Comp="GREATER_THAN_OR_EQUAL" Val="100" /></Conditions>
+          </DiseaseCondition>
+          <CountryCondition>
+            <Conditions>
+              <Cond CombineOp="GREATER_THAN"><Cond><RandomVal Min="0" Max="10" /></Cond><Cond><LiteralVal Val="5" /></Cond></Cond>
+            </Conditions>
+          </CountryCondition>
+          <LocalCondition>
+            <Conditions><Cond Target="DISEASE" Field="noSuchMember" Comp="EQUALS" Val="1" /></Conditions>
+          </LocalCondition>
+          <DiseaseEffect><Effects><Effect Field="customGlobalVariable1" Op="SET" Val="1" /></Effects></DiseaseEffect>
+        </Outcome>
+      </Outcomes>
+    </GameEvent>)"));
+    game.pox->recentEventCounter(0);
+    ScriptedDraws draws;
+    game.world.DoEventUpdate(0);
+    EXPECT_TRUE(draws.ranges.empty());
+    EXPECT_EQ(game.flu->customGlobalVariable1, 0.0f);
+    EXPECT_EQ(game.world.firedEvents["ordered"][0], 1);
+
+    // Once the first passes, the second decides, and the third is not looked at either.
+    game.flu->evoPoints(100);
+    game.flu->recentEventCounter(5);
+    draws.values = {2};
+    game.world.DoEventUpdate(0);
+    EXPECT_EQ(draws.ranges, (std::vector<std::pair<std::int64_t, std::int64_t>>{{0, 11}}));
+    EXPECT_EQ(game.flu->customGlobalVariable1, 0.0f);
+}
+
 TEST(EventEvaluator, ExpressionsCombineOperands) {
     TestWorld world;
     TestDisease* d = world.Add("Flu");
@@ -388,7 +425,7 @@ TEST(EventEvaluator, AnEventWrittenAsTheEditorWritesItRunsTheSame) {
     event.eventOutcomes = std::vector{outcome};
 
     const QString xml = QString::fromUtf8(eventsxml::Write(AllEvents{std::vector{event}}));
-    RecordingHost host;
+    RecordingModelHost host;
     TestWorld world;
     TestDisease* flu = world.Add("Flu");
     world.Add("Pox")->recentEventCounter(0);

@@ -3,7 +3,7 @@
 #include "support/TestEnvironment.h"
 
 TEST(LocalDisease, TeleportingLeavesOnlyForACleanDestination) {
-    RecordingHost host;
+    RecordingModelHost host;
     TestWorld world;
     TestDisease& d = *world.Add("Flu");
     TestCountry* chad = world.AddTestCountry("chad");

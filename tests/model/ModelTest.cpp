@@ -469,7 +469,7 @@ TEST(World, ClearedFortsStillSeeALaterLoss) {
 }
 
 TEST(World, AchievementsWaitForTheTutorialsFreePlay) {
-    RecordingHost host;
+    RecordingModelHost host;
     TestWorld world;
     host.type = GameType::Tutorial;
     host.freePlayComplete = false;

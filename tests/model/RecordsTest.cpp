@@ -173,7 +173,7 @@ TEST(ModelHost, TheDefaultHasNoGameAndFailsWhereTheGameWouldAnswer) {
     EXPECT_THROW(host.GetDisplayDate(), NotImplementedError);
     EXPECT_THROW(host.IsModuleSectionComplete("Free Play"), NotImplementedError);
     {
-        RecordingHost recording;
+        RecordingModelHost recording;
         EXPECT_EQ(&ModelHost::Current(), &recording);
         EXPECT_EQ(ModelHost::Current().GetDisplayDate(), u"1 May");
     }
@@ -191,7 +191,7 @@ TEST(ModelHost, PlaceholdersOfTheGamesManagersFailThroughTheHost) {
     EXPECT_NE(CNetworkManager::network(), CNetworkManager::network()); // a fresh offline layer each time
     EXPECT_EQ(CNetworkManager::network()->networkState, ENetworkState::OFFLINE);
     {
-        RecordingHost host;
+        RecordingModelHost host;
         INetworkView view;
         view.RPC(QStringLiteral("Sync"), ERPCTarget::OTHERS, {});
         EXPECT_TRUE(CSLocalUGCHandler().GetLocalFolders().isEmpty());

@@ -104,6 +104,11 @@ public:
     int GetDeEvolveCost(const Technology&) override { return deEvolveCost; }
     void OnBonusIconClicked(BonusIcon&) override {}
     void CustomCreateVampire(Country* c) override { calls.append("CustomCreateVampire:" + (c ? c->id() : "null")); }
+    void CustomForceQellSpawn(Country* c) override { calls.append("CustomForceQellSpawn:" + (c ? c->id() : "null")); }
+    void CustomHealVampires(Country* c, float f) override {
+        calls.append("CustomHealVampires:" + (c ? c->id() : "null") + ":" + QString::number(f));
+    }
+    void CustomHealVampires(float f) override { calls.append("CustomHealVampires:" + QString::number(f)); }
 
     int evolveCost = 0;
     int deEvolveCost = 0;
@@ -179,9 +184,9 @@ private:
 };
 
 /// A game host that records what the model tells it and answers from its fields.
-class RecordingHost : public ModelHost {
+class RecordingModelHost : public ModelHost {
 public:
-    RecordingHost() : scope(*this) {}
+    RecordingModelHost() : scope(*this) {}
     GameType gameType() const override { return type; }
     bool isMultiplayerGame() const override { return multiplayer; }
     bool isAIGame() const override { return ai; }

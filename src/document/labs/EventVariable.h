@@ -40,6 +40,10 @@ public:
     bool isProperty = true;
     bool isField = true;
 
+    /// What an outcome writes to a variable that takes no value (`outcomeNoExpression` "1"): the game acts only
+    /// when it is set to true.
+    static QString NoValueSetting() { return QStringLiteral("True"); }
+
     bool Include() const { return include != 0; }
     /// The model's name for the list's: a Country's "name" is its "id".
     QString pcID() const;

@@ -1,5 +1,6 @@
 #include "document/labs/EventsLab.h"
 #include "document/CustomScenario.h"
+#include "document/labs/OldEventValues.h"
 #include "document/labs/ScenarioData.h"
 #include "events/EventsXml.h"
 #include "events/GameEventManager.h"
@@ -154,6 +155,7 @@ void EventsLab::Import(const QString& content) {
         throw labtext::ParseError(QStringLiteral("events.txt cannot be read: ") + error);
     events.clear();
     for (const auto& read : manager.events) {
+        oldeventvalues::Mend(*read);
         auto data = std::make_unique<CustomEventData>(scenario);
         data->SetEvent(*read);
         events.push_back(std::move(data));

@@ -60,7 +60,6 @@ void UIScenarioEditor_Comp_Event_Select_Variable_Window::SetSyntaxTree(const Eve
 }
 
 bool UIScenarioEditor_Comp_Event_Select_Variable_Window::MatchVariableToCurrentFilters(EventVariable& variable) const {
-    using ExpressionMenu::Scope;
     const auto& params = Params();
     if (!params.AllowNonNumeric && !variable.NumberType())
         return false;
@@ -77,16 +76,22 @@ bool UIScenarioEditor_Comp_Event_Select_Variable_Window::MatchVariableToCurrentF
     if (!currentSearch.isEmpty() &&
         !CLocalisationManager::GetText(variable.variableString, true).toLower().contains(currentSearch.toLower()))
         return false;
-    switch (params.Scope) {
+    return OfferedIn(variable, params.Scope, params.eventIsLocal);
+}
+
+bool UIScenarioEditor_Comp_Event_Select_Variable_Window::OfferedIn(const EventVariable& variable,
+                                                                   ExpressionMenu::Scope scope, bool eventIsLocal) {
+    using ExpressionMenu::Scope;
+    switch (scope) {
     case Scope::Local:
         return variable.condition > 0;
     case Scope::Global:
         return variable.condition > 0 && !CountryFile(variable);
     case Scope::Outcome:
     case Scope::Expression:
-        if ((params.Scope == Scope::Outcome ? variable.outcome : variable.expression) <= 0)
+        if ((scope == Scope::Outcome ? variable.outcome : variable.expression) <= 0)
             return false;
-        return params.eventIsLocal || !CountryFile(variable);
+        return eventIsLocal || !CountryFile(variable);
     }
     return true;
 }

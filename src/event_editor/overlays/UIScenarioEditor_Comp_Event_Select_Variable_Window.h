@@ -55,6 +55,8 @@ public:
     const QStringList& CurrentComplexities() const { return currentComplexities; }
 
     bool MatchVariableToCurrentFilters(EventVariable& variable) const;
+    /// Whether the place a variable is chosen for offers it at all, whatever the scenario and the filters.
+    static bool OfferedIn(const EventVariable& variable, ExpressionMenu::Scope scope, bool eventIsLocal);
 
     /// The rows as shown, in order: header, label, open, selected and hasHelp of each.
     QVariantList Rows() const;

@@ -97,6 +97,9 @@ EventNode ComparisonEditor::SyntaxTree() const {
 
 EventNode ComparisonEditor::ValueNode() const {
     const auto info = VariableInfo();
+    // The game acts on such a variable only when it is set to true.
+    if (info && info->nullary)
+        return ExpressionConverter::LiteralTree(QStringLiteral("True"));
     const QString shown = value.isEmpty() ? QStringLiteral("not set") : value;
     if (info && info->country)
         return EventNode(QStringLiteral("country"), shown);

@@ -218,7 +218,7 @@ ParameterCondition ConditionConverter::ComparisonFromTree(const EventNode& compa
                     ? variable->target
                     : enums::Parse<EReflectionTarget>(left.Label.value_or(QString())).value_or(EReflectionTarget::SELF);
             const QString value = comparison.Children[1].Data.value_or(QString());
-            condition.val = variable && variable->flagStoredAsInt
+            condition.val = variable && variable->flagStoredAsNumber
                                 ? (Flag(value) ? QStringLiteral("1") : QStringLiteral("0"))
                                 : value;
             return condition;
@@ -257,7 +257,7 @@ std::optional<EventNode> ConditionConverter::TreeFromComparison(const ParameterC
     QString value = condition.val.value_or(QString());
     const QString targetName = enums::Text(condition.target);
     if (const auto variable = context.FindVariable(*condition.fieldName, targetName);
-        variable && variable->flagStoredAsInt)
+        variable && variable->flagStoredAsNumber)
         value = Flag(value) ? QStringLiteral("True") : QStringLiteral("False");
     EventNode node(QStringLiteral("operator"), *symbol,
                    {ExpressionConverter::VariableTree(*condition.fieldName, condition.target),

@@ -77,7 +77,7 @@ ParameterEffect EffectConverter::AssignmentFromTree(const EventNode& node, const
     } else {
         const QString text = value.Data.value_or(QString());
         effect.val =
-            variable && variable->flagStoredAsInt ? (Flag(text) ? QStringLiteral("1") : QStringLiteral("0")) : text;
+            variable && variable->flagStoredAsNumber ? (Flag(text) ? QStringLiteral("1") : QStringLiteral("0")) : text;
         effect.parameters.emplace();
     }
     return effect;
@@ -99,7 +99,7 @@ EventNode EffectConverter::TreeFromAssignment(const ParameterEffect& effect, con
     } else {
         QString text = effect.val.value_or(QString());
         if (const auto variable = context.FindVariable(*effect.fieldName, enums::Text(effect.target));
-            variable && variable->flagStoredAsInt)
+            variable && variable->flagStoredAsNumber)
             text = Flag(text) ? QStringLiteral("True") : QStringLiteral("False");
         value = ExpressionConverter::LiteralTree(text);
     }

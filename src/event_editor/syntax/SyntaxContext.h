@@ -12,15 +12,16 @@ struct EventVariableInfo {
     EReflectionTarget target = EReflectionTarget::SELF;
     /// Numbers take part in arithmetic; other variables are compared and set with a literal.
     bool number = true;
-    /// A yes-or-no variable held by a whole number, written as 1 or 0 and shown as True or False.
-    bool flagStoredAsInt = false;
+    /// A yes-or-no variable held by a number (whole or not), written as 1 or 0 and shown as True or False: the game
+    /// converts a compared value to the member's type, and "True" is no number.
+    bool flagStoredAsNumber = false;
     /// The tag of its display name.
     QString title;
     /// A yes-or-no variable, whatever holds it: its value is True or False.
     bool flag = false;
     /// The tags of a flag's two states, as its switch names them ("Open", "Closed"), when it has its own.
     QStringList toggleLabels;
-    /// A variable that takes no value at all.
+    /// A variable that takes no value at all: setting it to True makes the game act.
     bool nullary = false;
     /// Its value is a country id, held by a "country" node.
     bool country = false;

@@ -51,7 +51,7 @@ std::optional<EventVariableInfo> EventCatalogueContext::FindVariable(const QStri
     info.title = variable->variableString;
     const auto type = variable->Type();
     info.flag = variable->appearance == u"bool" || (type && type->kind == ValueKind::Bool);
-    info.flagStoredAsInt = variable->appearance == u"bool" && type && type->kind == ValueKind::Int;
+    info.flagStoredAsNumber = variable->appearance == u"bool" && type && type->IsNumber();
     if (info.flag && !variable->outcomeToggleDescription.isEmpty() && variable->ToggleLabels().size() == 2)
         info.toggleLabels = variable->ToggleLabels();
     info.nullary = variable->outcomeNoExpression == u"1";

@@ -238,16 +238,17 @@ void EventEvaluator::DrawWeighted(Disease& disease) {
 
 bool EventEvaluator::CheckConditions(Disease& disease, LocalDisease* local, Country* country, const EventOutcome& oc,
                                      bool test) {
-    bool pass = true;
-    if (oc.diseaseCondition && !CheckDiseaseCondition(*oc.diseaseCondition, disease, test))
-        pass = false;
+    // In the game the first condition that fails decides: the others draw no random numbers and log nothing. A test
+    // evaluates them all, and none can fail.
+    if (oc.diseaseCondition && !CheckDiseaseCondition(*oc.diseaseCondition, disease, test) && !test)
+        return false;
     if (oc.countryCondition &&
-        CheckParameters(oc.countryCondition->parameterConditions, country, test, ECombinationOp::NONE) == 0)
-        pass = false;
+        CheckParameters(oc.countryCondition->parameterConditions, country, test, ECombinationOp::NONE) == 0 && !test)
+        return false;
     if (oc.localCondition &&
-        CheckParameters(oc.localCondition->parameterConditions, local, test, ECombinationOp::NONE) == 0)
-        pass = false;
-    return test || pass;
+        CheckParameters(oc.localCondition->parameterConditions, local, test, ECombinationOp::NONE) == 0 && !test)
+        return false;
+    return true;
 }
 
 bool EventEvaluator::CheckDiseaseCondition(const DiseaseCondition& dc, Disease& disease, bool test) {

@@ -232,7 +232,7 @@ inline EventVariableInfo CatalogueEntry(EReflectionTarget target, bool number, c
     info.number = number;
     info.title = QString::fromUtf8(title);
     info.flag = flag;
-    info.flagStoredAsInt = flag;
+    info.flagStoredAsNumber = flag;
     return info;
 }
 

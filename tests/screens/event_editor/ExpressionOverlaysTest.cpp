@@ -1,6 +1,10 @@
+#include "account/User.h"
 #include "document/CustomScenario.h"
 #include "document/labs/EventVariable.h"
 #include "document/labs/EventsLab.h"
+#include "document/labs/ScenarioData.h"
+#include "document/labs/WorldLab.h"
+#include "document/properties/ListProperties.h"
 #include "document/properties/ValueProperties.h"
 #include "editor/pickers/PickerSupport.h"
 #include "editor/pickers/UIScenarioEditor_ListPicker_Window.h"
@@ -10,11 +14,16 @@
 #include "event_editor/overlays/UIScenarioEditor_Comp_Event_Select_Variable_Window.h"
 #include "event_editor/syntax/ExpressionConverter.h"
 #include "events/EventsXml.h"
+#include "events/GameEventManager.h"
+#include "model/TestModel.h"
 #include "model/vocabulary/Enumerations.h"
+#include "platform/Files.h"
 #include "screens/ScreensTest.h"
 #include "shell/Quillmere.h"
 #include "shell/text/CLocalisationManager.h"
 #include "shell/windows/WindowManager.h"
+
+#include <QRegularExpression>
 
 namespace {
 using Condition = UIScenarioEditor_Event_Condition_Expression_Window;
@@ -147,6 +156,71 @@ struct ExpressionOverlays : ScreensTest {
         Tap(Text("UI_Event_Literal_Value"));
         TypeIn(Row(side, row), Text("UI_Event_Type_Number"), number);
     }
+    // In the event window: a new outcome with an assignment, its target to be chosen in the browser now open.
+    void AddAssignment() {
+        Tap(Text("UI_Event_Outcomes"));
+        Tap(QStringLiteral("ClickAdd"));
+        Tap(QStringLiteral("ClickAdd"));
+        Tap(Text("UI_Event_Add_Effect"));
+        Tap(Text("UI_Event_Set_Variable"));
+        ASSERT_TRUE(qobject_cast<Assignment*>(Top())) << TopName().toStdString();
+        Tap(QStringLiteral("ClickChangeTarget"));
+    }
+    // In the variable browser: the category whose header starts with the text of the tag, then the variable.
+    void ChooseInBrowser(const char* categoryTag, const char* variableTag, bool advanced = false) {
+        ASSERT_TRUE(qobject_cast<UIScenarioEditor_Comp_Event_Select_Variable_Window*>(Top()))
+            << TopName().toStdString();
+        if (advanced) {
+            Tap(QStringLiteral("ClickChangeComplexity"));
+            Tap(Text("UI_Event_Variable_Category_Advanced"));
+            Tap(QStringLiteral("ClickClose"));
+        }
+        auto* browser = qobject_cast<UIScenarioEditor_Comp_Event_Select_Variable_Window*>(Top());
+        ASSERT_TRUE(browser);
+        for (const QVariant& row : browser->Rows())
+            if (row.toMap()[QStringLiteral("label")].toString().startsWith(Text(categoryTag)))
+                Tap(row.toMap()[QStringLiteral("label")].toString());
+        Tap(Text(variableTag));
+        Tap(QStringLiteral("ClickedApply"));
+    }
+    // A scenario of the disease type with the one event of `xml`, opened in the event window; its record.
+    GameEvent& EditEvent(DiseaseType type, const QString& xml) {
+        CustomScenario* scenario = Quillmere::instance->CurrentScenario().get();
+        Tap(QStringLiteral("ClickDiseaseLab"));
+        Tap(QStringLiteral("ClickEventsLab"));
+        scenario->scenarioData->diseaseType->SetValue(std::vector{type});
+        scenario->eventsLab->Import(xml);
+        app->stage.Manager().OpenWindowByName(QStringLiteral("UIScenarioEditor_EventsList_Window"), {}, 1);
+        EXPECT_TRUE(app->stage.Settle());
+        Tap(scenario->eventsLab->events.front()->customEvent().name.value_or(QString()));
+        Tap(QStringLiteral("ClickEdit"));
+        return scenario->eventsLab->events.front()->customEvent();
+    }
+    // The scenario saved under a name of its own: the bytes of its events.txt.
+    QString SavedEvents() {
+        const auto scenario = Quillmere::instance->CurrentScenario();
+        scenario->metaData.filename = QStringLiteral("Saved");
+        EXPECT_TRUE(User::me().SaveScenario(scenario));
+        return QString::fromUtf8(
+            files::Read(CustomScenario::GetScenarioLocalStoragePath() + u"Saved/events.txt"_qs).value_or(QByteArray()));
+    }
+};
+
+// The saved events as the game reads them, for one disease in the first master country.
+struct SavedGame {
+    explicit SavedGame(const QString& events) {
+        disease = world.Add(QStringLiteral("Flu"));
+        country = world.AddTestCountry(WorldLab::masterCountries.front()->id->value);
+        local = disease->GetLocalDisease(country);
+        QString error;
+        EXPECT_TRUE(world.eventManager->LoadEvents(events, EEventDiseaseType::CUSTOM, false, std::nullopt, &error))
+            << error.toStdString();
+    }
+    RecordingModelHost host;
+    TestWorld world;
+    TestDisease* disease = nullptr;
+    TestCountry* country = nullptr;
+    LocalDisease* local = nullptr;
 };
 
 TEST_F(ExpressionOverlays, EveryBracketingOfUpToFiveOperandsSurvivesOpenApplyAndReopen) {
@@ -357,8 +431,9 @@ TEST_F(ExpressionOverlays, AnEnumerationOffersItsOwnValues) {
 }
 
 TEST_F(ExpressionOverlays, ACountryIsChosenByItsTitleAndStoredByItsId) {
-    Condition* window =
-        OpenCondition(Op(QStringLiteral("="), Variable("nexus"), EventNode(QStringLiteral("country"), u"not set"_qs)));
+    Condition* window = OpenCondition(
+        Op(QStringLiteral("="), Variable("country_name"), EventNode(QStringLiteral("country"), u"not set"_qs)),
+        ExpressionMenu::Scope::Local);
     ASSERT_TRUE(window && window->NonNumeric());
     Tap(Text("UI_Event_Choose_Value"));
     auto* picker = qobject_cast<UIScenarioEditor_ListPicker_Window*>(Top());
@@ -377,7 +452,7 @@ TEST_F(ExpressionOverlays, ACountryIsChosenByItsTitleAndStoredByItsId) {
     EXPECT_EQ(QStringList(titles).removeDuplicates(), 0);
     const QString chosen = titles[3];
     Tap(chosen);
-    EXPECT_EQ(window->Preview(), Text("UI_Event_Variable_nexus") + u" = "_qs + chosen);
+    EXPECT_EQ(window->Preview(), Text("UI_Event_Variable_country_name") + u" = "_qs + chosen);
     Tap(QStringLiteral("ClickApply"));
     ASSERT_EQ(applied.size(), 1u);
     EXPECT_EQ(applied[0].Children[1].Type, u"country"_qs);
@@ -449,20 +524,9 @@ TEST_F(ExpressionOverlays, TheEventWindowAddsAComparisonAndAnAssignmentThroughTh
     EXPECT_EQ(eventsxml::WriteEvent(event), written);
     EXPECT_FALSE(scenario->isDirty);
 
-    Tap(Text("UI_Event_Outcomes"));
-    Tap(QStringLiteral("ClickAdd"));
-    Tap(QStringLiteral("ClickAdd"));
-    Tap(Text("UI_Event_Add_Effect"));
-    Tap(Text("UI_Event_Set_Variable"));
-    ASSERT_TRUE(qobject_cast<Assignment*>(Top())) << TopName().toStdString();
-    Tap(QStringLiteral("ClickChangeTarget"));
-    auto* browser = qobject_cast<UIScenarioEditor_Comp_Event_Select_Variable_Window*>(Top());
-    ASSERT_TRUE(browser);
-    for (const QVariant& row : browser->Rows())
-        if (row.toMap()[QStringLiteral("label")].toString().startsWith(Text("UI_Event_Variable_Category_Custom")))
-            Tap(row.toMap()[QStringLiteral("label")].toString());
-    Tap(Text("UI_Event_Variable_custom_global_variable_1"));
-    Tap(QStringLiteral("ClickedApply"));
+    AddAssignment();
+    ASSERT_TRUE(qobject_cast<UIScenarioEditor_Comp_Event_Select_Variable_Window*>(Top())) << TopName().toStdString();
+    ChooseInBrowser("UI_Event_Variable_Category_Custom", "UI_Event_Variable_custom_global_variable_1");
     Tap(QStringLiteral("ClickChange"));
     // The change's picker says what it changes in words, with no operator among them.
     auto* changes = qobject_cast<UIScenarioEditor_ListPicker_Window*>(Top());
@@ -501,6 +565,58 @@ TEST_F(ExpressionOverlays, OnlyTheFirstOperandOfTheLeftSideMayBeANameOrFlag) {
         TapIn(Row(side, 1), QStringLiteral("ClickChangeVariable"));
         Tap(Text("UI_Variable"));
         EXPECT_EQ(allowsFlag(), side == std::string("leftExpression")) << side;
+    }
+}
+
+TEST_F(ExpressionOverlays, AVariableThatTakesNoValueIsSavedAsTheSettingOnWhichTheGameActs) {
+    GameEvent& event = EditEvent(DiseaseType::VAMPIRE, QStringLiteral(R"(<Data><GameEvents>
+      <GameEvent Name="Bite" Editable="EDITABLE" Scenarios="ALL" Limit="1"><LocalCondition><Conditions>
+        <Cond Target="LOCALDISEASE" Field="customLocalVariable1" Comp="EQUALS" Val="0" />
+      </Conditions></LocalCondition></GameEvent></GameEvents></Data>)"));
+    AddAssignment();
+    ASSERT_TRUE(qobject_cast<UIScenarioEditor_Comp_Event_Select_Variable_Window*>(Top())) << TopName().toStdString();
+    ChooseInBrowser("UI_Event_Variable_Category_Vampire", "UI_Event_Variable_country_custom_create_vampire", true);
+    auto* window = qobject_cast<Assignment*>(Top());
+    ASSERT_TRUE(window && window->NonNumeric());
+    EXPECT_EQ(window->Preview(), Text("UI_Event_Variable_country_custom_create_vampire")) << "no value to show";
+    Tap(QStringLiteral("ClickApply"));
+    ASSERT_EQ(TopName(), QStringLiteral("UIScenarioEditor_EventCore_Window"));
+    ASSERT_TRUE(event.eventOutcomes && !event.eventOutcomes->empty());
+
+    const QString saved = SavedEvents();
+    EXPECT_TRUE(saved.contains(uR"(Field="CustomCreateVampire" Op="SET" Val="True")"_qs)) << saved.toStdString();
+    SavedGame game(saved);
+    game.world.DoEventUpdate(0);
+    EXPECT_EQ(game.disease->calls, QStringList{u"CustomCreateVampire:"_qs + game.country->id()});
+}
+
+TEST_F(ExpressionOverlays, AFlagThatTheModelHoldsAsAFloatIsComparedAsANumber) {
+    GameEvent& event = EditEvent(DiseaseType::NANO_VIRUS, QStringLiteral(R"(<Data><GameEvents>
+      <GameEvent Name="Shell" Editable="EDITABLE" Scenarios="ALL" Limit="-1" ResetRecentEventCounter="false" />
+      </GameEvents></Data>)"));
+    Tap(Text("UI_Event_Global_Conditions"));
+    Tap(QStringLiteral("ClickAdd"));
+    Tap(Text("UI_Event_Set_Variable"));
+    ASSERT_TRUE(qobject_cast<Condition*>(Top()));
+    TapIn(Row("leftExpression", 1), QStringLiteral("ClickChangeVariable"));
+    Tap(Text("UI_Variable"));
+    ChooseInBrowser("UI_Event_Variable_Category_Morbex_Specific", "UI_Event_Variable_nucleic_acid_flag", true);
+    auto* window = qobject_cast<Condition*>(Top());
+    ASSERT_TRUE(window && window->NonNumeric());
+    TapIn(Top(), QStringLiteral("DoClickOn"));
+    EXPECT_EQ(window->Preview(),
+              Text("UI_Event_Variable_nucleic_acid_flag") + u" = "_qs + Text("UI_Event_Toggle_Shell"));
+    Tap(QStringLiteral("ClickApply"));
+    ASSERT_TRUE(event.diseaseCondition);
+
+    const QString saved = SavedEvents();
+    EXPECT_TRUE(saved.contains(QRegularExpression(uR"(Field="nucleicAcidFlag" Comp="EQUALS"[^>]* Val="1")"_qs)))
+        << saved.toStdString();
+    for (const float flag : {1.0f, 0.0f}) {
+        SavedGame game(saved);
+        game.disease->nucleicAcidFlag(flag);
+        game.world.DoEventUpdate(0);
+        EXPECT_EQ(game.world.firedEvents.count(u"Shell"_qs), flag == 1.0f ? 1u : 0u) << "with the flag at " << flag;
     }
 }
 } // namespace
