@@ -202,7 +202,7 @@ void SPLocalDisease::GameUpdate_Vampire() {
 
     weakestVampireHealthShare = 1;
     for (const auto& v : here) {
-        const float share = v->vampireHealthMax != 0 ? v->vampireHealth / v->vampireHealthMax : 0.0f;
+        const float share = ModelUtils::Quotient(v->vampireHealth, v->vampireHealthMax);
         weakestVampireHealthShare = std::min(weakestVampireHealthShare, share);
     }
 }
