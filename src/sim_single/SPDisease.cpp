@@ -465,12 +465,11 @@ int SPDisease::GetDeEvolveCost(const Technology& technology) {
     return ScaledDeEvolveCost(technology);
 }
 
-std::unique_ptr<Disease> SPDisease::Factory(GameType type) {
-    if (type == GameType::VersusMP || type == GameType::CoopMP || type == GameType::Invalid) {
-        return nullptr;
-    }
-    return std::make_unique<SPDisease>();
-}
+namespace {
+// Every game type that is not multiplayer plays the single-player disease.
+[[maybe_unused]] const bool registered = DataImporter::RegisterDiseaseMaker(
+    DataImporter::DiseaseVariant::Single, [] { return std::unique_ptr<Disease>(std::make_unique<SPDisease>()); });
+} // namespace
 
 bool SPDisease::TestLibrary() {
     return sp_layout_check::Disease(&SPDiseaseExternal::DiseaseTest);

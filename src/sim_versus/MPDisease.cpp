@@ -1,6 +1,8 @@
 #include "sim_versus/MPDisease.h"
 
 #include "model/Country.h"
+#include "model/DataImporter.h"
+#include "model/InterfaceManager.h"
 #include "model/ModelHost.h"
 #include "model/ModelUtils.h"
 #include "model/World.h"
@@ -14,6 +16,9 @@
 #include <cmath>
 
 namespace {
+// Versus games play the versus disease.
+[[maybe_unused]] const bool registered = DataImporter::RegisterDiseaseMaker(
+    DataImporter::DiseaseVariant::Versus, [] { return std::unique_ptr<Disease>(std::make_unique<MPDisease>()); });
 QString Int(long long v) {
     return numbers::FormatInt(v);
 }
