@@ -123,9 +123,9 @@ int MPDisease::GetScore(bool won, bool scenario) {
         return x * 10;
     }
     if (won) {
-        const float middle = float((1.0 - c) / 3.0 + 1.0);
+        const float turns = float(10000000.0 / (turn * 0.5));
         const double multiplier = World::instance != nullptr ? World::instance->scenarioScoreMultiplier : 1.0;
-        return ModelUtils::FloorToInt(std::max(middle * (10000000.0 / (turn * 0.5)) * multiplier, 0.0));
+        return ModelUtils::FloorToInt(std::max(((1.0 - c) / 3.0 + 1.0) * double(turns) * multiplier, 0.0));
     }
     if (scenario || x <= 0) {
         return 0;

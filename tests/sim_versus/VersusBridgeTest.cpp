@@ -155,6 +155,10 @@ TEST(VersusDisease, CostsScoresAndResearchFocus) {
     d.mData._turnNumber = 0;
     EXPECT_EQ(d.GetScore(true, false), 400);
     EXPECT_GE(d.GetScore(true, true), 0);
+    // A scenario won on turn 4: only 10000000 / 2 is taken in single precision, so 4/3 of it floors to 6666666.
+    d.mData._turnNumber = 4;
+    d.mData.globalCureResearch = 0;
+    EXPECT_EQ(d.GetScore(true, true), 6666666);
 
     struct Case {
         float priority;
