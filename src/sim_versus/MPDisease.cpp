@@ -187,7 +187,7 @@ void MPDisease::OnBonusIconClicked(BonusIcon& b) {
         if (deciding && blueBubbleBonusDNA()) {
             const int gain = randomness::Range(2, 6);
             qCInfo(logModel).noquote() << head + "] - bonus evo: " + Int(gain);
-            Gain(gain, true, true);
+            Gain(gain, true, false);
             if (World::instance != nullptr) {
                 World::instance->AddAchievement(static_cast<EAchievement>(53));
             }
@@ -220,6 +220,9 @@ void MPDisease::OnBonusIconClicked(BonusIcon& b) {
         if (b.country != nullptr && b.country->diseaseNexus != nullptr && b.country->diseaseNexus != this) {
             if (auto* owner = dynamic_cast<MultiDisease*>(b.country->diseaseNexus)) {
                 owner->NexusSmashedFlag = 1;
+                if (CInterfaceManager* ui = CInterfaceManager::instance()) {
+                    ui->SetNexusFound(b.country);
+                }
             }
         }
         break;
@@ -231,11 +234,24 @@ void MPDisease::OnBonusIconClicked(BonusIcon& b) {
         numDNABubblesWithoutTouch(0);
         break;
     case EBonusIconType::NUKE:
-        // Targeting the strike is the presentation's work.
+        if (!ModelHost::Current().isReplayActive() && b.disease != nullptr &&
+            b.disease == ModelHost::Current().localPlayerDisease()) {
+            EnterNukeTargeting(b);
+        }
         break;
     default:
         qCInfo(logModel).noquote() << "MpDisease[" + name + "] - BONUS ICON CLICKED BUT NO IDEA WHAT TO DO: " + type;
         break;
+    }
+}
+
+void MPDisease::EnterNukeTargeting(const BonusIcon& b) {
+    if (CInterfaceManager* ui = CInterfaceManager::instance()) {
+        ui->splineStartPosition = b.spawnPosition;
+        ui->mpTargetBubbleStart = nuclearCountry() != nullptr ? ui->GetCountryView(nuclearCountry()->id()) : nullptr;
+    }
+    if (CHUDScreen::instance != nullptr) {
+        CHUDScreen::instance->HudInterfaceMode = EHudMode::NukeStrike;
     }
 }
 
