@@ -22,18 +22,21 @@ TEST(VersusBridge, SelfTestsLogOnlySuccessAndGiveTheTableBack) {
           "LocalDisease.H2z: TEST SUCCEED", "LocalDisease.gemBonusLocalConditionMultiplierMax: TEST SUCCEED"}) {
         EXPECT_TRUE(messages.contains(QString::fromLatin1(line))) << line;
     }
+    EXPECT_EQ(messages.count(QStringLiteral("LocalDisease.localCureResearch: TEST SUCCEED")), 1);
     EXPECT_TRUE(VersusLibrary().diseasePointers().empty()); // the four test records are gone again
 }
 
 TEST(VersusBridge, SelfTestsFailAgainstALibraryWithShiftedFields) {
-    // The shifted library swaps totalInfected, publicOrder and turnsSinceBluePlane with their next fields.
+    // The shifted library swaps totalInfected, publicOrder, turnsSinceBluePlane and the country's totalZombie with
+    // their next fields. The first country check names the expected value first.
+    testenv::ExpectWarning("COUNTRY TEST 1 FAIL: 991231823 != 9912318237");
     testenv::ExpectWarning("DISEASE TEST 0 FAIL: 77 != 57010");
     testenv::ExpectWarning("DISEASE TEST 7 FAIL");
     testenv::ExpectWarning("COUNTRY TEST 4 FAIL");
     testenv::ExpectWarning("LocalDisease.turnsSinceBluePlane: TEST FAIL");
     testenv::ExpectWarning("LocalDisease.isSuperCureCountry: TEST FAIL");
     static constexpr MultiRules rules{
-        "MorbexExternalMPShifted", "MPDisease", GameType::VersusMP, 14, 14, 35, true, "", true};
+        "MorbexExternalMPShifted", "MPDisease", GameType::VersusMP, 14, 14, 35, true, "", true, false, false};
     static MultiLibrary shifted(rules);
     std::array<MPDiseaseData, 4> records;
     MPDiseaseData tested, expected;
