@@ -327,8 +327,8 @@ bool DuringReplay() {
 void RecordReplay(const char* kind, Disease* disease, int amount) {
     ModelHost& host = ModelHost::Current();
     if (host.hasGame()) {
-        host.AddReplayEvent(QLatin1String(kind), World::instance->DiseaseTurn(), World::instance->eventTurn, disease,
-                            numbers::FormatInt(amount));
+        host.AddReplayEventId(QLatin1String(kind), World::instance->DiseaseTurn(), World::instance->eventTurn, disease,
+                              amount);
     }
 }
 } // namespace

@@ -49,8 +49,8 @@ void SPLocalDisease::ClickCastleBubble(BonusIcon&) {
     d->evoPoints(d->evoPoints() + reward);
     ModelHost& host = ModelHost::Current();
     if (host.hasGame()) {
-        host.AddReplayEvent(QStringLiteral("EVO_POINTS"), World::instance->DiseaseTurn(), World::instance->eventTurn, d,
-                            numbers::FormatInt(reward));
+        host.AddReplayEventId(QStringLiteral("EVO_POINTS"), World::instance->DiseaseTurn(), World::instance->eventTurn,
+                              d, reward);
     }
 }
 
