@@ -248,8 +248,18 @@ TEST(DataImporter, InitialiseTakesTheScenariosCountriesAndCountsThePeople) {
 }
 
 TEST(DataExporter, WritesWhatTheReadersTakeBack) {
-    EXPECT_EQ(DataExporter::KeyOf("scenNexusPopInfected"), u"scen_nexus_pop_infected");
-    EXPECT_EQ(DataExporter::KeyOf("id"), u"id");
+    // Only the first capital gets an underscore; the later ones stay, a repeated letter too, so the key reads back.
+    for (const auto& [name, key] : {std::pair{"scenNexusPopInfected", "scen_nexusPopInfected"},
+                                    {"scenTitle", "scen_title"},
+                                    {"scenPopPeak", "scen_popPeak"}}) {
+        EXPECT_EQ(DataExporter::KeyOf(QString::fromLatin1(name)), QString::fromLatin1(key));
+    }
+    EXPECT_EQ(DataExporter::KeyOf("id"), std::nullopt);
+    const auto section = QStringLiteral("Scenario Information");
+    EXPECT_EQ(DataExporter::SerializeData({{"scenTitle", "Flu"}}, section, ":"),
+              u"Scenario Information:\n scen_title:Flu\n");
+    testenv::ExpectWarning("Cannot make a key of 'id' in Scenario Information");
+    EXPECT_EQ(DataExporter::SerializeData({{"scenTitle", "Flu"}, {"id", "x"}}, section, ":"), std::nullopt);
     GovernmentAction action;
     action.actionName = QStringLiteral("Close ports");
     action.changeSeaBorders = -1;
