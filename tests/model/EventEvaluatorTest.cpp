@@ -189,7 +189,7 @@ TEST(EventEvaluator, MappedConditionsRememberTheDiseaseThatMatched) {
 
 TEST(EventEvaluator, FaultsAreLoggedAndSkipped) {
     testenv::ExpectWarning("does not have field named: noSuchMember");
-    testenv::ExpectWarning("Could not find method: CustomHealVampires");
+    testenv::ExpectWarning("Could not find method: HealEveryone");
     testenv::ExpectWarning("method: Initialise was not marked as [GameEventFunction]");
     testenv::ExpectWarning("Error setting 'zdayOrDone'");
     testenv::ExpectWarning("Unable to use: PLUS on variable of type: string");
@@ -207,7 +207,7 @@ TEST(EventEvaluator, FaultsAreLoggedAndSkipped) {
               <Effect Field="name" Op="PLUS" Val="1" />
               <Effect Field="customGlobalVariable5" Op="SET" Val="2.5" />
             </Effects>
-            <Function>CustomHealVampires</Function>
+            <Function>HealEveryone</Function>
           </DiseaseEffect>
         </Outcome>
         <Outcome LogicalOp="ALWAYS">
@@ -221,6 +221,24 @@ TEST(EventEvaluator, FaultsAreLoggedAndSkipped) {
     EXPECT_EQ(game.flu->customGlobalVariable5, 2.5f); // the effects after the faulty ones still ran
     EXPECT_EQ(game.flu->evoPoints(), 0);              // "lots" is no flag either: false, so 0
     EXPECT_EQ(game.flu->name, u"Flu");                // an operation a text cannot take leaves it alone
+}
+
+// Of the two forms of the name, an event calls the one that takes the event's country.
+TEST(EventEvaluator, CustomHealVampiresHealsTheVampiresOfTheEventsCountry) {
+    Game game(QStringLiteral(R"(
+    <GameEvent Name="heal" Limit="1">
+      <CountryCondition>
+        <Conditions><Cond Field="id" Comp="EQUALS" Val="peru" /></Conditions>
+      </CountryCondition>
+      <Outcomes>
+        <Outcome LogicalOp="ALWAYS">
+          <DiseaseEffect><Function>CustomHealVampires</Function></DiseaseEffect>
+        </Outcome>
+      </Outcomes>
+    </GameEvent>)"));
+    game.pox->recentEventCounter(0);
+    game.world.DoEventUpdate(0);
+    EXPECT_EQ(game.flu->calls, QStringList{"CustomHealVampires:peru:0"});
 }
 
 TEST(EventEvaluator, ExpressionsCombineOperands) {

@@ -104,6 +104,10 @@ public:
     int GetDeEvolveCost(const Technology&) override { return deEvolveCost; }
     void OnBonusIconClicked(BonusIcon&) override {}
     void CustomCreateVampire(Country* c) override { calls.append("CustomCreateVampire:" + (c ? c->id() : "null")); }
+    void CustomHealVampires(Country* c, float f) override {
+        calls.append("CustomHealVampires:" + (c ? c->id() : "null") + ":" + QString::number(f));
+    }
+    void CustomHealVampires(float f) override { calls.append("CustomHealVampires:" + QString::number(f)); }
 
     int evolveCost = 0;
     int deEvolveCost = 0;
