@@ -51,9 +51,10 @@ public:
 
     float GetPublicOrderEffect() override;
     void UnscheduledFlight();
-    void ImmuneShock();
-    void BenignMimic();
-    void BenignMimicEnd();
+    /// The variants keep their own rules for the abilities cast on a country.
+    virtual void ImmuneShock();
+    virtual void BenignMimic();
+    virtual void BenignMimicEnd();
 
 protected:
     explicit MultiLocalDisease(MultiLibrary& library);

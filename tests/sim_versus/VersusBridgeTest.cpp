@@ -174,3 +174,25 @@ TEST(VersusDisease, CostsScoresAndResearchFocus) {
         EXPECT_FLOAT_EQ(d.researchFocusMod(), c.mod) << c.priority;
     }
 }
+
+TEST(VersusBridge, AWorldDeletedWithoutClearingLeavesNoRecordInTheTables) {
+    versus_test::SeededDraws draws(1);
+    {
+        versus_test::AIGameHost host;
+        MPWorld world;
+        for (const char* id : {"west", "east"}) {
+            auto* c = static_cast<MPCountry*>(world.AddCountry(std::make_unique<MPCountry>()));
+            c->id(QString::fromLatin1(id));
+            c->originalPopulation(1000);
+        }
+        world.Start();
+        world.AddDisease(std::make_unique<MPDisease>());
+        world.AddDisease(std::make_unique<MPDisease>());
+        MPPluginManager::InitialisePluginCallbacks();
+        world.StartSimulation();
+        ASSERT_EQ(VersusLibrary().diseasePointers().size(), 2);
+        ASSERT_EQ(VersusLibrary().localDiseasePointers().size(), 4);
+    }
+    EXPECT_TRUE(VersusLibrary().diseasePointers().empty());
+    EXPECT_TRUE(VersusLibrary().localDiseasePointers().empty());
+}
