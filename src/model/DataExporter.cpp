@@ -4,7 +4,10 @@
 #include "model/GovernmentAction.h"
 #include "model/ScenarioInformation.h"
 #include "model/Technology.h"
+#include "platform/Log.h"
 #include "platform/Numbers.h"
+
+#include <algorithm>
 
 namespace {
 QString Text(const QString& v) {
@@ -35,23 +38,27 @@ requires std::is_enum_v<E> QString Text(E v) {
 } // namespace
 
 namespace DataExporter {
-QString KeyOf(const QString& memberName) {
-    QString key;
-    for (const QChar c : memberName) {
-        if (c.isUpper()) {
-            key.append(u'_');
-            key.append(c.toLower());
-        } else {
-            key.append(c);
-        }
-    }
+std::optional<QString> KeyOf(const QString& memberName) {
+    const auto first = std::find_if(memberName.begin(), memberName.end(), [](QChar c) { return c.isUpper(); });
+    if (first == memberName.end())
+        return std::nullopt;
+    QString key = memberName;
+    const auto at = qsizetype(first - memberName.begin());
+    key.replace(at, 1, QString(u'_') + first->toLower());
     return key;
 }
 
-QString SerializeData(const Fields& fields, const QString& sectionName, const QString& seperator) {
+std::optional<QString> SerializeData(const Fields& fields, const QString& sectionName, const QString& seperator) {
     QString text = sectionName + seperator + "\n";
-    for (const auto& [name, value] : fields)
-        text += " " + KeyOf(name) + seperator + value + "\n";
+    for (const auto& [name, value] : fields) {
+        const std::optional<QString> key = KeyOf(name);
+        if (!key) {
+            qCCritical(logModel).noquote()
+                << "Cannot make a key of '" + name + "' in " + sectionName + ": the name has no capital";
+            return std::nullopt;
+        }
+        text += " " + *key + seperator + value + "\n";
+    }
     return text;
 }
 
@@ -62,7 +69,7 @@ QString SerializeDataHash(const QList<std::pair<QString, Fields>>& entries, cons
         if (!id.isNull())
             text += "\n " + id + seperator + "\n";
         for (const auto& [name, value] : fields)
-            text += "  " + KeyOf(name) + seperator + value + "\n";
+            text += "  " + KeyOf(name).value_or(name) + seperator + value + "\n";
     }
     return text;
 }

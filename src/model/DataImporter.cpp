@@ -21,6 +21,11 @@ DataImporter::DiseaseFactory& Factory() {
     return factory;
 }
 
+std::map<DataImporter::DiseaseVariant, DataImporter::DiseaseMaker>& Makers() {
+    static std::map<DataImporter::DiseaseVariant, DataImporter::DiseaseMaker> makers;
+    return makers;
+}
+
 QStringList Lines(const QString& txt) {
     return DataImporter::FixLineEndings(txt).split(u'\n');
 }
@@ -499,15 +504,34 @@ void ImportWorld(World& w, const QString& countryTxt, const QString& routeTxt, c
     w.countries = ordered;
 }
 
+DiseaseVariant VariantOf(GameType type) {
+    switch (type) {
+    case GameType::CoopMP:
+        return DiseaseVariant::Coop;
+    case GameType::VersusMP:
+        return DiseaseVariant::Versus;
+    default:
+        return DiseaseVariant::Single;
+    }
+}
+
+bool RegisterDiseaseMaker(DiseaseVariant variant, DiseaseMaker maker) {
+    Makers()[variant] = maker;
+    return true;
+}
+
 DiseaseFactory RegisterDiseaseFactory(DiseaseFactory factory) {
     return std::exchange(Factory(), std::move(factory));
 }
 
 std::unique_ptr<Disease> ImportDisease(GameType type, const QString& txt, bool loading,
                                        const std::map<QString, std::shared_ptr<const QImage>>* customIcons) {
-    if (!Factory())
-        return nullptr;
-    std::unique_ptr<Disease> disease = Factory()(type);
+    std::unique_ptr<Disease> disease;
+    if (Factory()) {
+        disease = Factory()(type);
+    } else if (const auto maker = Makers().find(VariantOf(type)); maker != Makers().end()) {
+        disease = maker->second();
+    }
     if (!disease)
         return nullptr;
     UnserializeData(recordmembers::Of(*disease), QStringLiteral("Disease"), txt, QStringLiteral("global"), false);

@@ -35,9 +35,15 @@ void UnserializeDataHash(const QString& txt, const QString& sectionName, bool qu
 
 void ImportWorld(World& w, const QString& countryTxt, const QString& routeTxt, const QString& countryOrderTxt);
 
-/// Makes the variant's disease for a game type; the variants register theirs.
+/// The model's variants, each with its own disease class: co-operative games, versus games and every other type.
+enum class DiseaseVariant : std::uint8_t { Single, Versus, Coop };
+DiseaseVariant VariantOf(GameType type);
+/// Each variant's library registers the maker of its disease when it is loaded.
+using DiseaseMaker = std::unique_ptr<Disease> (*)();
+bool RegisterDiseaseMaker(DiseaseVariant variant, DiseaseMaker maker);
+/// Makes every game type's disease in place of the variants' makers while it is installed; the one it replaces comes
+/// back.
 using DiseaseFactory = std::function<std::unique_ptr<Disease>(GameType)>;
-/// Installs the factory and gives back the one it replaces.
 DiseaseFactory RegisterDiseaseFactory(DiseaseFactory factory);
 std::unique_ptr<Disease> ImportDisease(GameType type, const QString& txt, bool loading,
                                        const std::map<QString, std::shared_ptr<const QImage>>* customIcons);

@@ -125,7 +125,6 @@ void Disease::CustomHealVampires(float) {
 }
 
 std::span<const Disease::EventFunction> Disease::EventFunctions() {
-    // CustomHealVampires has two forms, so a name alone cannot choose one; it is left out and reported as missing.
     static const EventFunction functions[] = {
         {"RecalculatePaths", true, 0, [](Disease& d, Country*) { d.RecalculatePaths(); }},
         {"CreateInitialVampire", true, 1, [](Disease& d, Country* c) { d.CreateInitialVampire(c); }},
@@ -136,6 +135,9 @@ std::span<const Disease::EventFunction> Disease::EventFunctions() {
         {"KorrithNuke", true, 1, [](Disease& d, Country* c) { d.KorrithNuke(c); }},
         {"CustomForceQellSpawn", true, 1, [](Disease& d, Country* c) { d.CustomForceQellSpawn(c); }},
         {"CustomCreateVampire", true, 1, [](Disease& d, Country* c) { d.CustomCreateVampire(c); }},
+        // The name has two forms and an event names no amount: it calls the form with a country, with the event's
+        // country and an amount of 0.
+        {"CustomHealVampires", true, 1, [](Disease& d, Country* c) { d.CustomHealVampires(c, 0.0f); }},
         // Public methods without the mark: found, and refused.
         {"Initialise", false, 0, nullptr},
         {"GameUpdate", false, 0, nullptr},

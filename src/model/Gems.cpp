@@ -1,6 +1,7 @@
 #include "model/Gems.h"
 #include "model/Country.h"
 #include "model/Disease.h"
+#include "model/ModelUtils.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 
@@ -77,7 +78,7 @@ float GemEffect::ReadModifier(const QString& text) {
     case u'-':
         return -value;
     case u'/':
-        return 1.0f / value;
+        return ModelUtils::Quotient(1.0f, value);
     default:
         qCCritical(logModel).noquote() << "Unsupported operation " + QString(text[0]);
         return 1;

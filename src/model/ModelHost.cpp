@@ -1,4 +1,5 @@
 #include "model/ModelHost.h"
+#include "model/Game.h"
 #include "model/Network.h"
 
 namespace {
@@ -6,7 +7,24 @@ ModelHost defaultHost;
 ModelHost* current = &defaultHost;
 } // namespace
 
-void ModelHost::AddReplayEvent(const QString&, int, int, Disease*, const QString&) {}
+namespace {
+/// The running game's record, when there is one and it knows the entry's type.
+template <typename Value>
+void Record(IGame* game, const QString& kind, int turn, int eventTurn, Disease* disease, const Value& value) {
+    if (game == nullptr || game->ReplayData == nullptr)
+        return;
+    if (const auto type = enums::Parse<ReplayEventType>(kind))
+        game->ReplayData->AddEvent(*type, turn, eventTurn, disease, value);
+}
+} // namespace
+
+void ModelHost::AddReplayEvent(const QString& kind, int turn, int eventTurn, Disease* disease, const QString& text) {
+    Record(game(), kind, turn, eventTurn, disease, text);
+}
+
+void ModelHost::AddReplayEventId(const QString& kind, int turn, int eventTurn, Disease* disease, int id) {
+    Record(game(), kind, turn, eventTurn, disease, id);
+}
 
 QString ModelHost::GetDisplayDate() {
     NotImplemented(QStringLiteral("CGameManager.GetDisplayDate"));

@@ -29,6 +29,8 @@ public:
     virtual bool isReplayActive() const { return false; }
     /// Appends to the running game's replay record; `kind` is the entry's type name ("LOG_MESSAGE").
     virtual void AddReplayEvent(const QString& kind, int turn, int eventTurn, Disease* disease, const QString& text);
+    /// The same in number form, for entries that carry a vehicle's id or an amount of points.
+    virtual void AddReplayEventId(const QString& kind, int turn, int eventTurn, Disease* disease, int id);
     /// The local and the opposing player's diseases; none without players.
     virtual Disease* localPlayerDisease() const { return nullptr; }
     virtual Disease* opponentPlayerDisease() const { return nullptr; }

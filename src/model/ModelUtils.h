@@ -64,6 +64,14 @@ inline int Clamp(int val, int min, int max) {
 inline double Lerp(double start, double end, double progress) {
     return progress > 1 ? end : (progress < 0 ? start : (end - start) * progress + start);
 }
+/// The model's quotient, in the precision of its arguments: a division by zero gives 0, so that no NaN or infinity
+/// reaches a record that a library reads or a variable that an event compares.
+inline float Quotient(float a, float b) {
+    return b == 0 ? 0.0f : a / b;
+}
+inline double Quotient(double a, double b) {
+    return b == 0 ? 0.0 : a / b;
+}
 /// Real to integer as the model's casts do: truncated toward zero, saturating, NaN gives 0.
 int TruncToInt(double d);
 std::int64_t TruncToLong(double d);

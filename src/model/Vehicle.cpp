@@ -164,7 +164,8 @@ float Vehicle::hordeSpeed() const {
         const auto vampire = actingDisease->GetVampire(vampireID);
         float s = actingDisease->hordeSpeed();
         if (actingDisease->vampMoreHealthFasterFlight() > 0 && vampire) {
-            const float h = std::clamp(vampire->vampireHealth / vampire->vampireHealthMax, 0.0f, 1.0f);
+            const float h =
+                std::clamp(ModelUtils::Quotient(vampire->vampireHealth, vampire->vampireHealthMax), 0.0f, 1.0f);
             s = 0.4f * s + (1.4f * s - 0.4f * s) * h;
         }
         if (actingDisease->vampFlyFasterLoseHealth() > 0) {

@@ -372,8 +372,7 @@ void World::Forget(const std::shared_ptr<Vehicle>& vehicle, bool labPlanes) {
 void World::VehicleArrived(const std::shared_ptr<Vehicle>& vehicle, int presetInt) {
     auto& host = ModelHost::Current();
     if (host.hasGame() && !host.isReplayActive() && vehicle->subType != EVehicleSubType::MiniFort)
-        host.AddReplayEvent(QStringLiteral("VEHICLE_ARRIVED"), diseaseTurn, eventTurn, nullptr,
-                            numbers::FormatInt(vehicle->id));
+        host.AddReplayEventId(QStringLiteral("VEHICLE_ARRIVED"), diseaseTurn, eventTurn, nullptr, vehicle->id);
     if (vehicle->destination)
         vehicle->destination->VehicleArrived(*vehicle, presetInt);
     vehicle->Destroy();
@@ -388,16 +387,14 @@ void World::VehicleDisappeared(const std::shared_ptr<Vehicle>& vehicle) {
 void World::DroneStartCircling(Vehicle& v) {
     auto& host = ModelHost::Current();
     if (host.hasGame() && !host.isReplayActive())
-        host.AddReplayEvent(QStringLiteral("DRONE_CIRCLE"), diseaseTurn, eventTurn, v.actingDisease,
-                            numbers::FormatInt(v.id));
+        host.AddReplayEventId(QStringLiteral("DRONE_CIRCLE"), diseaseTurn, eventTurn, v.actingDisease, v.id);
     v.subType = EVehicleSubType::TargetingDrone_Circular;
 }
 
 void World::DroneDestroyed(Vehicle& v) {
     auto& host = ModelHost::Current();
     if (host.hasGame() && !host.isReplayActive())
-        host.AddReplayEvent(QStringLiteral("DRONE_DESTROYED"), diseaseTurn, eventTurn, v.actingDisease,
-                            numbers::FormatInt(v.id));
+        host.AddReplayEventId(QStringLiteral("DRONE_DESTROYED"), diseaseTurn, eventTurn, v.actingDisease, v.id);
     qCInfo(logModel).noquote() << "DRONE DESTROYED IN: " + (v.destination ? v.destination->id() : QString());
     if (v.actingDisease && v.destination)
         if (LocalDisease* ld = v.actingDisease->GetLocalDisease(v.destination)) {

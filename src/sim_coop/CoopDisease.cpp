@@ -1,6 +1,7 @@
 #include "sim_coop/CoopDisease.h"
 
 #include "model/Country.h"
+#include "model/DataImporter.h"
 #include "model/LocalDisease.h"
 #include "model/ModelUtils.h"
 #include "model/Technology.h"
@@ -19,6 +20,9 @@ using ModelUtils::FloatRand;
 using ModelUtils::IntRand;
 
 namespace {
+// Co-operative games play the co-operative disease.
+[[maybe_unused]] const bool registered = DataImporter::RegisterDiseaseMaker(
+    DataImporter::DiseaseVariant::Coop, [] { return std::unique_ptr<Disease>(std::make_unique<CoopDisease>()); });
 QString Int(long long value) {
     return numbers::FormatInt(value);
 }

@@ -11,6 +11,8 @@ constexpr MultiRules coopRules{
     .genesRevealNexus = false,
     .startLog = "INITIALISE DISEASES COOP!",
     .logsTotals = false,
+    .countryTestActualFirst = true,
+    .localTestRepeatsCureResearch = true,
 };
 } // namespace
 

@@ -27,9 +27,9 @@ public:
     CoopCountry* coopCountry() const;
 
     void GameUpdate() override;
-    void ImmuneShock();
-    void BenignMimic();
-    void BenignMimicEnd();
+    void ImmuneShock() override;
+    void BenignMimic() override;
+    void BenignMimicEnd() override;
     void InfectBoost();
     void InfectBoostEnd();
     void LethalBoost();

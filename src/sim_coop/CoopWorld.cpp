@@ -16,11 +16,6 @@ using ModelUtils::IntRand;
 
 CoopWorld::CoopWorld() : MultiWorld(CoopLibrary()) {}
 
-CoopWorld::~CoopWorld() {
-    // The library must not keep addresses of records that die with this world.
-    library.Cleanup();
-}
-
 Disease* CoopWorld::CreateDisease() {
     qCInfo(logModel) << "CREATING COOP DISEASE";
     madeDiseases.push_back(std::make_unique<CoopDisease>());

@@ -10,7 +10,6 @@ class CoopDisease;
 class CoopWorld : public MultiWorld {
 public:
     CoopWorld();
-    ~CoopWorld() override;
 
     /// Beside the base world's list of the same name, which the model fills and reads; kept for the game's screens.
     QList<Country*> updatedCoopLabs;
@@ -34,7 +33,7 @@ public:
     void CoopAfterGameUpdate() {}
     /// In a co-operative multiplayer game the passengers are shared between the two diseases of the origin.
     void CreateUnscheduledFlight(Disease* disease, const QList<Vec3>& positions, const QList<Country*>& targetCountries,
-                                 int infected);
+                                 int infected) override;
 
 private:
     void SpawnCoopLab(CoopDisease* d);

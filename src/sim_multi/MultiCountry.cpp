@@ -609,11 +609,9 @@ void MultiCountry::StepRoutes(bool air, bool worm) {
         }
         auto* origin = static_cast<MultiCountry*>(route->forward ? route->source : route->destination);
         auto* destination = static_cast<MultiCountry*>(route->forward ? route->destination : route->source);
-        // A route without both ends is skipped; so is a flight to or from a closed airport.
-        if (origin == nullptr || destination == nullptr) {
-            continue;
-        }
-        if (air && (!origin->airportStatus() || !destination->airportStatus())) {
+        // A route without both ends is skipped; so is a trip to or from a closed airport or port.
+        const auto open = [air](const MultiCountry* c) { return air ? c->airportStatus() : c->portStatus(); };
+        if (origin == nullptr || destination == nullptr || !open(origin) || !open(destination)) {
             continue;
         }
         const float s = worm ? 1.0f - origin->totalSeverity() / 100.0f : 1.0f;

@@ -2,6 +2,7 @@
 
 #include "model/Country.h"
 #include "model/Gene.h"
+#include "model/InterfaceManager.h"
 #include "model/ModelHost.h"
 #include "model/ModelUtils.h"
 #include "model/Technology.h"
@@ -414,6 +415,11 @@ void MultiDisease::StepFungus() {
         }
         auto* target = static_cast<MultiCountry*>(clean[randomness::Range(0, int(clean.size()))]);
         target->TransferInfected(randomness::Range(50, 2001), this);
+        if (CInterfaceManager* ui = CInterfaceManager::instance()) {
+            if (CountryView* view = ui->GetCountryView(target->id())) {
+                view->AddSpreadWave(view->GetRandomPositionInsideCountry(), id());
+            }
+        }
         fungusSporeTick(randomness::Range(15, 36));
         turnsSinceFungusSporeReleased(0);
     } else if (globalInfectedPercent() > 0.00005f) {

@@ -145,7 +145,8 @@ bool Country(MultiLibrary& library, MultiCountryFields& T, MultiCountryFields& E
         const QString head = "COUNTRY TEST " + Text(n++);
         QString failure = head + " FAIL";
         if (detailed) {
-            failure += ": " + Text(expected) + " != " + Text(tested);
+            failure += ": " + (library.rules.countryTestActualFirst ? Text(tested) + " != " + Text(expected)
+                                                                    : Text(expected) + " != " + Text(tested));
         }
         checks.Log(head + " SUCCESS", failure, tested == expected);
     };
@@ -265,8 +266,12 @@ bool LocalDisease(MultiLibrary& library, MultiLocalDiseaseFields& T, MultiLocalD
 
     Checks checks;
 #define QM_LOCAL_COMPARE(name, start, rule)                                                                            \
-    checks.Log("LocalDisease." + FieldName(#name) + ": TEST SUCCEED",                                                  \
-               "LocalDisease." + FieldName(#name) + ": TEST FAIL", T.name == E.name);
+    for (int i = 0;                                                                                                    \
+         i < (library.rules.localTestRepeatsCureResearch && QLatin1String(#name) == "localCureResearch" ? 2 : 1);      \
+         ++i) {                                                                                                        \
+        checks.Log("LocalDisease." + FieldName(#name) + ": TEST SUCCEED",                                              \
+                   "LocalDisease." + FieldName(#name) + ": TEST FAIL", T.name == E.name);                              \
+    }
     QM_LOCAL_CHECKS(QM_LOCAL_COMPARE)
 #undef QM_LOCAL_COMPARE
     return checks.AllPassed();

@@ -1,6 +1,7 @@
 #include "sim_multi/MultiLocalDisease.h"
 
 #include "model/Gems.h"
+#include "model/InterfaceManager.h"
 #include "model/ModelUtils.h"
 #include "model/Vehicle.h"
 #include "model/World.h"
@@ -21,6 +22,10 @@ void MultiLocalDisease::_controlledInfected(std::int64_t value) {
     if (value < 0) {
         qCCritical(logModel).noquote() << "Negative controlled infected!";
     }
+    StoreControlledInfected(value);
+}
+
+void MultiLocalDisease::StoreControlledInfected(std::int64_t value) {
     Fields()._controlledInfected = value;
 }
 
@@ -63,6 +68,21 @@ void MultiLocalDisease::BenignMimic() {
 void MultiLocalDisease::BenignMimicEnd() {
     Fields().benignMimicCounter = 0;
     mpCountry()->BenignMimicEnd(this);
+    EndEffectDisplay(EAbilityType::benign_mimic);
+}
+
+void MultiLocalDisease::EndEffectDisplay(EAbilityType type) const {
+    CInterfaceManager* ui = CInterfaceManager::instance();
+    if (ui == nullptr) {
+        return;
+    }
+    CountryView* view = ui->GetCountryView(country()->id());
+    for (const std::shared_ptr<TimedObject>& effect : ui->aaObjects) {
+        if (effect->abiltyType == type && effect->countryView == view) {
+            effect->timer = 0.00001f;
+            return;
+        }
+    }
 }
 
 void MultiLocalDisease::StepFlags() {
@@ -207,6 +227,7 @@ void MultiLocalDisease::StepAbilityTimers() {
         f.immuneShockCounter += 1;
         if (f.immuneShockCounter > mpDisease()->immuneShockCounterMax || none) {
             f.immuneShockCounter = 0;
+            EndEffectDisplay(EAbilityType::immune_shock);
         }
     }
     if (f.unscheduledFlightCounter > 0) {

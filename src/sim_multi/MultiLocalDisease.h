@@ -51,13 +51,16 @@ public:
 
     float GetPublicOrderEffect() override;
     void UnscheduledFlight();
-    void ImmuneShock();
-    void BenignMimic();
-    void BenignMimicEnd();
+    /// The variants keep their own rules for the abilities cast on a country.
+    virtual void ImmuneShock();
+    virtual void BenignMimic();
+    virtual void BenignMimicEnd();
 
 protected:
     explicit MultiLocalDisease(MultiLibrary& library);
     void Bind(MultiLocalDiseaseFields& record);
+    /// How the variant's record takes the count that `_controlledInfected` was given; here unchanged.
+    virtual void StoreControlledInfected(std::int64_t value);
 
     // Steps of a turn, in the order the games take them.
     void StepFlags();
@@ -67,6 +70,8 @@ protected:
     void StepCurePlane();
     void StepFirstInfection();
     void StepAbilityTimers();
+    /// Ends the map's display of an ability's effect in this country: the first timed object of that ability there.
+    void EndEffectDisplay(EAbilityType type) const;
 
     MultiLibrary& library;
 

@@ -13,4 +13,8 @@ struct MultiRules {
     bool genesRevealNexus; // a gene with `nexusVisibility` makes the disease's nexus visible (versus only)
     const char* startLog;  // the line that opens the hand-over of the records to the library
     bool logsTotals;       // the set-up and nexus lines also name the disease's total of infected (versus only)
+    // The self-tests' wording: the first country check's failure names the library's value before the expected one,
+    // and the local disease test checks `localCureResearch` a second time (co-operative only).
+    bool countryTestActualFirst;
+    bool localTestRepeatsCureResearch;
 };

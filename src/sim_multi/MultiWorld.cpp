@@ -11,6 +11,10 @@
 
 MultiWorld::MultiWorld(MultiLibrary& library) : library(library) {}
 
+MultiWorld::~MultiWorld() {
+    library.Cleanup();
+}
+
 void MultiWorld::StartSimulation() {
     for (Disease* d : diseases) {
         d->FindSuperCureCountry();

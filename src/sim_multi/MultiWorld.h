@@ -22,6 +22,9 @@ public:
     QList<std::shared_ptr<History>> allHistory;
     QString gameOverDescription;
 
+    /// The library's tables point into this world's records: they are released with it, cleared or not.
+    ~MultiWorld() override;
+
     void StartSimulation() override;
     /// Ends the game and releases the library's tables, which point into records about to go.
     void Clear() override;
@@ -32,8 +35,9 @@ public:
     GemEffect* CreateGemEffect(const GemAbility& ability, Disease* d, Country* c, std::optional<Vec3> pos);
     void MoveGemEffect(GemEffect* gem, Country* to);
     void RemoveGemEffect(GemEffect* gem);
-    void CreateUnscheduledFlight(Disease* disease, const QList<Vec3>& positions, const QList<Country*>& targetCountries,
-                                 int infected);
+    /// The variants differ in whose passengers the flight takes.
+    virtual void CreateUnscheduledFlight(Disease* disease, const QList<Vec3>& positions,
+                                         const QList<Country*>& targetCountries, int infected);
     void CreateNukeLaunch(Disease* disease, const QList<Vec3>& positions, const QList<Country*>& targetCountries);
 
 protected:

@@ -201,7 +201,7 @@ double SPCountry::TransferPopulation(double number, EPopulationType from, Diseas
 
 namespace {
 float Share(double part, double whole) {
-    return whole != 0 ? float(part / whole) : 0.0f;
+    return float(ModelUtils::Quotient(part, whole));
 }
 
 bool DuringReplay() {

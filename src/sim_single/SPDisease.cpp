@@ -327,8 +327,8 @@ bool DuringReplay() {
 void RecordReplay(const char* kind, Disease* disease, int amount) {
     ModelHost& host = ModelHost::Current();
     if (host.hasGame()) {
-        host.AddReplayEvent(QLatin1String(kind), World::instance->DiseaseTurn(), World::instance->eventTurn, disease,
-                            numbers::FormatInt(amount));
+        host.AddReplayEventId(QLatin1String(kind), World::instance->DiseaseTurn(), World::instance->eventTurn, disease,
+                              amount);
     }
 }
 } // namespace
@@ -433,7 +433,7 @@ int SPDisease::GetScore(bool won, bool inScenario) {
         }
     }
     // On the first turns ln gives 0 (or less): the quotient would be infinite.
-    const int h = std::max(int(std::floor(std::log(double(std::max(d._turnNumber, 1))))), 1);
+    const int h = std::max(int(std::floor(std::log(float(std::max(d._turnNumber, 1))))), 1);
     const float base = g * d.globalSeverity * float(d.evoPointsSpent + 2 * d._evoPoints) * md;
     const float q = std::max(base / (std::max(f, 1.0f) * 0.5f * float(h)), 0.0f);
     int x = numbers::SaturatingToInt(std::floor(q + d.globalDeadPercent * 100.0f));
@@ -447,14 +447,14 @@ int SPDisease::GetScore(bool won, bool inScenario) {
         return x * 10;
     }
     if (won) {
-        const double value = double(World::instance->scenarioScoreMultiplier) * ((1.0 - c) / 3.0 + 1.0) *
-                             (10000000.0 / (double(d._turnNumber) * 0.5));
-        return numbers::SaturatingToInt(std::floor(std::max(0.0, value)));
+        const float value = World::instance->scenarioScoreMultiplier * ((1.0f - c) / 3.0f + 1.0f) *
+                            (10000000.0f / (float(d._turnNumber) * 0.5f));
+        return numbers::SaturatingToInt(std::floor(std::max(0.0f, value)));
     }
     if (inScenario) {
         return 0;
     }
-    return numbers::SaturatingToInt(std::floor(std::max(0.0, 10.0 * std::log(double(x)))));
+    return numbers::SaturatingToInt(std::floor(std::max(0.0f, 10.0f * std::log(float(x)))));
 }
 
 int SPDisease::GetEvolveCost(const Technology& technology) {
@@ -465,12 +465,11 @@ int SPDisease::GetDeEvolveCost(const Technology& technology) {
     return ScaledDeEvolveCost(technology);
 }
 
-std::unique_ptr<Disease> SPDisease::Factory(GameType type) {
-    if (type == GameType::VersusMP || type == GameType::CoopMP || type == GameType::Invalid) {
-        return nullptr;
-    }
-    return std::make_unique<SPDisease>();
-}
+namespace {
+// Every game type that is not multiplayer plays the single-player disease.
+[[maybe_unused]] const bool registered = DataImporter::RegisterDiseaseMaker(
+    DataImporter::DiseaseVariant::Single, [] { return std::unique_ptr<Disease>(std::make_unique<SPDisease>()); });
+} // namespace
 
 bool SPDisease::TestLibrary() {
     return sp_layout_check::Disease(&SPDiseaseExternal::DiseaseTest);

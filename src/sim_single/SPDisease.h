@@ -72,7 +72,6 @@ public:
     void OnTutorialSuspend(const KelbryDigital::Tutorial::Module&) {}
     void OnTutorialResume(const KelbryDigital::Tutorial::Module&) {}
     /// The disease of a single-player game type, for the disease importer; none for the two-player types.
-    static std::unique_ptr<Disease> Factory(GameType type);
 
 private:
     // The steps the normal and the vampire turn share.

@@ -149,7 +149,8 @@ void SPDisease::GrevikUpdate() {
     }
     // Divided by the forts still standing, once the fallen ones have left the list.
     world->UpdateDestroyedForts();
-    d.globalBattleVictoryCount /= d.fortDifficultyModifier * float(world->fortCountries.size());
+    d.globalBattleVictoryCount =
+        ModelUtils::Quotient(d.globalBattleVictoryCount, d.fortDifficultyModifier * float(world->fortCountries.size()));
 
     if (d.globalBattleVictoryCount >= 1) {
         QList<Country*> targets;

@@ -16,10 +16,6 @@ using ModelUtils::FloatRand;
 using ModelUtils::IntRand;
 
 namespace {
-float Share(float part, float whole) {
-    return whole != 0 ? part / whole : 0.0f;
-}
-
 float Distance(const Vec3& a, const Vec3& b) {
     const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
     return std::sqrt(dx * dx + dy * dy + dz * dz);
@@ -94,7 +90,8 @@ void SPDisease::GameUpdate_Vampire() {
         for (Country* fort : forts) {
             JudgeVampireFort(fort);
         }
-        d.globalBattleVictoryCount /= d.fortDifficultyModifier * float(forts.size());
+        d.globalBattleVictoryCount =
+            ModelUtils::Quotient(d.globalBattleVictoryCount, d.fortDifficultyModifier * float(forts.size()));
     }
     world->UpdateDestroyedForts();
     SpawnVampireFortPlanes();
@@ -299,7 +296,7 @@ void SPDisease::JudgeVampireFort(Country* fort) {
         SpawnFortEscapePlanes(fort, planes);
         if (isVampire()) {
             for (const auto& v : GetVampires(fort)) {
-                if (Share(v->vampireHealth, v->vampireHealthMax) < 0.05f) {
+                if (ModelUtils::Quotient(v->vampireHealth, v->vampireHealthMax) < 0.05f) {
                     world->AddAchievement(static_cast<EAchievement>(148));
                 }
             }
@@ -312,11 +309,11 @@ void SPDisease::JudgeVampireFort(Country* fort) {
                 const float M = otherLocal->fortHealthMax();
                 float grown = M + d.difficultyVariable + 10.0f + 2.0f * float(d.totalZombie);
                 otherLocal->fortHealthMax(grown);
-                otherLocal->fortHealth(Share(h, M) * grown);
+                otherLocal->fortHealth(ModelUtils::Quotient(h, M) * grown);
                 if (d.numberOfFortsCreated - d.fortDestroyedNumber <= 1) {
                     grown += 2.0f * d.difficultyVariable + 10.0f + 3.0f * float(d.totalZombie);
                     otherLocal->fortHealthMax(grown);
-                    otherLocal->fortHealth(Share(h, M) * grown);
+                    otherLocal->fortHealth(ModelUtils::Quotient(h, M) * grown);
                     d.fortDamageBonus += d.difficultyVariable + 1.0f;
                 }
             }

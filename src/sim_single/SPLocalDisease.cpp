@@ -188,17 +188,18 @@ void SPLocalDisease::CommonPath(std::int64_t& infectedNow) {
             }
         }
     }
-    const double wanted = double(mData.H2I) + double(mData.infectedPopulationOverride);
+    // The rates and their sums stay in single precision, as the record holds them.
+    const float wanted = mData.H2I + mData.infectedPopulationOverride;
     const double r = move(wanted, Pop::HEALTHY, Pop::INFECTED);
-    infectedNow = std::int64_t(wanted - r);
+    infectedNow = std::int64_t(double(wanted) - r);
 
-    const double k = std::max(0.0, double(mData.I2D) + double(mData.deadPopulationOverride));
+    const float k = std::max(0.0f, mData.I2D + mData.deadPopulationOverride);
     if (d->zday()) {
         // Without a zombie-day length every death of the day becomes a zombie.
         const float u =
             d->zdayLength() == 0 ? 1.0f : std::min(float(d->zdayCounter() - 2) / float(d->zdayLength()), 1.0f);
         move(move(k * u, Pop::INFECTED, Pop::ZOMBIE), Pop::HEALTHY, Pop::ZOMBIE);
-        move(move(k * (1.0 - u), Pop::INFECTED, Pop::DEAD), Pop::HEALTHY, Pop::DEAD);
+        move(move(k * (1.0f - u), Pop::INFECTED, Pop::DEAD), Pop::HEALTHY, Pop::DEAD);
     } else if (d->zdayDone()) {
         move(move(k, Pop::INFECTED, Pop::ZOMBIE), Pop::HEALTHY, Pop::ZOMBIE);
     } else {
@@ -345,8 +346,8 @@ void SPLocalDisease::ApePath(std::int64_t& infectedNow) {
         move(mData.I2DAdditional, Pop::INFECTED, Pop::DEAD);
         mData.I2DAdditional = 0;
     }
-    move(double(mData.H2I) + double(mData.infectedPopulationOverride), Pop::HEALTHY_SUSCEPTIBLE, Pop::INFECTED);
-    const double k = std::max(0.0, double(mData.I2D) + double(mData.deadPopulationOverride));
+    move(mData.H2I + mData.infectedPopulationOverride, Pop::HEALTHY_SUSCEPTIBLE, Pop::INFECTED);
+    const float k = std::max(0.0f, mData.I2D + mData.deadPopulationOverride);
     move(move(k, Pop::INFECTED, Pop::DEAD), Pop::HEALTHY_SUSCEPTIBLE, Pop::DEAD);
     move(mData.susceptibleH2D, Pop::HEALTHY_SUSCEPTIBLE, Pop::DEAD);
     move(mData.immuneH2D, Pop::HEALTHY_IMMUNE, Pop::DEAD);

@@ -49,8 +49,8 @@ void SPLocalDisease::ClickCastleBubble(BonusIcon&) {
     d->evoPoints(d->evoPoints() + reward);
     ModelHost& host = ModelHost::Current();
     if (host.hasGame()) {
-        host.AddReplayEvent(QStringLiteral("EVO_POINTS"), World::instance->DiseaseTurn(), World::instance->eventTurn, d,
-                            numbers::FormatInt(reward));
+        host.AddReplayEventId(QStringLiteral("EVO_POINTS"), World::instance->DiseaseTurn(), World::instance->eventTurn,
+                              d, reward);
     }
 }
 
@@ -191,9 +191,9 @@ void SPLocalDisease::GameUpdate_Vampire() {
         move(mData.H2DAdditional, Pop::HEALTHY, Pop::DEAD);
         mData.H2DAdditional = 0;
     }
-    const double wanted = double(mData.H2I) + double(mData.infectedPopulationOverride);
-    std::int64_t infectedNow = std::int64_t(wanted - move(wanted, Pop::HEALTHY, Pop::INFECTED));
-    const double k = std::max(0.0, double(mData.I2D) + double(mData.deadPopulationOverride));
+    const float wanted = mData.H2I + mData.infectedPopulationOverride;
+    std::int64_t infectedNow = std::int64_t(double(wanted) - move(wanted, Pop::HEALTHY, Pop::INFECTED));
+    const float k = std::max(0.0f, mData.I2D + mData.deadPopulationOverride);
     const double s = move(k, Pop::INFECTED, Pop::DEAD);
     if (s > 0) {
         infectedNow += std::int64_t(s - move(s, Pop::HEALTHY, Pop::DEAD));
@@ -202,7 +202,7 @@ void SPLocalDisease::GameUpdate_Vampire() {
 
     weakestVampireHealthShare = 1;
     for (const auto& v : here) {
-        const float share = v->vampireHealthMax != 0 ? v->vampireHealth / v->vampireHealthMax : 0.0f;
+        const float share = ModelUtils::Quotient(v->vampireHealth, v->vampireHealthMax);
         weakestVampireHealthShare = std::min(weakestVampireHealthShare, share);
     }
 }

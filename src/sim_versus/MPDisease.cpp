@@ -1,6 +1,8 @@
 #include "sim_versus/MPDisease.h"
 
 #include "model/Country.h"
+#include "model/DataImporter.h"
+#include "model/InterfaceManager.h"
 #include "model/ModelHost.h"
 #include "model/ModelUtils.h"
 #include "model/World.h"
@@ -14,6 +16,9 @@
 #include <cmath>
 
 namespace {
+// Versus games play the versus disease.
+[[maybe_unused]] const bool registered = DataImporter::RegisterDiseaseMaker(
+    DataImporter::DiseaseVariant::Versus, [] { return std::unique_ptr<Disease>(std::make_unique<MPDisease>()); });
 QString Int(long long v) {
     return numbers::FormatInt(v);
 }
@@ -118,9 +123,9 @@ int MPDisease::GetScore(bool won, bool scenario) {
         return x * 10;
     }
     if (won) {
-        const float middle = float((1.0 - c) / 3.0 + 1.0);
+        const float turns = float(10000000.0 / (turn * 0.5));
         const double multiplier = World::instance != nullptr ? World::instance->scenarioScoreMultiplier : 1.0;
-        return ModelUtils::FloorToInt(std::max(middle * (10000000.0 / (turn * 0.5)) * multiplier, 0.0));
+        return ModelUtils::FloorToInt(std::max(((1.0 - c) / 3.0 + 1.0) * double(turns) * multiplier, 0.0));
     }
     if (scenario || x <= 0) {
         return 0;
@@ -182,7 +187,7 @@ void MPDisease::OnBonusIconClicked(BonusIcon& b) {
         if (deciding && blueBubbleBonusDNA()) {
             const int gain = randomness::Range(2, 6);
             qCInfo(logModel).noquote() << head + "] - bonus evo: " + Int(gain);
-            Gain(gain, true, true);
+            Gain(gain, true, false);
             if (World::instance != nullptr) {
                 World::instance->AddAchievement(static_cast<EAchievement>(53));
             }
@@ -215,6 +220,9 @@ void MPDisease::OnBonusIconClicked(BonusIcon& b) {
         if (b.country != nullptr && b.country->diseaseNexus != nullptr && b.country->diseaseNexus != this) {
             if (auto* owner = dynamic_cast<MultiDisease*>(b.country->diseaseNexus)) {
                 owner->NexusSmashedFlag = 1;
+                if (CInterfaceManager* ui = CInterfaceManager::instance()) {
+                    ui->SetNexusFound(b.country);
+                }
             }
         }
         break;
@@ -226,11 +234,24 @@ void MPDisease::OnBonusIconClicked(BonusIcon& b) {
         numDNABubblesWithoutTouch(0);
         break;
     case EBonusIconType::NUKE:
-        // Targeting the strike is the presentation's work.
+        if (!ModelHost::Current().isReplayActive() && b.disease != nullptr &&
+            b.disease == ModelHost::Current().localPlayerDisease()) {
+            EnterNukeTargeting(b);
+        }
         break;
     default:
         qCInfo(logModel).noquote() << "MpDisease[" + name + "] - BONUS ICON CLICKED BUT NO IDEA WHAT TO DO: " + type;
         break;
+    }
+}
+
+void MPDisease::EnterNukeTargeting(const BonusIcon& b) {
+    if (CInterfaceManager* ui = CInterfaceManager::instance()) {
+        ui->splineStartPosition = b.spawnPosition;
+        ui->mpTargetBubbleStart = nuclearCountry() != nullptr ? ui->GetCountryView(nuclearCountry()->id()) : nullptr;
+    }
+    if (CHUDScreen::instance != nullptr) {
+        CHUDScreen::instance->HudInterfaceMode = EHudMode::NukeStrike;
     }
 }
 

@@ -26,4 +26,6 @@ protected:
 private:
     /// Raises the points by a reward, telling the other side first; `logged` also leaves a replay line.
     void Gain(int gain, bool isGain, bool logged);
+    /// The map aims the strike of a tapped nuke bubble from the bubble at this disease's nuclear country.
+    void EnterNukeTargeting(const BonusIcon& b);
 };

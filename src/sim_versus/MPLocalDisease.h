@@ -13,4 +13,8 @@ public:
 
     /// Checks that the library reads and writes the local disease record at the model's layout.
     static bool TestLibrary();
+
+protected:
+    /// Through the record's rule: a negative count is stored as 0 while the stored one is not negative.
+    void StoreControlledInfected(std::int64_t value) override { mData.controlledInfected(value); }
 };

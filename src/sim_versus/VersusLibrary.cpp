@@ -11,6 +11,8 @@ constexpr MultiRules versusRules{
     .genesRevealNexus = true,
     .startLog = "INITIALISE DISEASES",
     .logsTotals = true,
+    .countryTestActualFirst = false,
+    .localTestRepeatsCureResearch = false,
 };
 } // namespace
 

@@ -5,6 +5,9 @@
 #include "model/GovernmentAction.h"
 #include "model/Technology.h"
 #include "model/TestModel.h"
+#include "sim_coop/CoopDisease.h"
+#include "sim_single/SPDisease.h"
+#include "sim_versus/MPDisease.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -275,8 +278,18 @@ TEST(DataImporter, InitialiseTakesTheScenariosCountriesAndCountsThePeople) {
 }
 
 TEST(DataExporter, WritesWhatTheReadersTakeBack) {
-    EXPECT_EQ(DataExporter::KeyOf("scenNexusPopInfected"), u"scen_nexus_pop_infected");
-    EXPECT_EQ(DataExporter::KeyOf("id"), u"id");
+    // Only the first capital gets an underscore; the later ones stay, a repeated letter too, so the key reads back.
+    for (const auto& [name, key] : {std::pair{"scenNexusPopInfected", "scen_nexusPopInfected"},
+                                    {"scenTitle", "scen_title"},
+                                    {"scenPopPeak", "scen_popPeak"}}) {
+        EXPECT_EQ(DataExporter::KeyOf(QString::fromLatin1(name)), QString::fromLatin1(key));
+    }
+    EXPECT_EQ(DataExporter::KeyOf("id"), std::nullopt);
+    const auto section = QStringLiteral("Scenario Information");
+    EXPECT_EQ(DataExporter::SerializeData({{"scenTitle", "Flu"}}, section, ":"),
+              u"Scenario Information:\n scen_title:Flu\n");
+    testenv::ExpectWarning("Cannot make a key of 'id' in Scenario Information");
+    EXPECT_EQ(DataExporter::SerializeData({{"scenTitle", "Flu"}, {"id", "x"}}, section, ":"), std::nullopt);
     GovernmentAction action;
     action.actionName = QStringLiteral("Close ports");
     action.changeSeaBorders = -1;
@@ -331,4 +344,24 @@ TEST(DataImporter, LuckyDipAndShuffleRearrangeTheGrid) {
     EXPECT_EQ(d->GetTechnology("s_1")->GetNumber(), u"tech_1");
     d->GetTechnology("s_1")->graphicOverlay = QStringLiteral("skull");
     EXPECT_EQ(d->GetTechnology("s_1")->GetOverlay(), u"skull");
+}
+
+// No factory is installed here: each variant's library brings the maker of its disease.
+TEST(DataImporter, ImportDiseaseMakesTheDiseaseOfTheGameTypesVariant) {
+    const QString txt = QStringLiteral("global:\n mutation: 0.5\n");
+    const auto single = [](Disease* d) { return dynamic_cast<SPDisease*>(d) != nullptr; };
+    const auto versus = [](Disease* d) { return dynamic_cast<MPDisease*>(d) != nullptr; };
+    const auto coop = [](Disease* d) { return dynamic_cast<CoopDisease*>(d) != nullptr; };
+    const std::vector<std::pair<GameType, bool (*)(Disease*)>> cases = {
+        {GameType::CoopMP, coop},     {GameType::VersusMP, versus}, {GameType::Classic, single},
+        {GameType::Custom, single},   {GameType::Tutorial, single}, {GameType::Official, single},
+        {GameType::SpeedRun, single}, {GameType::Invalid, single},
+    };
+    for (const auto& [type, isOfVariant] : cases) {
+        SCOPED_TRACE(int(type));
+        const std::unique_ptr<Disease> d = DataImporter::ImportDisease(type, txt, true, nullptr);
+        ASSERT_TRUE(d);
+        EXPECT_TRUE(isOfVariant(d.get()));
+        EXPECT_EQ(d->mutation(), 0.5f);
+    }
 }

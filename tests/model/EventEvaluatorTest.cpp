@@ -189,7 +189,7 @@ TEST(EventEvaluator, MappedConditionsRememberTheDiseaseThatMatched) {
 
 TEST(EventEvaluator, FaultsAreLoggedAndSkipped) {
     testenv::ExpectWarning("does not have field named: noSuchMember");
-    testenv::ExpectWarning("Could not find method: CustomHealVampires");
+    testenv::ExpectWarning("Could not find method: HealEveryone");
     testenv::ExpectWarning("method: Initialise was not marked as [GameEventFunction]");
     testenv::ExpectWarning("Error setting 'zdayOrDone'");
     testenv::ExpectWarning("Unable to use: PLUS on variable of type: string");
@@ -207,7 +207,7 @@ TEST(EventEvaluator, FaultsAreLoggedAndSkipped) {
               <Effect Field="name" Op="PLUS" Val="1" />
               <Effect Field="customGlobalVariable5" Op="SET" Val="2.5" />
             </Effects>
-            <Function>CustomHealVampires</Function>
+            <Function>HealEveryone</Function>
           </DiseaseEffect>
         </Outcome>
         <Outcome LogicalOp="ALWAYS">
@@ -258,6 +258,24 @@ TEST(EventEvaluator, AnOutcomesConditionsStopAtTheFirstThatFails) {
     game.world.DoEventUpdate(0);
     EXPECT_EQ(draws.ranges, (std::vector<std::pair<std::int64_t, std::int64_t>>{{0, 11}}));
     EXPECT_EQ(game.flu->customGlobalVariable1, 0.0f);
+}
+
+// Of the two forms of the name, an event calls the one that takes the event's country.
+TEST(EventEvaluator, CustomHealVampiresHealsTheVampiresOfTheEventsCountry) {
+    Game game(QStringLiteral(R"(
+    <GameEvent Name="heal" Limit="1">
+      <CountryCondition>
+        <Conditions><Cond Field="id" Comp="EQUALS" Val="peru" /></Conditions>
+      </CountryCondition>
+      <Outcomes>
+        <Outcome LogicalOp="ALWAYS">
+          <DiseaseEffect><Function>CustomHealVampires</Function></DiseaseEffect>
+        </Outcome>
+      </Outcomes>
+    </GameEvent>)"));
+    game.pox->recentEventCounter(0);
+    game.world.DoEventUpdate(0);
+    EXPECT_EQ(game.flu->calls, QStringList{"CustomHealVampires:peru:0"});
 }
 
 TEST(EventEvaluator, ExpressionsCombineOperands) {

@@ -17,11 +17,14 @@ TEST(CoopBridge, SelfTestsPassAgainstTheLibraryAndLeaveTheGamesTableInPlace) {
     EXPECT_TRUE(messages.contains(QStringLiteral("LocalDisease.controlledInfected: TEST SUCCEED")));
     EXPECT_TRUE(messages.contains(QStringLiteral("LocalDisease.H2z: TEST SUCCEED")));
     EXPECT_TRUE(messages.contains(QStringLiteral("AFTER 3: 3.5")));
+    EXPECT_EQ(messages.count(QStringLiteral("LocalDisease.localCureResearch: TEST SUCCEED")), 2);
     EXPECT_FALSE(messages.join('\n').contains(QStringLiteral("FAIL")));
 }
 
 TEST(CoopBridge, SelfTestsFailAgainstALibraryWithShiftedFields) {
-    // The shifted library swaps totalInfected, turnsSinceBluePlane and publicOrder with a neighbour.
+    // The shifted library swaps totalInfected, turnsSinceBluePlane, publicOrder and the country's totalZombie with a
+    // neighbour. The first country check names the library's value first.
+    testenv::ExpectWarning("COUNTRY TEST 1 FAIL: 9912318237 != 991231823");
     testenv::ExpectWarning("DISEASE TEST 0 FAIL");
     testenv::ExpectWarning("DISEASE TEST 7 FAIL");
     testenv::ExpectWarning("COUNTRY TEST 4 FAIL");
@@ -35,14 +38,16 @@ TEST(CoopBridge, SelfTestsFailAgainstALibraryWithShiftedFields) {
                                              .benignCounterMax = 30,
                                              .genesRevealNexus = false,
                                              .startLog = "",
-                                             .logsTotals = false};
+                                             .logsTotals = false,
+                                             .countryTestActualFirst = true,
+                                             .localTestRepeatsCureResearch = true};
     static MultiLibrary shifted(shiftedRules);
     EXPECT_FALSE(CoopDisease::TestLibrary(shifted));
     EXPECT_FALSE(CoopCountry::TestLibrary(shifted));
     EXPECT_FALSE(CoopLocalDisease::TestLibrary(shifted));
     const QStringList messages = testenv::Messages();
     EXPECT_TRUE(messages.contains(QStringLiteral("DISEASE TEST 4 SUCCEED"))); // fields beside the swap still agree
-    EXPECT_TRUE(messages.contains(QStringLiteral("COUNTRY TEST 1 SUCCESS")));
+    EXPECT_TRUE(messages.contains(QStringLiteral("COUNTRY TEST 3 SUCCESS")));
 }
 
 TEST(CoopBridge, TheTableAnswersOnlyForTheRecordItHolds) {

@@ -137,7 +137,9 @@ TEST(CoopWorld, AnUnscheduledFlightSharesItsPassengersOnlyWhereBothDiseasesAreCo
         }
         origin->currentPopulation(1000000);
         game.world.ClearVehicles();
-        game.world.CreateUnscheduledFlight(game.diseases[0], {Vec3{}, Vec3{}}, {origin, game.countries[3]}, 100);
+        // Asked through the shared world, as the abilities are: the co-operative rule still decides.
+        MultiWorld& world = game.world;
+        world.CreateUnscheduledFlight(game.diseases[0], {Vec3{}, Vec3{}}, {origin, game.countries[3]}, 100);
         ASSERT_EQ(game.world.GetVehicles().size(), 1);
         const Vehicle& flight = *game.world.GetVehicles().first();
         EXPECT_EQ(flight.subType, EVehicleSubType::Unscheduled);
@@ -147,6 +149,22 @@ TEST(CoopWorld, AnUnscheduledFlightSharesItsPassengersOnlyWhereBothDiseasesAreCo
         EXPECT_EQ(carried, c.carried) << c.first << " " << c.second;
         EXPECT_EQ(game.diseases[0]->GetActiveAbilityUse(EAbilityType::unscheduled_flight), 1);
     }
+}
+
+// An immune shock lifts the co-operative lethality by 1 (the versus one by 2), and a co-operative benign mimic is not
+// counted, also when the shared local disease is asked.
+TEST(CoopLocalDisease, AbilitiesAskedOfTheSharedLocalDiseaseKeepTheCooperativeRules) {
+    CoopGame game({}, {});
+    auto* local = static_cast<CoopLocalDisease*>(game.diseases[0]->GetLocalDisease(game.countries[1]));
+    MultiLocalDisease& shared = *local;
+    shared.ImmuneShock();
+    EXPECT_EQ(local->mData.immuneShockCounter, 1);
+    EXPECT_EQ(local->diseaseSpecificLocalLethality(), 1.0f);
+    shared.BenignMimic();
+    EXPECT_EQ(local->mData.benignMimicCounter, game.diseases[0]->benignCounterMax);
+    EXPECT_EQ(local->benignMimicCount, 0);
+    shared.BenignMimicEnd();
+    EXPECT_EQ(local->mData.benignMimicCounter, 0); // the co-operative end asks nothing of the map's placeholders
 }
 
 TEST(CoopDisease, TheLibraryCountsTheInfectedOfTheLocalTurnsWithoutTheSporesThatLandAfter) {

@@ -135,3 +135,38 @@ TEST(SinglePlayerDiseaseTypes, TheZombieFortVictoriesAreSharedOverTheFortsStillS
     EXPECT_EQ(game.world.fortCountries, QList<Country*>{standing});
     EXPECT_FLOAT_EQ(game.disease->globalBattleVictoryCount(), 2.0f);
 }
+
+// The fort victories are divided by the modifier times the forts left; either can be 0, and a division by 0 gives 0
+// in the record that the library reads and in the variable that events compare, never NaN.
+TEST(SinglePlayerDiseaseTypes, FortVictoriesDividedByNoFortOrNoModifierAreZero) {
+    struct Case {
+        EDiseaseType type;
+        float modifier;
+        bool falls;
+    };
+    for (const Case& c : {Case{EDiseaseType::GREVIK, 1.5f, true}, Case{EDiseaseType::VAMPIRE, 0.0f, false}}) {
+        SCOPED_TRACE(int(c.type));
+        SinglePlayerGame game({.type = c.type, .seed = 5});
+        SPCountry* fort = game.Country("east");
+        fort->fortState(EFortState::FORT_ALIVE);
+        game.world.AddFort(fort);
+        game.Local("east")->fortHealth(50);
+        game.Local("east")->fortHealthMax(100);
+        if (c.falls) {
+            fort->healthyPopulation(0);
+            fort->totalInfected(0);
+            fort->totalZombie(500);
+        }
+        game.disease->fortDifficultyModifier(c.modifier);
+        if (c.type == EDiseaseType::GREVIK) {
+            game.disease->GrevikUpdate();
+        } else {
+            game.disease->GameUpdate();
+        }
+        EXPECT_EQ(fort->fortState(), c.falls ? EFortState::FORT_DESTROYED : EFortState::FORT_ALIVE);
+        EXPECT_EQ(game.disease->fortDifficultyModifier(), c.modifier);
+        EXPECT_EQ(game.disease->diseaseData.globalBattleVictoryCount, 0.0f);
+        const auto variable = modelaccess::Find(game.disease->Class(), u"globalBattleVictoryCount");
+        EXPECT_EQ(variable.Get(*game.disease), ModelValue(0.0f));
+    }
+}

@@ -157,6 +157,53 @@ TEST(SinglePlayerGame, DivisionsByZeroGiveZeroInsteadOfInfinity) {
     }
 }
 
+// The score is taken in single precision: in double the won scenario would give 10592592 and the lost game 128.
+TEST(SinglePlayerGame, TheScoreIsComputedInSinglePrecision) {
+    struct Case {
+        bool won, scenario;
+        int spent;
+        int score;
+    };
+    SinglePlayerGame game({});
+    SPDisease& d = *game.disease;
+    game.world.scenarioScoreMultiplier = 1.3f;
+    d.turnNumber(3);
+    d.globalSeverity(1);
+    d.globalDeadPercent(0);
+    d.cureRequirements(3);
+    d.evoPoints(0);
+    for (const Case& c : {Case{true, true, 0, 10592591}, Case{false, false, 200156, 129}}) {
+        d.evoPointsSpent(c.spent);
+        d.globalCureResearch(c.won ? 1 : 0); // a third of the cure, or none
+        EXPECT_EQ(d.GetScore(c.won, c.scenario), c.score) << c.won;
+    }
+}
+
+// The rates are summed and shared in single precision: 8388609 + 0.7 is 8388610, and 1002 x 5/6 is 835, where double
+// precision would move one person fewer.
+TEST(SinglePlayerGame, PopulationMovesAreSummedInSinglePrecision) {
+    {
+        SinglePlayerGame game({.infectiousness = 0.7f / 30, .lethality = 0});
+        SPCountry* west = game.Country("west");
+        west->originalPopulation(20'000'000);
+        west->healthyPopulation(20'000'000);
+        west->TransferPopulation(29, EPopulationType::HEALTHY, game.disease, EPopulationType::INFECTED, 0);
+        game.Local("west")->infectedPopulationOverride(8388609);
+        game.Play(1);
+        EXPECT_EQ(game.disease->infectedThisTurn(), 8388610);
+    }
+    {
+        SinglePlayerGame game({.type = EDiseaseType::GREVIK, .infectiousness = 0, .lethality = 0});
+        game.disease->zday(true);
+        game.disease->zdayLength(6);
+        game.disease->zdayCounter(7); // u = 5/6
+        game.Local("west")->deadPopulationOverride(1002);
+        game.Play(1);
+        EXPECT_EQ(game.Local("west")->zombie(), 835);
+        EXPECT_EQ(game.Country("west")->deadPopulation(), 167);
+    }
+}
+
 TEST(SinglePlayerGame, WithoutAZombieDayLengthEveryDeathOfTheDayRises) {
     SinglePlayerGame game({.type = EDiseaseType::GREVIK, .infectiousness = 0, .lethality = 1});
     game.countries[0]->TransferPopulation(9, EPopulationType::HEALTHY, game.disease, EPopulationType::INFECTED, 0);

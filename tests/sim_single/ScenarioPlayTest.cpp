@@ -63,11 +63,6 @@ TEST_F(ScenarioPlayTest, AScenarioSavedByTheEditorIsImportedAndPlayedToItsEnd) {
     SinglePlayerHost host;
     SeededDraws draws(3);
     randomness::Seed(3);
-    // The importer makes single-player diseases for this test only.
-    struct Factory {
-        DataImporter::DiseaseFactory previous = DataImporter::RegisterDiseaseFactory(&SPDisease::Factory);
-        ~Factory() { DataImporter::RegisterDiseaseFactory(std::move(previous)); }
-    } factory;
     SPWorld world;
     World::Initialise(&world, nullptr, Text(folder, "countries.txt"), Text(folder, "routes.txt"), QString());
     ASSERT_GT(world.countries.size(), 10);

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/Game.h"
 #include "model/ModelHost.h"
 
 #include <QStringList>
@@ -30,6 +31,8 @@ public:
         shown << module + QStringLiteral(" disease=") + texts.value(QStringLiteral("disease"));
     }
     void NotImplemented(const QString& operation) override { placeholders << operation; }
+    /// The running game, whose replay record takes the entries in number form.
+    IGame* game() const override { return &running; }
 
     GameType type = GameType::Classic;
     bool replaying = false;
@@ -37,6 +40,7 @@ public:
     QStringList sections, active, completed;
     QStringList shown, replay, placeholders;
     std::vector<void*> listeners;
+    mutable IGame running;
 
 private:
     ModelHost::Scope scope;

@@ -75,7 +75,9 @@ TEST(SinglePlayerVampires, ACastleBubblePaysByTheShareInfectedAndTheVampiresTher
     }
     EXPECT_EQ(game.disease->evoPoints(), 6); // 1.5 + (3 + 2) + 0, truncated
     EXPECT_EQ(game.disease->numCastleBubblesWithoutTouch(), 1);
-    EXPECT_EQ(game.host.replay.last(), "EVO_POINTS 6");
+    const ReplayData::ReplayEvent& recorded = game.host.running.ReplayData->replayEvents.last();
+    EXPECT_EQ(recorded.type, ReplayEventType::EVO_POINTS);
+    EXPECT_EQ(recorded.id, 6);
 
     game.host.replaying = true; // a replay repeats the recorded points instead
     game.disease->OnBonusIconClicked(icon);

@@ -1,6 +1,7 @@
 #include "model/InterfaceManager.h"
 #include "model/TestModel.h"
 #include "model/TutorialSystem.h"
+#include "model/Vehicle.h"
 #include "sim_single/SinglePlayerGame.h"
 #include "support/TestEnvironment.h"
 
@@ -105,4 +106,44 @@ TEST(SinglePlayerWorld, AZombieHordeTakesAtMostItsShareOfTheZombies) {
     EXPECT_EQ(game.Local("middle")->zombie(), 45);
     EXPECT_TRUE(game.world.TrackedHordes().isEmpty());
     EXPECT_EQ(game.People(), game.Population());
+}
+
+// Arrivals, drones and points reach the game's replay record in number form: the reader takes the id, not a text.
+TEST(SinglePlayerWorld, VehiclesAndPointsAreRecordedInNumberForm) {
+    SinglePlayerGame game({});
+    QList<ReplayData::ReplayEvent>& events = game.host.running.ReplayData->replayEvents;
+    events.clear();
+    const auto plane = Vehicle::Create();
+    plane->type = EVehicleType::Airplane;
+    plane->SetRoute(game.countries[0], game.countries[3]);
+    const int planeId = plane->id;
+    game.world.AddVehicle(plane);
+    game.world.VehicleArrived(plane, 0);
+    const auto drone = Vehicle::Create();
+    drone->type = EVehicleType::Drone;
+    drone->actingDisease = game.disease;
+    drone->SetRoute(game.countries[1], game.countries[0]);
+    game.world.DroneStartCircling(*drone);
+    game.world.DroneDestroyed(*drone);
+    const int before = game.disease->evoPoints();
+    BonusIcon dna(game.disease, game.countries[0], EBonusIconType::DNA);
+    game.disease->OnBonusIconClicked(dna);
+    const int points = game.disease->evoPoints() - before;
+
+    using T = ReplayEventType;
+    const std::vector<std::tuple<T, int, int>> expected = {{T::VEHICLE_ARRIVED, planeId, 0},
+                                                           {T::DRONE_CIRCLE, drone->id, game.disease->id()},
+                                                           {T::DRONE_DESTROYED, drone->id, game.disease->id()},
+                                                           {T::EVO_POINTS, points, game.disease->id()},
+                                                           {T::DNA_POINTS_GAINED, points, game.disease->id()}};
+    ASSERT_EQ(events.size(), qsizetype(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto& [type, id, diseaseID] = expected[i];
+        const ReplayData::ReplayEvent& e = events[qsizetype(i)];
+        EXPECT_EQ(e.type, type) << i;
+        EXPECT_EQ(e.id, id) << i;
+        EXPECT_EQ(e.diseaseID, diseaseID) << i;
+        EXPECT_TRUE(e.param.isEmpty()) << i;
+    }
+    EXPECT_GE(points, 1);
 }

@@ -22,18 +22,21 @@ TEST(VersusBridge, SelfTestsLogOnlySuccessAndGiveTheTableBack) {
           "LocalDisease.H2z: TEST SUCCEED", "LocalDisease.gemBonusLocalConditionMultiplierMax: TEST SUCCEED"}) {
         EXPECT_TRUE(messages.contains(QString::fromLatin1(line))) << line;
     }
+    EXPECT_EQ(messages.count(QStringLiteral("LocalDisease.localCureResearch: TEST SUCCEED")), 1);
     EXPECT_TRUE(VersusLibrary().diseasePointers().empty()); // the four test records are gone again
 }
 
 TEST(VersusBridge, SelfTestsFailAgainstALibraryWithShiftedFields) {
-    // The shifted library swaps totalInfected, publicOrder and turnsSinceBluePlane with their next fields.
+    // The shifted library swaps totalInfected, publicOrder, turnsSinceBluePlane and the country's totalZombie with
+    // their next fields. The first country check names the expected value first.
+    testenv::ExpectWarning("COUNTRY TEST 1 FAIL: 991231823 != 9912318237");
     testenv::ExpectWarning("DISEASE TEST 0 FAIL: 77 != 57010");
     testenv::ExpectWarning("DISEASE TEST 7 FAIL");
     testenv::ExpectWarning("COUNTRY TEST 4 FAIL");
     testenv::ExpectWarning("LocalDisease.turnsSinceBluePlane: TEST FAIL");
     testenv::ExpectWarning("LocalDisease.isSuperCureCountry: TEST FAIL");
     static constexpr MultiRules rules{
-        "MorbexExternalMPShifted", "MPDisease", GameType::VersusMP, 14, 14, 35, true, "", true};
+        "MorbexExternalMPShifted", "MPDisease", GameType::VersusMP, 14, 14, 35, true, "", true, false, false};
     static MultiLibrary shifted(rules);
     std::array<MPDiseaseData, 4> records;
     MPDiseaseData tested, expected;
@@ -155,6 +158,10 @@ TEST(VersusDisease, CostsScoresAndResearchFocus) {
     d.mData._turnNumber = 0;
     EXPECT_EQ(d.GetScore(true, false), 400);
     EXPECT_GE(d.GetScore(true, true), 0);
+    // A scenario won on turn 4: only 10000000 / 2 is taken in single precision, so 4/3 of it floors to 6666666.
+    d.mData._turnNumber = 4;
+    d.mData.globalCureResearch = 0;
+    EXPECT_EQ(d.GetScore(true, true), 6666666);
 
     struct Case {
         float priority;
@@ -166,4 +173,26 @@ TEST(VersusDisease, CostsScoresAndResearchFocus) {
         game.world.GameUpdate();
         EXPECT_FLOAT_EQ(d.researchFocusMod(), c.mod) << c.priority;
     }
+}
+
+TEST(VersusBridge, AWorldDeletedWithoutClearingLeavesNoRecordInTheTables) {
+    versus_test::SeededDraws draws(1);
+    {
+        versus_test::AIGameHost host;
+        MPWorld world;
+        for (const char* id : {"west", "east"}) {
+            auto* c = static_cast<MPCountry*>(world.AddCountry(std::make_unique<MPCountry>()));
+            c->id(QString::fromLatin1(id));
+            c->originalPopulation(1000);
+        }
+        world.Start();
+        world.AddDisease(std::make_unique<MPDisease>());
+        world.AddDisease(std::make_unique<MPDisease>());
+        MPPluginManager::InitialisePluginCallbacks();
+        world.StartSimulation();
+        ASSERT_EQ(VersusLibrary().diseasePointers().size(), 2);
+        ASSERT_EQ(VersusLibrary().localDiseasePointers().size(), 4);
+    }
+    EXPECT_TRUE(VersusLibrary().diseasePointers().empty());
+    EXPECT_TRUE(VersusLibrary().localDiseasePointers().empty());
 }

@@ -33,8 +33,12 @@ public:
     }
     void SendEvoPoints(Disease*, int, int, bool) override {}
     void AIEvolveTech(Disease* disease, Technology* tech) override { disease->EvolveTech(*tech, false); }
+    Disease* localPlayerDisease() const override { return local; }
+    /// The main game's managers are placeholders: what the model asks of them is recorded.
+    void NotImplemented(const QString& operation) override { placeholders << operation; }
 
-    QStringList replay;
+    QStringList replay, placeholders;
+    Disease* local = nullptr;
 
 private:
     Scope scope;

@@ -121,6 +121,26 @@ TEST(VersusTravel, FlightsCarryBothDiseasesAndTheirBonus) {
     EXPECT_EQ(static_cast<MPLocalDisease*>(m.game.diseases[1]->GetLocalDisease(east))->_controlledInfected(), 405);
 }
 
+// A route runs both ways; a closed airport or port at its far end stops it in either direction.
+TEST(VersusTravel, AClosedAirportOrPortAtEitherEndStopsItsRoute) {
+    for (const bool air : {true, false}) {
+        for (const bool closed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (air ? "air" : "sea") << (closed ? " closed" : " open"));
+            SeededDraws draws{4};
+            VersusGame game({0, 0, 0}, {0, 0, 0});
+            MPCountry* near = game.countries[air ? 0 : 1];
+            MPCountry* far = game.countries[air ? 2 : 3];
+            if (closed) {
+                air ? far->airportStatus(false) : far->portStatus(false);
+            }
+            game.Play(10);
+            const auto trips = std::count_if(game.arrivals.begin(), game.arrivals.end(),
+                                             [&](const Country* c) { return c == near || c == far; });
+            EXPECT_EQ(trips > 0, !closed) << trips;
+        }
+    }
+}
+
 TEST(VersusWinner, TheCheckWaitsForTurnElevenAndTheEarlierDiseaseWinsATie) {
     Middle m;
     MPWorld& w = m.game.world;
@@ -173,6 +193,67 @@ TEST(VersusLocalDisease, ASmashingGemDestroysTheOthersAndOnlyItCounts) {
     EXPECT_EQ(w.updatedGems.size(), 4);
     EXPECT_TRUE(m.c->activeGemEffects.contains(b));
     EXPECT_TRUE(b->wasDestroyed);
+}
+
+// The property writes through the record's rule: a negative count is kept out of a count that is not negative yet.
+TEST(VersusLocalDisease, ANegativeControlledCountIsStoredAsZeroOverACountThatIsNotNegative) {
+    testenv::ExpectWarning("Negative controlled infected!");
+    Middle m;
+    MPLocalDisease& ld = m.Local(0);
+    for (const auto& [stored, written, read] : {std::tuple{5, -3, 0}, {-2, -3, -3}, {-2, 7, 7}, {0, -1, 0}}) {
+        ld.mData._controlledInfected = stored;
+        ld._controlledInfected(written);
+        EXPECT_EQ(ld.mData._controlledInfected, read) << stored << " then " << written;
+    }
+}
+
+// What the map shows of the game is asked of the main game's interface, here its placeholders.
+TEST(VersusPresentation, SporesTheFoundNexusTheNukeBubbleAndEndingEffectsAskTheMap) {
+    const std::vector<std::pair<const char*, std::function<void(Middle&)>>> cases = {
+        {"spores",
+         [](Middle& m) {
+             m.game.diseases[0]->diseaseType(EDiseaseType::FUNGUS);
+             m.game.diseases[0]->fungusSporeTick(0);
+             m.game.diseases[0]->GameUpdate();
+         }},
+        {"nexus found",
+         [](Middle& m) {
+             m.c->diseaseNexus = m.game.diseases[1];
+             BonusIcon found(m.game.diseases[0], m.c, EBonusIconType::NEXUS_FOUND);
+             m.game.diseases[0]->OnBonusIconClicked(found);
+             EXPECT_EQ(m.game.diseases[1]->NexusSmashedFlag, 1);
+         }},
+        {"nuke bubble",
+         [](Middle& m) {
+             m.game.host.local = m.game.diseases[0];
+             BonusIcon nuke(m.game.diseases[0], m.c, EBonusIconType::NUKE);
+             m.game.diseases[0]->OnBonusIconClicked(nuke);
+         }},
+        {"immune shock ends",
+         [](Middle& m) {
+             m.Local(0).ImmuneShock();
+             m.Local(0).GameUpdate(); // nobody infected here: the shock ends at once
+             EXPECT_EQ(m.Local(0).immuneShockCounter(), 0);
+         }},
+        {"benign mimic ends",
+         [](Middle& m) {
+             m.Local(0).BenignMimic();
+             m.Local(0).BenignMimicEnd();
+         }},
+    };
+    for (const auto& [what, act] : cases) {
+        SCOPED_TRACE(what);
+        Middle m;
+        m.game.host.placeholders.clear();
+        act(m);
+        EXPECT_TRUE(m.game.host.placeholders.contains("CInterfaceManager.instance"))
+            << m.game.host.placeholders.join(u' ').toStdString();
+    }
+    // A nuke bubble of the other player's disease leaves the map alone.
+    Middle m;
+    BonusIcon nuke(m.game.diseases[1], m.c, EBonusIconType::NUKE);
+    m.game.diseases[1]->OnBonusIconClicked(nuke);
+    EXPECT_FALSE(m.game.host.placeholders.contains("CInterfaceManager.instance"));
 }
 
 TEST(VersusLocalDisease, TheFirstToInfectACountryIsMarkedAndTimersRunOut) {
@@ -256,6 +337,15 @@ TEST(VersusDisease, BubblesPayTheirDnaOnTheDecidingPeerOnly) {
     blue.nexusOpponentSmashDnaModifier = 1;
     EXPECT_EQ(click(EBonusIconType::NEXUS_FOUND, m.game.countries[3]), 18);
     EXPECT_EQ(blue.NexusSmashedFlag, 1.0f);
+    // The cure bubble's bonus goes to the console only: the replay keeps the tap's own line and no points line.
+    red.blueBubbleBonusDNA(true);
+    m.game.host.replay.clear();
+    const int bonus = click(EBonusIconType::CURE, m.c);
+    EXPECT_GE(bonus, 2);
+    EXPECT_LE(bonus, 5);
+    const QString replay = m.game.host.replay.join(u'|');
+    EXPECT_TRUE(replay.contains(QStringLiteral("OnBonusIconClicked[CURE"))) << replay.toStdString();
+    EXPECT_FALSE(replay.contains(QStringLiteral("----evoPoints:"))) << replay.toStdString();
 
     // The other side of a network game waits for the deciding peer's points.
     struct Peer : AIGameHost {

@@ -3,7 +3,7 @@
 
 // The multiplayer stand-in's own view of the three records: 4-byte packing for the disease and local disease, natural
 // alignment for the country. QM_STANDIN_COOP adds the fields of the co-operative records; QM_STANDIN_SHIFTED swaps
-// one pair of fields in each record, so that the model's layout checks can be seen to fail.
+// one pair of fields in each record (two in the country), so that the model's layout checks can be seen to fail.
 #ifdef QM_STANDIN_SHIFTED
 #define QM_STANDIN_PAIR(a, b) b, a
 #else
@@ -429,8 +429,7 @@ struct Country {
     double zombiePercent;
     double healthyPercent;
     int32_t _hasPorts;
-    int64_t totalZombie;
-    int64_t totalInfected;
+    int64_t QM_STANDIN_PAIR(totalZombie, totalInfected);
     int64_t healthyPopulationSusceptible;
     int64_t healthyPopulationImmune;
     int64_t apeOriginalPopulation;
