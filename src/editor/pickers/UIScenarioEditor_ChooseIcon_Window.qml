@@ -41,7 +41,8 @@ UIScenarioEditor_ChooseIcon_Window {
 
                         width: Math.max(Theme.touch * 2.5, caption.implicitWidth + Theme.unit * 5)
                         height: Theme.touch
-                        activeFocusOnTab: !chosen
+                        // The tab keeps the focus it has when it becomes the chosen one; Tab then skips it.
+                        activeFocusOnTab: !chosen || activeFocus
                         Accessible.role: Accessible.PageTab
                         Accessible.name: caption.shownText
                         Accessible.selected: chosen
