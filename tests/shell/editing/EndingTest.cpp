@@ -86,7 +86,7 @@ TEST(Ending, SignalsAndAClosedWindowAutosaveTheTypedTextWithAutosaveOff) {
         QDir().mkpath(home.path() + QStringLiteral("/quillmere"));
         {
             QSettings settings(home.path() + QStringLiteral("/quillmere/settings.ini"), QSettings::IniFormat);
-            settings.setValue(QStringLiteral("isAutoSaveOn"), 0);
+            settings.setValue(QStringLiteral("isAutoSaveOn"), QStringLiteral("i:0")); // as the app stores an int
         }
         const QString autosave = home.path() + QStringLiteral("/quillmere/scenarios/__autosave__");
         {
