@@ -99,7 +99,8 @@ TEST_F(ScenarioLife, TheTimedAutosaveKeepsTheEditForTheNextStart) {
     EXPECT_TRUE(recovered->isDirty);
 }
 
-// With autosave switched off, and on a lab page as on a technology's page, whose fields are lent by other pools.
+// With autosave switched off, on a lab page as on a technology's page and in the event window, whose fields are lent
+// by other pools.
 TEST_F(ScenarioLife, PauseAndQuitAutosaveTheTextStillBeingTyped) {
     struct Page {
         const char* name;
@@ -112,6 +113,10 @@ TEST_F(ScenarioLife, PauseAndQuitAutosaveTheTextStillBeingTyped) {
          {"tap ClickDiseaseLab", "tap ClickDiseaseLab", "tap ClickSymptoms", "tap ClickAddNewTech", "tap ClickEdit",
           "window UIScenarioEditor_TechCore_Window", "tap #36"},
          "/disease.txt"},
+        {"event",
+         {"tap ClickEventsLab", "tap ClickEventsLab", "tap ClickCustomEvents", "tap ClickAddNewEvent", "tap ClickEdit",
+          "window UIScenarioEditor_EventCore_Window", "tap #16"},
+         "/events.txt"},
     };
     for (const Page& page : pages)
         for (const bool quit : {false, true}) {
