@@ -47,7 +47,7 @@ std::shared_ptr<QLockFile> LockDataFolder() {
     if (auto lock = held.lock(); lock && lock->fileName() == path)
         return lock;
     auto lock = std::make_shared<QLockFile>(path);
-    // Only a lock whose copy has ended is stale, however long a session lasts.
+    // Only a lock whose copy has ended is stale, however long a run lasts.
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0)) {
         qCWarning(logApp) << "Another copy of the app is using the data folder:" << lock->error();

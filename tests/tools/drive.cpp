@@ -1,7 +1,7 @@
 // Drives the real app from standard input, one command a line, and stops with a non-zero exit at the first that
 // fails. Files live under $XDG_DATA_HOME as in the app. Two commands hand the app to its own event loop, tied to
-// its life as the app's main ties it, and end the script: `run` until a signal or the session ends it, `close` once
-// its window has closed.
+// its life as the app's main ties it, and end the script: `run` until a signal or the end of the desktop session ends
+// it, `close` once its window has closed.
 #include "shell/Lifecycle.h"
 #include "support/Driver.h"
 
