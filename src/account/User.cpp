@@ -108,6 +108,7 @@ QString User::NameProblemTag(NameProblem problem) {
 
 void User::LoadLocalScenarios() {
     scenarios.clear();
+    unreadableScenarios.clear();
     const QString folder = CustomScenario::GetScenarioLocalStoragePath();
     files::RecoverInterruptedSwaps(folder);
     // A download cut short leaves its work folder behind; none is in use while the library is read.
@@ -119,11 +120,14 @@ void User::LoadLocalScenarios() {
         const QString path = folder + name;
         if (!QFileInfo(path + QStringLiteral("/scenario.txt")).isFile())
             continue;
-        // A folder that cannot be read stays on disk as it is, for the author to recover.
-        if (auto scenario = CustomScenario::Load(path))
+        // A folder that cannot be read stays on disk as it is, for the author to recover; the list says so.
+        QString reason;
+        if (auto scenario = CustomScenario::Load(path, &reason)) {
             AddScenario(scenario, UpdateType::None);
-        else
+        } else {
             qCWarning(logAccount).noquote() << "Skipping the scenario folder" << name << "which cannot be read";
+            unreadableScenarios.push_back({name, reason});
+        }
     }
     onScenariosUpdated.Raise(scenarios, UpdateType::Load);
 }

@@ -72,6 +72,12 @@ public:
 
     int scenarioServerLimit = DEFAULT_SERVER_LIMIT;
     ScenarioList scenarios;
+    /// The scenario folders that the last reading of the library could not read, each with why; left on disk.
+    struct Unreadable {
+        QString name;
+        QString reason;
+    };
+    std::vector<Unreadable> unreadableScenarios;
     ScenarioList publishedScenarios;
     ScenarioList backupScenarios;
     QStringList allServerIds;

@@ -1,36 +1,15 @@
-// Starts the editor: the scene, the root object on the desktop host, pause when minimised, quit on close or SIGTERM.
+// Starts the editor: the scene and the root object on the desktop host, tied to the life of the desktop app.
 #include "DesktopHost.h"
+#include "shell/Lifecycle.h"
 #include "shell/Quillmere.h"
-#include "shell/boot/InitialLoadingWindow.h"
 #include "shell/windows/Scene.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QSocketNotifier>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
-int quitPipe[2] = {-1, -1};
-
-void OnTerminate(int) {
-    const char byte = 1;
-    [[maybe_unused]] const auto written = write(quitPipe[1], &byte, 1);
-}
-
-// SIGTERM quits as closing the window does, through the event loop, so that the scenario is autosaved.
-void QuitOnTerminate(QApplication& app) {
-    if (socketpair(AF_UNIX, SOCK_STREAM, 0, quitPipe) != 0)
-        return;
-    auto* notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, &QApplication::quit);
-    struct sigaction action = {};
-    action.sa_handler = OnTerminate;
-    sigaction(SIGTERM, &action, nullptr);
-}
 // For measuring the start (BENCHMARKS.md): with QUILLMERE_EXIT_AFTER_FIRST_FRAME set, the first frame that reaches the
 // screen prints its time, since main and on the monotonic clock that a launcher can compare with its own, and quits.
 void ExitAfterFirstFrame(QQuickWindow& window, QElapsedTimer sinceMain) {
@@ -46,12 +25,6 @@ void ExitAfterFirstFrame(QQuickWindow& window, QElapsedTimer sinceMain) {
         },
         Qt::SingleShotConnection);
 }
-
-Routine ImportAtBoot(QString archive) {
-    if (Quillmere::instance)
-        Quillmere::instance->OpenArchive(archive);
-    co_return;
-}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -60,28 +33,18 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmere"));
     QApplication::setDesktopFileName(QStringLiteral("quillmere"));
-    QuitOnTerminate(app);
 
     DesktopHost host;
     Scene scene;
     Quillmere root(&host);
-    QObject::connect(&scene.Window(), &QWindow::visibilityChanged, &root,
-                     [&root, last = false](QWindow::Visibility visibility) mutable {
-                         const bool paused = visibility == QWindow::Minimized || visibility == QWindow::Hidden;
-                         if (paused != last)
-                             root.OnPause(paused);
-                         last = paused;
-                     });
-    QObject::connect(&app, &QApplication::aboutToQuit, &root, [&root] { root.OnQuit(); });
+    ConnectLifecycle(app, scene.Window(), root);
     if (qEnvironmentVariableIsSet("QUILLMERE_EXIT_AFTER_FIRST_FRAME"))
         ExitAfterFirstFrame(scene.Window(), sinceMain);
     scene.Window().show();
-    // An archive named on the command line is imported once the boot has read the library.
+    // An archive named on the command line, as the desktop opens one.
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1) {
-        const QString archive = arguments.at(1);
-        InitialLoadingWindow::Steps().push_back([archive] { return ImportAtBoot(archive); });
-    }
+    if (arguments.size() > 1)
+        root.OpenArchiveAtStart(arguments.at(1));
     root.Start();
     return app.exec();
 }

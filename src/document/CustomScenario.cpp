@@ -343,7 +343,7 @@ bool CustomScenario::DeleteScenario(const QString& filename) {
     return !QFileInfo::exists(*folder) || files::RemoveWhole(*folder);
 }
 
-std::shared_ptr<CustomScenario> CustomScenario::Load(QString scenarioPath) {
+std::shared_ptr<CustomScenario> CustomScenario::Load(QString scenarioPath, QString* error) {
     scenarioPath = WithoutSlash(scenarioPath);
     if (!QFileInfo(scenarioPath + QStringLiteral("/scenario.txt")).isFile())
         return nullptr;
@@ -357,6 +357,8 @@ std::shared_ptr<CustomScenario> CustomScenario::Load(QString scenarioPath) {
         scenario->scenarioData->Import(ReadText(scenarioPath, QStringLiteral("scenario.txt")).value_or(QString()));
     } catch (const std::exception& e) {
         qCWarning(logDocument).noquote() << "cannot read the scenario" << scenarioPath << ":" << e.what();
+        if (error)
+            *error = QString::fromUtf8(e.what());
         return nullptr;
     }
     scenario->metaData.title = scenario->scenarioData->title->value;

@@ -109,8 +109,8 @@ public:
     static bool DoesScenarioExist(const QString& filename);
     static bool DeleteScenario(const QString& filename);
     /// Reads a folder for the library: metadata and settings only. Null for a folder that is no scenario or
-    /// cannot be read (logged).
-    static std::shared_ptr<CustomScenario> Load(QString scenarioPath);
+    /// cannot be read (logged, and said in `error` when given).
+    static std::shared_ptr<CustomScenario> Load(QString scenarioPath, QString* error = nullptr);
 
     QString GetMyStoragePath() const;
     /// Reads every lab of the folder afresh. On failure the document keeps no half-read lab and the folder is

@@ -3,6 +3,7 @@
 #include "BuildConstants.h"
 #include "account/User.h"
 #include "document/CustomScenario.h"
+#include "editor/widgets/FieldWidgets.h"
 #include "platform/Archive.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -24,8 +25,10 @@
 #include "shell/windows/SimpleBoxes.h"
 #include "shell/windows/WindowManager.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <QBuffer>
 #include <QImage>
@@ -35,6 +38,25 @@
 #include <QUrl>
 
 Quillmere* Quillmere::instance = nullptr;
+
+namespace {
+// One lock a process and data folder, which every root object of the process shares.
+std::shared_ptr<QLockFile> LockDataFolder() {
+    static std::weak_ptr<QLockFile> held;
+    const QString path = QDir(files::DataDir()).filePath(QStringLiteral("quillmere.lock"));
+    if (auto lock = held.lock(); lock && lock->fileName() == path)
+        return lock;
+    auto lock = std::make_shared<QLockFile>(path);
+    // Only a lock whose copy has ended is stale, however long a run lasts.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) {
+        qCWarning(logApp) << "Another copy of the app is using the data folder:" << lock->error();
+        return nullptr;
+    }
+    held = lock;
+    return lock;
+}
+} // namespace
 
 Quillmere::Quillmere(HostActivity* host) : hostHandle(host) {
     instance = this;
@@ -78,8 +100,18 @@ void Quillmere::Start() {
         WindowManager::instance()->OpenWindowOverlay<AlertWindow>(params);
     };
     ChooseLanguage();
+    dataLock = LockDataFolder();
+    if (!dataLock) {
+        ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Already_Open")), [] { QCoreApplication::quit(); });
+        return;
+    }
     auto params = std::make_shared<InitialLoadingWindowParams>();
-    params->closeFunc = [] { WindowManager::instance()->OpenWindow<MainMenuWindow>(0); };
+    // A message about the start's archive must stand over the main menu, not over the boot window it replaces.
+    params->closeFunc = [] {
+        WindowManager::instance()->OpenWindow<MainMenuWindow>(0);
+        if (instance && !instance->startArchive.isEmpty())
+            instance->OpenArchive(std::exchange(instance->startArchive, QString()));
+    };
     WindowManager::instance()->OpenWindow<InitialLoadingWindow>(params, 0);
     isAutoSaveOn = Settings::GetInt(PP_AUTOSAVE_KEY, 1) == 1;
     routines.Start(DoTimedAutoSaveCo());
@@ -117,15 +149,20 @@ void Quillmere::ChooseLanguage() {
 void Quillmere::OnPause(bool paused) {
     if (!paused)
         return;
-    if (commitPendingEdits)
-        commitPendingEdits();
+    CommitPendingEdits();
     AutoSaveScenario(false);
 }
 
 void Quillmere::OnQuit() {
-    if (commitPendingEdits)
-        commitPendingEdits();
+    CommitPendingEdits();
     AutoSaveScenario(false);
+}
+
+void Quillmere::CommitPendingEdits() {
+    UIScenarioEditor_Comp_Field::CommitAllPending();
+    if (auto* stack = WindowManager::instance())
+        for (Window* window : stack->GetCurrentWindows())
+            window->WritePending();
 }
 
 bool Quillmere::IsOnline() const {

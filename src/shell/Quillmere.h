@@ -10,6 +10,7 @@
 #include <memory>
 
 class CustomScenario;
+class QLockFile;
 class QQuickItem;
 
 /// The root object: it starts the UI-text catalogue, chooses the UI language, opens the boot window and runs the
@@ -31,6 +32,8 @@ public:
     /// What the platform calls before the first frame: take the host, start the catalogue, choose the language,
     /// open the boot window and start the autosave.
     void Start();
+    /// An archive the app was started with: it is imported over the main menu, once the boot has read the library.
+    void OpenArchiveAtStart(const QString& archivePath) { startArchive = archivePath; }
     /// The platform's pause (true) and resume (false), and its quit.
     void OnPause(bool paused);
     void OnQuit();
@@ -56,8 +59,9 @@ public:
     /// its name and its dirty mark stay as they were.
     void AutoSaveScenario(bool isForce);
     void ClearAutoSaveScenario();
-    /// Called before a save or a test by the author, and at pause and quit, so that text still being typed counts.
-    static inline std::function<void()> commitPendingEdits;
+    /// Writes what every open window still holds into the scenario, text being typed included: before a save or a
+    /// test by the author, and at pause and quit.
+    void CommitPendingEdits();
 
     // Messages of the host.
     Q_INVOKABLE void OnScenarioImported(const QString& tempPath);
@@ -91,6 +95,9 @@ private:
     static inline const QString PP_AUTOSAVE_KEY = QStringLiteral("isAutoSaveOn");
 
     HostActivity* hostHandle;
+    QString startArchive;
+    // Held for the run: a second copy on the same data folder would overwrite this one's saves.
+    std::shared_ptr<QLockFile> dataLock;
     std::shared_ptr<CustomScenario> currentScenario;
     HostActivity* activity = nullptr;
     bool isAutoSaveOn = true;

@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
@@ -83,6 +84,18 @@ QMap<QString, QByteArray> Snapshot(const QString& folder) {
     QMap<QString, QByteArray> out;
     for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
         out[name] = files::Read(folder + u'/' + name).value_or("<unreadable>");
+    return out;
+}
+
+QMap<QString, QByteArray> SnapshotTree(const QString& folder) {
+    QMap<QString, QByteArray> out;
+    const QDir root(folder);
+    for (QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString path = it.next();
+        out[root.relativeFilePath(path)] =
+            it.fileInfo().isDir() ? QByteArray("<folder>") : files::Read(path).value_or("<unreadable>");
+    }
     return out;
 }
 

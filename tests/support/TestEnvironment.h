@@ -22,6 +22,8 @@ QStringList Messages();
 QString FreshFolder(const QString& name);
 /// Every file of a folder, hidden ones too, with its bytes: two snapshots are equal when the folders are.
 QMap<QString, QByteArray> Snapshot(const QString& folder);
+/// The same for every file under the folder, by its path below it, and every folder, even an empty one.
+QMap<QString, QByteArray> SnapshotTree(const QString& folder);
 
 /// A clock that moves only when told, for routines that wait seconds.
 class TestClock : public Clock {

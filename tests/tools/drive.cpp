@@ -1,10 +1,14 @@
 // Drives the real app from standard input, one command a line, and stops with a non-zero exit at the first that
-// fails. Files live under $XDG_DATA_HOME as in the app.
+// fails. Files live under $XDG_DATA_HOME as in the app. Two commands hand the app to its own event loop, tied to
+// its life as the app's main ties it, and end the script: `run` until a signal or the end of the desktop session ends
+// it, `close` once its window has closed.
+#include "shell/Lifecycle.h"
 #include "support/Driver.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTextStream>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
@@ -20,6 +24,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     Driver driver;
+    ConnectLifecycle(app, driver.stage.Surface(), driver.root);
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (!driver.Boot()) {
@@ -30,6 +35,12 @@ int main(int argc, char** argv) {
     int number = 0;
     for (QString line; in.readLineInto(&line);) {
         ++number;
+        if (line.trimmed() == u"run" || line.trimmed() == u"close") {
+            if (line.trimmed() == u"close")
+                QTimer::singleShot(0, &driver.stage.Surface(), &QWindow::close);
+            out << "running" << Qt::endl;
+            return QApplication::exec();
+        }
         if (!driver.Run(line.trimmed(), out)) {
             out.flush();
             err << "line " << number << ": " << line << ": " << driver.error << '\n';

@@ -27,8 +27,8 @@ std::shared_ptr<CustomScenario> Current() {
 }
 
 void CommitPending() {
-    if (Quillmere::commitPendingEdits)
-        Quillmere::commitPendingEdits();
+    if (Quillmere::instance)
+        Quillmere::instance->CommitPendingEdits();
 }
 
 void KeepWarning(const SaveResult& result) {

@@ -18,25 +18,9 @@ CustomScenario* Current() {
     return Quillmere::instance ? Quillmere::instance->CurrentScenario().get() : nullptr;
 }
 
-std::vector<QPointer<UIScenarioEditor_LabCore_Window>>& OpenPages() {
-    static std::vector<QPointer<UIScenarioEditor_LabCore_Window>> pages;
-    return pages;
-}
-
-[[maybe_unused]] const bool commitsBeforeSaves = [] {
-    Quillmere::commitPendingEdits = &UIScenarioEditor_LabCore_Window::CommitAllPending;
-    return true;
-}();
 } // namespace
 
-void UIScenarioEditor_LabCore_Window::CommitAllPending() {
-    for (const auto& page : OpenPages())
-        if (page)
-            page->CommitPending();
-}
-
 void UIScenarioEditor_LabCore_Window::FillFromParams() {
-    OpenPages().push_back(this);
     CustomScenario* scenario = Current();
     currentLab = scenario ? scenario->GetLab(Params().labType) : nullptr;
     title = !Params().overrideLabName.isEmpty()
@@ -189,7 +173,6 @@ void UIScenarioEditor_LabCore_Window::FinaliseDestroy() {
         pools->Widgets()->ResetItems(this);
         pools->ResetLabButtons(this);
     }
-    std::erase_if(OpenPages(), [this](const auto& page) { return !page || page == this; });
     EditorScreen::FinaliseDestroy();
 }
 

@@ -40,8 +40,6 @@ public:
     const SideMenu& Menu() const { return menu; }
     bool HasHelp() const { return !HelpTag().isEmpty(); }
     bool Empty() const { return components.empty(); }
-    /// Writes what is still being typed into any widget of any open page.
-    static void CommitAllPending();
 
 Q_SIGNALS:
     void menuChanged();

@@ -35,7 +35,8 @@ UIScenarioEditor_ChooseIcon_Window {
                         chosen: index === picker.currentTab
                         // The chosen tab is where the author is: tapping it again changes nothing.
                         operation: chosen ? "" : "ClickTab" + (index + 1)
-                        activeFocusOnTab: !chosen
+                        // The tab keeps the focus it has when it becomes the chosen one; Tab then skips it.
+                        activeFocusOnTab: !chosen || activeFocus
                         caption.tag: modelData
                         Accessible.role: Accessible.PageTab
                         Accessible.selected: chosen

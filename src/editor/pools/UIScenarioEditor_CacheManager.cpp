@@ -1,7 +1,6 @@
 #include "editor/pools/UIScenarioEditor_CacheManager.h"
 
 #include "platform/Log.h"
-#include "shell/boot/InitialLoadingWindow.h"
 #include "shell/windows/WindowManager.h"
 
 #include <QQmlComponent>
@@ -9,27 +8,6 @@
 #include <QQuickWindow>
 
 UIScenarioEditor_CacheManager* UIScenarioEditor_CacheManager::instance = nullptr;
-
-namespace {
-// The pools are the first step of the boot: later steps and the first screens take rows from them.
-Routine BuildPools() {
-    if (auto* top = WindowManager::instance() ? WindowManager::instance()->GetLoadingOrCurrentWindow() : nullptr)
-        if (auto* pools = UIScenarioEditor_CacheManager::For(top)) {
-            pools->Create();
-            pools->CreateUI();
-        }
-    co_return;
-}
-
-[[maybe_unused]] const bool poolsStep = [] {
-    auto& steps = InitialLoadingWindow::Steps();
-    steps.insert(steps.begin(), &BuildPools);
-    LoadingWindow::PrepareEditor() = [] {
-        return UIScenarioEditor_CacheManager::instance && UIScenarioEditor_CacheManager::instance->Create();
-    };
-    return true;
-}();
-} // namespace
 
 UIScenarioEditor_CacheManager::UIScenarioEditor_CacheManager(QQuickItem* parent) : QQuickItem(parent) {
     instance = this;

@@ -4,7 +4,9 @@
 #include "platform/Numbers.h"
 #include "shell/text/CLocalisationManager.h"
 
+#include <QPointer>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -27,25 +29,59 @@ std::optional<T> Saturated(const QString& text) {
     return match.captured(1) == u"-" ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
 }
 
+// The fields that hold text not yet committed, wherever they are lent.
+std::vector<UIScenarioEditor_Comp_Field*>& TypingFields() {
+    static std::vector<UIScenarioEditor_Comp_Field*> fields;
+    return fields;
+}
+
 template <typename T>
 std::optional<T> Finite(std::optional<T> value) {
     return value && std::isfinite(*value) ? value : std::nullopt;
 }
 } // namespace
 
+UIScenarioEditor_Comp_Field::~UIScenarioEditor_Comp_Field() {
+    DropPending();
+}
+
+void UIScenarioEditor_Comp_Field::Typing(const QString& text) {
+    if (!pending)
+        TypingFields().push_back(this);
+    pending = text;
+}
+
+void UIScenarioEditor_Comp_Field::DropPending() {
+    if (!pending)
+        return;
+    pending.reset();
+    auto& fields = TypingFields();
+    fields.erase(std::remove(fields.begin(), fields.end(), this), fields.end());
+}
+
+void UIScenarioEditor_Comp_Field::CommitAllPending() {
+    // A commit may redraw a page, which hands its fields back and so takes them off the list.
+    std::vector<QPointer<UIScenarioEditor_Comp_Field>> fields;
+    for (auto* field : TypingFields())
+        fields.emplace_back(field);
+    for (const auto& field : fields)
+        if (field)
+            field->CommitPending();
+}
+
 void UIScenarioEditor_Comp_Field::Refresh() {
     shownText = RootProperty() ? Format() : QString();
-    pending.reset();
+    DropPending();
     UIScenarioEditor_CompCore::Refresh();
 }
 
 void UIScenarioEditor_Comp_Field::Reset() {
-    pending.reset();
+    DropPending();
     UIScenarioEditor_CompCore::Reset();
 }
 
 void UIScenarioEditor_Comp_Field::OnEndEdit(const QString& text) {
-    pending.reset();
+    DropPending();
     if (!RootProperty() || text == shownText)
         return;
     Commit(text);

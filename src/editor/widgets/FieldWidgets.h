@@ -15,12 +15,15 @@ class UIScenarioEditor_Comp_Field : public UIScenarioEditor_CompCore {
 
 public:
     using UIScenarioEditor_CompCore::UIScenarioEditor_CompCore;
+    ~UIScenarioEditor_Comp_Field() override;
 
     /// The field's text was left as `text`.
     Q_INVOKABLE void OnEndEdit(const QString& text);
     /// The field now holds `text`, not yet committed.
-    Q_INVOKABLE void Typing(const QString& text) { pending = text; }
+    Q_INVOKABLE void Typing(const QString& text);
     void CommitPending() override;
+    /// Commits the text still being typed into any field of any window: before a save, a pause or a quit.
+    static void CommitAllPending();
     void Refresh() override;
     void Reset() override;
 
@@ -36,6 +39,8 @@ protected:
     virtual void Commit(const QString& text) = 0;
 
 private:
+    void DropPending();
+
     QString shownText;
     std::optional<QString> pending;
 };

@@ -65,6 +65,7 @@ public:
     Q_INVOKABLE void ClickBack();
     void NavigateBack() override { ClickBack(); }
     void LoseFocus1() override;
+    void WritePending() override { LoseFocus1(); }
     /// Shows the event again from the scenario being edited when a Save As replaced it meanwhile.
     void GainFocus() override;
 

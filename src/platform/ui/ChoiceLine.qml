@@ -22,7 +22,8 @@ Item {
 
         width: line.width - (clear.visible ? clear.width + Theme.unit : 0)
         height: Theme.touch
-        activeFocusOnTab: line.changeable
+        // A line that stops being changeable while it has the focus keeps it until the focus moves on.
+        activeFocusOnTab: line.changeable || activeFocus
         Accessible.role: Accessible.Button
         Accessible.name: line.accessibleName + " " + caption.shownText
         Accessible.onPressAction: open()

@@ -6,7 +6,6 @@
 #include "platform/Settings.h"
 #include "platform/ui/Controls.h"
 #include "shell/audio/DevicePlayer.h"
-#include "shell/boot/InitialLoadingWindow.h"
 
 #include <algorithm>
 
@@ -17,17 +16,6 @@ std::unique_ptr<AudioManager>& Created() {
     static std::unique_ptr<AudioManager> created;
     return created;
 }
-
-Routine CreateAudio() {
-    AudioManager::EnsureCreated();
-    co_return;
-}
-
-// The music starts with the boot, behind the loading window.
-[[maybe_unused]] const bool audioStep = [] {
-    InitialLoadingWindow::Steps().push_back(&CreateAudio);
-    return true;
-}();
 } // namespace
 
 AudioManager::Setup AudioManager::DefaultSetup() {

@@ -3,11 +3,6 @@
 QML_TYPE(InitialLoadingWindow)
 QML_TYPE(LoadingWindow)
 
-std::vector<std::function<Routine()>>& InitialLoadingWindow::Steps() {
-    static std::vector<std::function<Routine()>> steps;
-    return steps;
-}
-
 void InitialLoadingWindow::OnAnimateInComplete() {
     QuillmereWindow::OnAnimateInComplete();
     routines.Start(DoLoadProcessCo());
@@ -17,11 +12,6 @@ Routine InitialLoadingWindow::DoLoadProcessCo() {
     for (const auto& step : Steps())
         co_await step();
     CloseSelf();
-}
-
-std::function<bool()>& LoadingWindow::PrepareEditor() {
-    static std::function<bool()> prepare;
-    return prepare;
 }
 
 void LoadingWindow::OnAnimateInComplete() {

@@ -10,7 +10,7 @@ class InitialLoadingWindow : public TypedWindow<InitialLoadingWindowParams, Quil
     Q_OBJECT
 
 public:
-    /// The steps of the boot, in order; each later piece of the app adds its own.
+    /// The steps of the boot, in order (listed in BootSteps.cpp); a test may add its own.
     static std::vector<std::function<Routine()>>& Steps();
 
 protected:

@@ -2,7 +2,6 @@
 
 #include "platform/Log.h"
 #include "shell/Quillmere.h"
-#include "shell/boot/InitialLoadingWindow.h"
 #include "shell/windows/WindowManager.h"
 
 #include <QPointer>
@@ -66,17 +65,6 @@ QPointer<QQuickItem>& Installed() {
     static QPointer<QQuickItem> installed;
     return installed;
 }
-
-Routine InstallOverlays() {
-    if (auto* stack = WindowManager::instance())
-        debug_overlays::Install(stack->GetLoadingOrCurrentWindow());
-    co_return;
-}
-
-[[maybe_unused]] const bool overlaysStep = [] {
-    InitialLoadingWindow::Steps().push_back(&InstallOverlays);
-    return true;
-}();
 } // namespace
 
 QQuickItem* debug_overlays::Install(QQuickItem* sceneItem) {

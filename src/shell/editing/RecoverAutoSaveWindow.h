@@ -3,11 +3,11 @@
 #include "shell/windows/QuillmereWindow.h"
 
 /// Offers, over the main menu, to go on with the scenario that an unclean end of the app left in the autosave.
+/// Only its discard button throws the autosave away: the back key leaves the box as it is.
 class RecoverAutoSaveWindow : public QuillmereWindow {
     Q_OBJECT
 
 public:
     Q_INVOKABLE void ClickYes();
     Q_INVOKABLE void ClickNo();
-    void NavigateBack() override { ClickNo(); }
 };

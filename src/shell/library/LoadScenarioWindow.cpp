@@ -28,6 +28,17 @@ void Tooltip(const char* tag) {
 }
 } // namespace
 
+Routine LoadScenarioWindow::ProcessOpen(std::shared_ptr<WindowParams> parameters, int dir) {
+    const auto& unreadable = User::me().unreadableScenarios;
+    if (!unreadable.empty()) {
+        QString message = CLocalisationManager::GetText(QStringLiteral("UI_Scenarios_Unreadable"));
+        for (const auto& [name, reason] : unreadable)
+            message += QStringLiteral("\n\n") + name + QStringLiteral(": ") + reason;
+        ShowAlert(message);
+    }
+    return ScenarioListWindow::ProcessOpen(std::move(parameters), dir);
+}
+
 void LoadScenarioWindow::ClickLoad() {
     if (selectedScenario && Quillmere::instance)
         Quillmere::instance->EditScenario(selectedScenario);

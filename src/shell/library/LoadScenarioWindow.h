@@ -12,6 +12,10 @@ public:
     Q_INVOKABLE void ClickBack();
     Q_INVOKABLE void ClickTooltip();
     void NavigateBack() override { ClickBack(); }
+
+protected:
+    /// Also says which scenario folders could not be read, so that the author does not think them lost.
+    Routine ProcessOpen(std::shared_ptr<WindowParams> parameters, int dir) override;
 };
 
 /// The picked scenario to share as an archive.

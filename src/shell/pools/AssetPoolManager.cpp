@@ -3,8 +3,6 @@
 #include "shell/windows/SceneObjectExt.h"
 
 #include "platform/Log.h"
-#include "shell/boot/InitialLoadingWindow.h"
-#include "shell/windows/WindowManager.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -15,13 +13,6 @@
 AssetPoolManager* AssetPoolManager::instance = nullptr;
 
 namespace {
-// The row pools are made with the editor's pools, before the master data and the library.
-Routine BuildRowPools() {
-    if (auto* top = WindowManager::instance() ? WindowManager::instance()->GetLoadingOrCurrentWindow() : nullptr)
-        AssetPoolManager::WithDefaultPools(top);
-    co_return;
-}
-
 // The row's own class, beneath the type its template makes of it.
 QString RowClass(const QObject* row) {
     const QMetaObject* meta = row->metaObject();
@@ -29,12 +20,6 @@ QString RowClass(const QObject* row) {
         meta = meta->superClass();
     return QString::fromLatin1(meta->className());
 }
-
-[[maybe_unused]] const bool rowPoolsStep = [] {
-    auto& steps = InitialLoadingWindow::Steps();
-    steps.insert(steps.begin(), &BuildRowPools);
-    return true;
-}();
 } // namespace
 
 AssetPoolManager::AssetPoolManager(QQuickItem* parent) : QQuickItem(parent) {

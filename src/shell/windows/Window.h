@@ -28,6 +28,8 @@ public:
     virtual void Refresh() {}
     /// Called on every open window before another window is loaded.
     virtual void LoseFocus1() {}
+    /// Writes into the scenario what the window holds and has not written yet: before a save, a pause or a quit.
+    virtual void WritePending() {}
     /// Called on the window that becomes current after the one above it closed.
     virtual void GainFocus() {}
     /// The device's back key, Escape here; only the top window of an idle stack gets it.

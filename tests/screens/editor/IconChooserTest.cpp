@@ -172,6 +172,34 @@ TEST_F(IconChooser, CancelGivesAnIconPropertyItsImageBackWhileATechnologyKeepsIt
     EXPECT_EQ(hex->Hex()->Shown().background, QStringLiteral("Hex_Evolved_Grevik"));
 }
 
+// A technology's tab that has the keyboard's focus and is then taken, by a tap or by Enter, keeps the focus; Qt
+// complains of a focused item that is taken out of the Tab order.
+TEST_F(IconChooser, ATabTakenWhileItHasTheFocusKeepsIt) {
+    ASSERT_TRUE(scenario->diseaseLab || (scenario->ToggleLab(Lab::Type::DiseaseLab), scenario->diseaseLab));
+    Tech* tech = scenario->diseaseLab->CreateNewTech(DiseaseLab::TechType::Symptom);
+    auto* hex = Place<UIScenarioEditor_Comp_TechIconEdit>(tech->FindProperty<TechIconProperty>("trait_icon"));
+    ASSERT_TRUE(hex);
+    hex->ClickChange();
+    ASSERT_TRUE(driver.stage.Settle());
+    ASSERT_TRUE(Chooser());
+    for (const bool byKey : {false, true})
+        for (const char* caption : {"Icon", "Overlay"}) {
+            QQuickItem* label = driver.stage.Find(QString::fromUtf8(caption));
+            ASSERT_TRUE(label && label->parentItem());
+            QQuickItem* tab = label->parentItem();
+            for (int i = 0; i < 20 && driver.stage.Surface().activeFocusItem() != tab; ++i)
+                driver.stage.Key(Qt::Key_Tab);
+            ASSERT_EQ(driver.stage.Surface().activeFocusItem(), tab) << caption;
+            if (byKey)
+                driver.stage.Key(Qt::Key_Return);
+            else
+                driver.stage.Tap(label);
+            ASSERT_TRUE(driver.stage.Settle());
+            EXPECT_TRUE(tab->property("chosen").toBool()) << caption;
+            EXPECT_EQ(driver.stage.Surface().activeFocusItem(), tab) << caption;
+        }
+}
+
 TEST_F(IconChooser, AFileThatIsNoPictureGetsAMessageAndChangesNothing) {
     testenv::ExpectWarning(QStringLiteral("QMR - e:"));
     const QString notes = testenv::FreshFolder(QStringLiteral("notes")) + QStringLiteral("/notes.png");

@@ -99,26 +99,55 @@ TEST_F(ScenarioLife, TheTimedAutosaveKeepsTheEditForTheNextStart) {
     EXPECT_TRUE(recovered->isDirty);
 }
 
+// With autosave switched off, on a lab page as on a technology's page and in the event window, whose fields are lent
+// by other pools.
 TEST_F(ScenarioLife, PauseAndQuitAutosaveTheTextStillBeingTyped) {
-    for (const bool quit : {false, true}) {
-        Driver driver;
-        ASSERT_TRUE(driver.Boot());
-        OpenNewSettings(driver);
-        QTextStream out(stdout);
-        driver.stage.Tap(TitleField(driver));
-        const QString typed = quit ? QStringLiteral("Typed Before Quit") : QStringLiteral("Typed Before Pause");
-        ASSERT_TRUE(driver.Run(QStringLiteral("type ") + typed, out));
-        ASSERT_FALSE(Quillmere::instance->CurrentScenario()->isDirty) << "the field still holds the text";
-        if (quit)
-            Quillmere::instance->OnQuit();
-        else
-            Quillmere::instance->OnPause(true);
-        const auto text = files::Read(AutosaveFolder() + QStringLiteral("/scenario.txt"));
-        ASSERT_TRUE(text) << "nothing autosaved at " << (quit ? "quit" : "pause");
-        EXPECT_TRUE(text->contains(typed.toUtf8()));
-        User::Shutdown();
-        QDir(AutosaveFolder()).removeRecursively();
-    }
+    struct Page {
+        const char* name;
+        QStringList toField; // from the editor's home to the field, tapped
+        const char* file;
+    };
+    const Page pages[] = {
+        {"settings", {"tap ClickScenarioData", "tap ClickScenarioData", "tap #TITLE"}, "/scenario.txt"},
+        {"technology",
+         {"tap ClickDiseaseLab", "tap ClickDiseaseLab", "tap ClickSymptoms", "tap ClickAddNewTech", "tap ClickEdit",
+          "window UIScenarioEditor_TechCore_Window", "tap #36"},
+         "/disease.txt"},
+        {"event",
+         {"tap ClickEventsLab", "tap ClickEventsLab", "tap ClickCustomEvents", "tap ClickAddNewEvent", "tap ClickEdit",
+          "window UIScenarioEditor_EventCore_Window", "tap #16"},
+         "/events.txt"},
+    };
+    for (const Page& page : pages)
+        for (const bool quit : {false, true}) {
+            Driver driver;
+            ASSERT_TRUE(driver.Boot());
+            Quillmere::instance->UpdateAutoSave(false);
+            QTextStream out(stdout);
+            for (const char* line : {"tap ClickCreate", "tap ClickCreateNew"})
+                ASSERT_TRUE(driver.Run(QString::fromUtf8(line), out));
+            for (const QString& line : page.toField) {
+                if (line == u"tap #TITLE")
+                    driver.stage.Tap(TitleField(driver));
+                else
+                    ASSERT_TRUE(driver.Run(line, out)) << line.toStdString() << ": " << driver.error.toStdString();
+            }
+            const QString typed = quit ? QStringLiteral("Typed Before Quit") : QStringLiteral("Typed Before Pause");
+            ASSERT_TRUE(driver.Run(QStringLiteral("type ") + typed, out));
+            if (QString::fromUtf8(page.name) == u"settings") {
+                ASSERT_FALSE(Quillmere::instance->CurrentScenario()->isDirty) << "the field still holds the text";
+            }
+            if (quit)
+                Quillmere::instance->OnQuit();
+            else
+                Quillmere::instance->OnPause(true);
+            const auto text = files::Read(AutosaveFolder() + QString::fromUtf8(page.file));
+            ASSERT_TRUE(text) << page.name << ": nothing autosaved at " << (quit ? "quit" : "pause");
+            EXPECT_TRUE(text->contains(typed.toUtf8())) << page.name;
+            Quillmere::instance->UpdateAutoSave(true);
+            User::Shutdown();
+            QDir(AutosaveFolder()).removeRecursively();
+        }
 }
 
 void RunAll(Driver& driver, const QStringList& lines) {

@@ -1,0 +1,132 @@
+// The app as a process of its own, ended from outside as a desktop ends it, and a second copy beside it.
+#include "shell/text/CLocalisationManager.h"
+#include "support/Driver.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+// From the main menu to a technology page of a new scenario, with a name typed into it and not yet committed. The
+// name's field is the page's 37th control, as `list` shows.
+const QStringList typeATechnologyName = {
+    "tap ClickCreate",   "tap ClickCreateNew",  "tap ClickDiseaseLab", "tap ClickDiseaseLab",
+    "tap ClickSymptoms", "tap ClickAddNewTech", "tap ClickEdit",       "window UIScenarioEditor_TechCore_Window",
+    "tap #36",           "type Typed Plague"};
+
+/// The app driven by a script on standard input, on the data folder `dataHome`.
+class Copy {
+public:
+    explicit Copy(const QString& dataHome) {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    }
+    ~Copy() {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+
+    /// Runs the script; true when it ends by handing the app to its event loop ("run" or "close") and the app runs.
+    bool Start(const QStringList& script) {
+        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/drive"), {});
+        if (!process.waitForStarted())
+            return false;
+        process.write((script.join(u'\n') + u'\n').toUtf8());
+        process.closeWriteChannel();
+        while (!output.contains("running") && process.state() == QProcess::Running) {
+            process.waitForReadyRead(200);
+            output += process.readAllStandardOutput();
+        }
+        return output.contains("running");
+    }
+    /// Runs a script to its end; its exit code.
+    int Finish(const QStringList& script) {
+        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/drive"), {});
+        process.write((script.join(u'\n') + u'\n').toUtf8());
+        process.closeWriteChannel();
+        process.waitForFinished(60000);
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+    bool Ended() {
+        return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+    }
+
+    QProcess process;
+    QByteArray output;
+};
+
+// Whether any file of the folder holds the text.
+bool Holds(const QString& folder, const QByteArray& text) {
+    for (QDirIterator files(folder, QDir::Files); files.hasNext();) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
+            return true;
+    }
+    return false;
+}
+
+TEST(Ending, SignalsAndAClosedWindowAutosaveTheTypedTextWithAutosaveOff) {
+    struct Case {
+        const char* name;
+        int signal; // 0: the window is closed
+    };
+    for (const Case& c : {Case{"SIGINT", SIGINT}, Case{"SIGHUP", SIGHUP}, Case{"closed window", 0}}) {
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        QDir().mkpath(home.path() + QStringLiteral("/quillmere"));
+        {
+            QSettings settings(home.path() + QStringLiteral("/quillmere/settings.ini"), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("isAutoSaveOn"), QStringLiteral("i:0")); // as the app stores an int
+        }
+        const QString autosave = home.path() + QStringLiteral("/quillmere/scenarios/__autosave__");
+        {
+            Copy app(home.path());
+            ASSERT_TRUE(app.Start(typeATechnologyName + QStringList{c.signal ? "run" : "close"})) << c.name;
+            if (c.signal)
+                ::kill(static_cast<pid_t>(app.process.processId()), c.signal);
+            EXPECT_TRUE(app.Ended()) << c.name << ": the app ends by itself, as after a quit";
+        }
+        EXPECT_TRUE(Holds(autosave, "Typed Plague")) << c.name << ": the typed name is in the autosave";
+        Copy next(home.path());
+        EXPECT_EQ(next.Finish({"window RecoverAutoSaveWindow", "tap ClickYes", "window UIScenarioEditor_Home_Window"}),
+                  0)
+            << c.name << ": the next start offers the recovery";
+    }
+}
+
+TEST(Ending, ASecondCopyOnTheSameDataFolderSaysSoAndCannotSave) {
+    testenv::ExpectWarning(QStringLiteral("In-built texture not found"));
+    const QString home = qEnvironmentVariable("XDG_DATA_HOME");
+    Driver first;
+    ASSERT_TRUE(first.Boot());
+    Copy second(home);
+    // The second copy never gets to a screen that could save: its only window is the message, and its button quits.
+    EXPECT_EQ(second.Finish({"window AccountAlertWindow", "see " + CLocalisationManager::GetText("UI_Already_Open")}),
+              0);
+    Copy third(home);
+    EXPECT_NE(third.Finish({"tap ClickCreate"}), 0) << "no main menu behind the message";
+}
+
+TEST(Ending, ACopyThatWasKilledLeavesNoLockBehind) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    {
+        Copy killed(home.path());
+        ASSERT_TRUE(killed.Start({"run"}));
+        killed.process.kill();
+        killed.process.waitForFinished();
+    }
+    Copy next(home.path());
+    EXPECT_EQ(next.Finish({"window MainMenuWindow"}), 0);
+}
+} // namespace

@@ -1,0 +1,123 @@
+#include "account/User.h"
+#include "document/CustomScenario.h"
+#include "platform/Archive.h"
+#include "platform/Files.h"
+#include "shell/text/CLocalisationManager.h"
+#include "support/Driver.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+QString Library() {
+    return CustomScenario::GetScenarioLocalStoragePath();
+}
+
+QString AutosaveFolder() {
+    return Library() + CustomScenario::AUTOSAVE_FILENAME;
+}
+
+void WriteFolder(const QString& name, std::initializer_list<std::pair<const char*, const char*>> files) {
+    const QString folder = Library() + name;
+    QDir().mkpath(folder);
+    for (const auto& [file, text] : files)
+        ASSERT_TRUE(files::WriteDurably(folder + u'/' + QString::fromUtf8(file), text));
+}
+
+void RunAll(Driver& driver, std::initializer_list<const char*> lines) {
+    QTextStream out(stdout);
+    for (const char* line : lines)
+        ASSERT_TRUE(driver.Run(QString::fromUtf8(line), out)) << line << ": " << driver.error.toStdString();
+}
+
+// What the top box says, as the author reads it.
+QString Shown(Driver& driver, const char* tag) {
+    return driver.stage.Find(CLocalisationManager::GetText(QString::fromUtf8(tag))) ? QString::fromUtf8(tag)
+                                                                                    : QString();
+}
+
+QString Beneath(Driver& driver) {
+    const auto windows = driver.stage.Manager().GetCurrentWindows();
+    return windows.size() > 1 ? windows[windows.size() - 2]->ClassName() : QString();
+}
+
+struct SessionEdges : testing::Test {
+    void SetUp() override { QDir(Library()).removeRecursively(); }
+    void TearDown() override { User::Shutdown(); }
+};
+
+TEST_F(SessionEdges, TheRecoveryBoxKeepsTheAutosaveOnTheBackKeyAndOnlyDiscardRemovesIt) {
+    WriteFolder(CustomScenario::AUTOSAVE_FILENAME, {{"scenario.txt", "scen_title:Unsaved work\n"}});
+    const auto before = testenv::SnapshotTree(AutosaveFolder());
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    RunAll(driver, {"window RecoverAutoSaveWindow", "key Escape", "window RecoverAutoSaveWindow"});
+    EXPECT_EQ(testenv::SnapshotTree(AutosaveFolder()), before) << "the back key throws nothing away";
+    RunAll(driver, {"tap ClickNo", "window MainMenuWindow"});
+    EXPECT_FALSE(QDir(AutosaveFolder()).exists());
+}
+
+TEST_F(SessionEdges, AnAutosaveWithoutAScenarioSaysItCannotBeOpenedAndGoesOnlyWhenTheAuthorSaysSo) {
+    WriteFolder(CustomScenario::AUTOSAVE_FILENAME, {{"events.txt", "<Events />\n"}});
+    const auto before = testenv::SnapshotTree(AutosaveFolder());
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    RunAll(driver, {"window RecoverAutoSaveWindow", "tap ClickYes", "window AlertWindow"});
+    EXPECT_EQ(Shown(driver, "UI_Recover_Autosave_Unreadable"), "UI_Recover_Autosave_Unreadable");
+    RunAll(driver, {"key Escape", "window MainMenuWindow"});
+    EXPECT_EQ(testenv::SnapshotTree(AutosaveFolder()), before);
+    // Kept, it is offered again at the next main menu; now discarded.
+    RunAll(driver, {"tap ClickCreate", "tap ClickHome", "window RecoverAutoSaveWindow", "tap ClickYes",
+                    "window AlertWindow", "tap ClickYes", "window MainMenuWindow"});
+    EXPECT_FALSE(QDir(AutosaveFolder()).exists());
+}
+
+TEST_F(SessionEdges, AnArchiveTheAppStartsWithIsImportedOrRefusedOverTheMainMenu) {
+    testenv::ExpectWarning(QStringLiteral("Not imported"));
+    WriteFolder(QStringLiteral("Taken"), {{"scenario.txt", "scen_title:The author's own\n"}});
+    const auto taken = testenv::SnapshotTree(Library() + QStringLiteral("Taken"));
+    const QString outside = testenv::FreshFolder(QStringLiteral("outside"));
+    const QString packed = outside + QStringLiteral("/files");
+    QDir().mkpath(packed);
+    ASSERT_TRUE(files::WriteDurably(packed + QStringLiteral("/scenario.txt"), "scen_title:From outside\n"));
+    for (const char* name : {"Taken", "Fresh"})
+        ASSERT_TRUE(archive::PackFolder(packed, outside + u'/' + QString::fromUtf8(name) + u".morbexinc"));
+
+    {
+        Driver driver;
+        driver.root.OpenArchiveAtStart(outside + QStringLiteral("/Taken.morbexinc"));
+        ASSERT_TRUE(driver.Boot());
+        RunAll(driver, {"window AccountAlertWindow"});
+        EXPECT_EQ(Shown(driver, "UI_Import_Name_Taken"), "UI_Import_Name_Taken");
+        EXPECT_EQ(Beneath(driver), "MainMenuWindow");
+        RunAll(driver, {"tap ClickClose", "window MainMenuWindow"});
+        EXPECT_EQ(testenv::SnapshotTree(Library() + QStringLiteral("Taken")), taken);
+        User::Shutdown();
+    }
+    Driver driver;
+    driver.root.OpenArchiveAtStart(outside + QStringLiteral("/Fresh.morbexinc"));
+    ASSERT_TRUE(driver.Boot());
+    RunAll(driver, {"window MainMenuWindow", "tap ClickCreate", "tap ClickLoad", "tap Fresh", "see From outside"});
+}
+
+TEST_F(SessionEdges, MyScenariosNamesAScenarioItCannotReadAndLeavesItsFolderAsItIs) {
+    testenv::ExpectWarning(QStringLiteral("cannot read the scenario"));
+    testenv::ExpectWarning(QStringLiteral("Skipping the scenario folder"));
+    WriteFolder(QStringLiteral("Readable"), {{"scenario.txt", "scen_title:Fine\n"}});
+    WriteFolder(QStringLiteral("Broken"),
+                {{"scenario.txt", "scen_created_date:-5\n"}, {"publish.txt", "title:Broken\n"}});
+    const auto before = testenv::SnapshotTree(Library());
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    RunAll(driver, {"tap ClickCreate", "tap ClickLoad", "window AccountAlertWindow"});
+    bool named = false;
+    for (QQuickItem* item : driver.stage.Controls()) {
+        const QString text = item->property("shownText").toString();
+        named = named || (text.startsWith(CLocalisationManager::GetText(QStringLiteral("UI_Scenarios_Unreadable"))) &&
+                          text.contains(QStringLiteral("\n\nBroken: ")));
+    }
+    EXPECT_TRUE(named) << "the box names the scenario and says why";
+    RunAll(driver, {"tap ClickClose", "window LoadScenarioWindow", "see Readable"});
+    EXPECT_EQ(testenv::SnapshotTree(Library()), before);
+}
+} // namespace
