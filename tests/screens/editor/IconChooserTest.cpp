@@ -184,16 +184,18 @@ TEST_F(IconChooser, ATabTakenWhileItHasTheFocusKeepsIt) {
     ASSERT_TRUE(Chooser());
     for (const bool byKey : {false, true})
         for (const char* caption : {"Icon", "Overlay"}) {
-            QQuickItem* label = driver.stage.Find(QString::fromUtf8(caption));
-            ASSERT_TRUE(label && label->parentItem());
-            QQuickItem* tab = label->parentItem();
+            // The tab is the part around its caption that knows whether it is chosen.
+            QQuickItem* tab = driver.stage.Find(QString::fromUtf8(caption));
+            while (tab && !tab->property("chosen").isValid())
+                tab = tab->parentItem();
+            ASSERT_TRUE(tab) << caption;
             for (int i = 0; i < 20 && driver.stage.Surface().activeFocusItem() != tab; ++i)
                 driver.stage.Key(Qt::Key_Tab);
             ASSERT_EQ(driver.stage.Surface().activeFocusItem(), tab) << caption;
             if (byKey)
                 driver.stage.Key(Qt::Key_Return);
             else
-                driver.stage.Tap(label);
+                driver.stage.Tap(tab);
             ASSERT_TRUE(driver.stage.Settle());
             EXPECT_TRUE(tab->property("chosen").toBool()) << caption;
             EXPECT_EQ(driver.stage.Surface().activeFocusItem(), tab) << caption;
