@@ -127,10 +127,7 @@ void LoadScenario_MoreActions_Window::ClickRename() {
 void LoadScenario_MoreActions_Window::ClickDuplicate() {
     QString error;
     if (Params().scenario && !User::me().DuplicateScenario(Params().scenario, QString(), &error))
-        SetCloseFunc([error] {
-            ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Duplicate_Failed")) + QStringLiteral("\n\n") +
-                      error);
-        });
+        SetCloseFunc([error] { ShowAlert(error); });
     CloseSelf();
 }
 
@@ -168,9 +165,13 @@ void LoadScenario_Rename_Window::ClickSave(const QString& text) {
         ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Filename_Too_Long")));
         return;
     }
-    if (renames && !User::me().RenameScenario(scenario, text)) {
-        // A name that is no plain file name, reserved, or another scenario's is refused; nothing moved.
-        ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Rename_Refused")));
+    int moveError = 0;
+    if (renames && !User::me().RenameScenario(scenario, text, &moveError)) {
+        // A name that is no plain file name, reserved, or another scenario's is refused; a disk that refuses the
+        // move says so. Nothing moved either way.
+        ShowAlert(moveError
+                      ? CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Rename_Failed"), moveError)
+                      : CLocalisationManager::GetText(QStringLiteral("UI_Rename_Refused")));
         return;
     }
     CloseSelf();

@@ -9,7 +9,11 @@
 #include "shell/library/LoadScenarioWindow.h"
 #include "shell/library/LoadScenario_ScenarioEntry.h"
 #include "shell/text/CLocalisationManager.h"
+#include "support/AccountStandIn.h"
 #include "support/Driver.h"
+
+#include <csignal>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QTest>
@@ -359,6 +363,66 @@ TEST_F(ScenarioLife, AnArchiveOpenedFromOutsideJoinsTheLibraryOrChangesNothing) 
     Quillmere::instance->OpenArchive(outside + QStringLiteral("/Tide.morbexinc"));
     ASSERT_TRUE(driver.stage.Settle());
     EXPECT_EQ(driver.stage.Top()->ClassName(), QStringLiteral("AccountAlertWindow")) << "a taken name is refused";
+}
+
+// A refused archive says why in the author's words, names no path, and leaves nothing in the library or beside it.
+TEST_F(ScenarioLife, ARefusedArchiveSaysWhyAndLeavesNothing) {
+    testenv::ExpectWarning(QStringLiteral("unsafe entry"));
+    testenv::ExpectWarning(QStringLiteral("unpacks to more than"));
+    testenv::ExpectWarning(QStringLiteral("cannot write"));
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    const QString outside = testenv::FreshFolder(QStringLiteral("refused"));
+    const QByteArray scenario = "scen_title:Tide\n";
+    struct Case {
+        const char* what;
+        QMap<QString, QByteArray> files;
+        QString shown;
+        bool fullDisk = false;
+    };
+    const auto text = [](const char* tag) { return CLocalisationManager::GetText(QString::fromUtf8(tag)); };
+    const Case cases[] = {
+        {"an unsafe name", {{"scenario.txt", scenario}, {"../evil.txt", "x"}}, text("UI_Import_Unsafe")},
+        // Well compressed, so the archive is small and only what it unpacks to is large.
+        {"too much",
+         {{"scenario.txt", scenario}, {"big.png", QByteArray(64 * 1024, 'a')}},
+         text("UI_Import_Too_Large")},
+        {"a full disk",
+         {{"scenario.txt", scenario}, {"events.txt", QByteArray(4000, 'e')}},
+         text("UI_Import_Failed") + u' ' + text("UI_Disk_Full"),
+         true},
+    };
+    archive::SetUnpackLimit(32 * 1024);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = outside + QStringLiteral("/Tide.morbexinc");
+        ASSERT_TRUE(files::WriteDurably(path, AccountStandIn::WriteZip(c.files)));
+        rlimit before{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit small = before;
+        small.rlim_cur = 2000;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (c.fullDisk) {
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        Quillmere::instance->OpenArchive(path);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+        ASSERT_TRUE(driver.stage.Settle());
+        ASSERT_EQ(driver.stage.Top()->ClassName(), QStringLiteral("AccountAlertWindow"));
+        EXPECT_EQ(driver.stage.Top()->property("mainLbl").value<QObject*>()->property("shownText").toString(), c.shown);
+        driver.stage.Manager().CloseWindow();
+        ASSERT_TRUE(driver.stage.Settle());
+        EXPECT_EQ(QDir(files::DataDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (QStringList{QStringLiteral("scenarios"), QStringLiteral("settings.ini")}));
+        EXPECT_TRUE(files::FolderNames(CustomScenario::GetScenarioLocalStoragePath()).isEmpty());
+    }
+    archive::SetUnpackLimit(0);
+
+    // An import cut short leaves its work folder, which the next start clears.
+    QDir().mkpath(files::DataDir() + QStringLiteral("/.import/unpacked"));
+    User::me().LoadLocalScenarios();
+    EXPECT_FALSE(QFileInfo::exists(files::DataDir() + QStringLiteral("/.import")));
 }
 
 TEST_F(ScenarioLife, AnImportWithABadNameOrNoScenarioChangesNothing) {
