@@ -425,6 +425,79 @@ TEST_F(ScenarioLife, ARefusedArchiveSaysWhyAndLeavesNothing) {
     EXPECT_FALSE(QFileInfo::exists(files::DataDir() + QStringLiteral("/.import")));
 }
 
+namespace {
+/// Files may grow to a few hundred bytes only while it lives, as on a disk that is almost full.
+struct AlmostFullDisk {
+    rlimit before{};
+    void (*oldHandler)(int) = nullptr;
+    AlmostFullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit small = before;
+        small.rlim_cur = 300;
+        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~AlmostFullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+};
+} // namespace
+
+TEST_F(ScenarioLife, AFullDiskIsNamedWhenACopyOrAnAutosaveFails) {
+    testenv::ExpectWarning(QStringLiteral("Cannot duplicate"));
+    testenv::ExpectWarning(QStringLiteral("save failed"));
+    testenv::ExpectWarning(QStringLiteral("Autosave failed"));
+    // The template cache's own writes would meet the small limit too, which Qt does not survive.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    auto scenario = User::me().CreateNewScenario();
+    ASSERT_TRUE(scenario->SetFilename(QStringLiteral("Alpha"), true));
+    ASSERT_TRUE(User::me().SaveScenario(scenario).ok);
+    const QString full = CLocalisationManager::GetText(QStringLiteral("UI_Disk_Full"));
+    const auto shown = [&driver] {
+        Window* top = driver.stage.Top();
+        return top->ClassName() == QStringLiteral("AccountAlertWindow")
+                   ? top->property("mainLbl").value<QObject*>()->property("shownText").toString()
+                   : QString();
+    };
+
+    RunAll(driver,
+           {"tap ClickCreate", "tap ClickLoad", "window LoadScenarioWindow", "tap Alpha", "tap ClickShowMoreActions"});
+    ASSERT_TRUE(driver.stage.Settle());
+    {
+        AlmostFullDisk disk;
+        QMetaObject::invokeMethod(driver.stage.Top(), "ClickDuplicate");
+    }
+    ASSERT_TRUE(driver.stage.Settle()); // the menu closes,
+    ASSERT_TRUE(driver.stage.Settle()); // then the box opens
+    EXPECT_EQ(shown(), CLocalisationManager::GetText(QStringLiteral("UI_Duplicate_Failed")) + u' ' + full);
+    RunAll(driver, {"tap ClickClose", "window LoadScenarioWindow"});
+    EXPECT_EQ(files::FolderNames(CustomScenario::GetScenarioLocalStoragePath()), QStringList{QStringLiteral("Alpha")});
+
+    // The author hears of failing autosaves once; the next ones fail quietly until one works again.
+    Quillmere::instance->SetEditScenario(scenario);
+    scenario->isDirty = true;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        {
+            AlmostFullDisk disk;
+            Quillmere::instance->AutoSaveScenario(false);
+        }
+        ASSERT_TRUE(driver.stage.Settle());
+        if (attempt == 0) {
+            EXPECT_EQ(shown(), CLocalisationManager::GetText(QStringLiteral("UI_Autosave_Failed")) + u' ' + full);
+            RunAll(driver, {"tap ClickClose", "window LoadScenarioWindow"});
+        } else {
+            EXPECT_EQ(driver.stage.Top()->ClassName(), QStringLiteral("LoadScenarioWindow"));
+        }
+    }
+    EXPECT_TRUE(scenario->isDirty);
+    Quillmere::instance->AutoSaveScenario(false);
+    EXPECT_TRUE(QDir(AutosaveFolder()).exists()) << "it went on trying";
+    Quillmere::instance->SetEditScenario(nullptr);
+}
+
 TEST_F(ScenarioLife, AnImportWithABadNameOrNoScenarioChangesNothing) {
     testenv::ExpectWarning(QStringLiteral("Not imported"));
     Driver driver;
