@@ -87,6 +87,10 @@ void User::LoadLocalScenarios() {
     for (const QString& name : data.entryList({downloadWorkPrefix + u'*', importWorkFolder},
                                               QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
         files::RemoveTree(data.filePath(name));
+    // So does an archive whose packing was cut short: its partial file, and the zip writer's own temporary one.
+    for (const QString& name :
+         QDir(folder).entryList({u'*' + CustomScenario::SCENARIO_EXTENSION + QStringLiteral(".part*")}, QDir::Files))
+        QFile::remove(folder + name);
     for (const QString& name : files::FolderNames(folder)) {
         const QString path = folder + name;
         if (!QFileInfo(path + QStringLiteral("/scenario.txt")).isFile())

@@ -502,7 +502,9 @@ SaveResult CustomScenario::Save() {
     auto fail = [&result](const QString& why, int errorNumber = 0) {
         qCWarning(logDocument).noquote() << "save failed:" << why;
         result.ok = false;
-        result.error = SAVE_ERROR_MESSAGE;
+        result.error =
+            errorNumber ? SAVE_ERROR_MESSAGE + u' ' + CLocalisationManager::GetText(files::WriteFailureTag(errorNumber))
+                        : SAVE_ERROR_MESSAGE;
         result.errorNumber = errorNumber;
         return result;
     };

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <zip.h>
 
@@ -50,7 +51,9 @@ void SetUnpackLimit(qint64 bytes) {
     limit = bytes > 0 ? bytes : usualLimit;
 }
 
-bool PackFolder(const QString& folder, const QString& archivePath, QString* error) {
+bool PackFolder(const QString& folder, const QString& archivePath, QString* error, int* errorNumber) {
+    int ignored = 0;
+    int& failure = errorNumber ? *errorNumber : ignored;
     const QString partial = archivePath + u".part";
     QFile::remove(partial);
     int code = 0;
@@ -58,6 +61,7 @@ bool PackFolder(const QString& folder, const QString& archivePath, QString* erro
     if (!raw) {
         zip_error_t zerror;
         zip_error_init_with_code(&zerror, code);
+        failure = zip_error_code_system(&zerror);
         Fail(error,
              QStringLiteral("cannot create %1: %2").arg(archivePath, QString::fromUtf8(zip_error_strerror(&zerror))));
         zip_error_fini(&zerror);
@@ -75,6 +79,7 @@ bool PackFolder(const QString& folder, const QString& archivePath, QString* erro
         }
     }
     if (zip_close(archive.get()) != 0) {
+        failure = zip_error_code_system(zip_get_error(archive.get()));
         Fail(error,
              QStringLiteral("cannot write %1: %2").arg(archivePath, QString::fromUtf8(zip_strerror(archive.get()))));
         QFile::remove(partial);
@@ -82,7 +87,8 @@ bool PackFolder(const QString& folder, const QString& archivePath, QString* erro
     }
     archive.release();
     QFile::remove(archivePath);
-    if (!QFile::rename(partial, archivePath)) {
+    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(archivePath).constData()) != 0) {
+        failure = errno;
         Fail(error, QStringLiteral("cannot move %1 into place").arg(archivePath));
         QFile::remove(partial);
         return false;

@@ -5,7 +5,8 @@
 /// Scenario archives: flat zips of a folder's files.
 namespace archive {
 /// Writes the plain files of `folder` (no subfolders) to `archive`, replacing it only once it is complete.
-bool PackFolder(const QString& folder, const QString& archive, QString* error = nullptr);
+/// `errorNumber` receives the system's error number when the disk refused.
+bool PackFolder(const QString& folder, const QString& archive, QString* error = nullptr, int* errorNumber = nullptr);
 /// Why an archive was not unpacked, so that the author can be told.
 enum class Refusal {
     None,

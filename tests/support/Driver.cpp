@@ -153,6 +153,14 @@ bool Driver::Run(const QString& line, QTextStream& out) {
             error = QStringLiteral("the top window is ") + (top ? top->ClassName() : QStringLiteral("none"));
             for (Window* window : stage.Manager().GetCurrentWindows())
                 error += QStringLiteral(", over ") + window->ClassName();
+            // What a box says, so that a script can tell a right message from a wrong one.
+            QStringList texts;
+            for (QQuickItem* item : stage.Controls())
+                if (item->property("operation").toString().isEmpty() && !item->property("multiline").isValid())
+                    texts << item->property("shownText").toString();
+            texts.removeAll(QString());
+            if (!texts.isEmpty())
+                error += QStringLiteral("; it shows: ") + texts.join(QStringLiteral(" | ")).simplified();
             return false;
         }
     } else if (command == u"see") {
