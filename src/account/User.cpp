@@ -1,4 +1,5 @@
 #include "account/User.h"
+#include "shell/text/CLocalisationManager.h"
 
 #include "document/labs/ScenarioData.h"
 #include "document/properties/ValueProperties.h"
@@ -18,6 +19,7 @@ const QString User::RATING_PROMPT = QStringLiteral("hasSeenRatingPrompt");
 const QString User::scenariosPath = QStringLiteral("/scenarios/");
 const QString User::REGISTER_MESSAGE = QStringLiteral("Please check your email for activation!");
 const QString User::downloadWorkPrefix = QStringLiteral(".download-");
+const QString User::importWorkFolder = QStringLiteral(".import");
 
 Multicast<QString> User::onError;
 Multicast<User*> User::onLogIn;
@@ -35,11 +37,9 @@ std::shared_ptr<User>& Shared() {
     return user;
 }
 
-bool CopyTopLevelFiles(const QString& from, const QString& to, QString* error) {
+bool CopyTopLevelFiles(const QString& from, const QString& to, QString* error, int* errorNumber) {
     for (const QString& name : files::FileNames(from)) {
-        const QString source = from + u'/' + name;
-        const QString target = to + u'/' + name;
-        if (!QFile::copy(source, target)) {
+        if (!files::CopyFile(from + u'/' + name, to + u'/' + name, errorNumber)) {
             *error = u"cannot copy " + name;
             return false;
         }
@@ -111,11 +111,15 @@ void User::LoadLocalScenarios() {
     unreadableScenarios.clear();
     const QString folder = CustomScenario::GetScenarioLocalStoragePath();
     files::RecoverInterruptedSwaps(folder);
-    // A download cut short leaves its work folder behind; none is in use while the library is read.
+    // A download or an import cut short leaves its work folder behind; none is in use while the library is read.
     const QDir data(files::DataDir());
-    for (const QString& name :
-         data.entryList({downloadWorkPrefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+    for (const QString& name : data.entryList({downloadWorkPrefix + u'*', importWorkFolder},
+                                              QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
         files::RemoveTree(data.filePath(name));
+    // So does an archive whose packing was cut short: its partial file, and the zip writer's own temporary one.
+    for (const QString& name :
+         QDir(folder).entryList({u'*' + CustomScenario::SCENARIO_EXTENSION + QStringLiteral(".part*")}, QDir::Files))
+        QFile::remove(folder + name);
     for (const QString& name : files::FolderNames(folder)) {
         const QString path = folder + name;
         if (!QFileInfo(path + QStringLiteral("/scenario.txt")).isFile())
@@ -144,18 +148,22 @@ void User::AddScenario(const ScenarioPtr& scenario, UpdateType additionType) {
         onScenariosUpdated.Raise(ScenarioList{scenario}, additionType);
 }
 
-bool User::RenameScenario(const ScenarioPtr& scenario, const QString& newName) {
-    const bool moved = CheckFilename(newName) == NameProblem::None && scenario->SetFilename(newName, true);
+bool User::RenameScenario(const ScenarioPtr& scenario, const QString& newName, int* moveError) {
+    const bool moved = CheckFilename(newName) == NameProblem::None && scenario->SetFilename(newName, true, moveError);
     onScenariosUpdated.Raise(ScenarioList{scenario}, UpdateType::Rename);
     return moved;
 }
 
 User::ScenarioPtr User::DuplicateScenario(const ScenarioPtr& scenario, const QString& presetFilename, QString* error) {
     QString failure;
+    int errorNumber = 0;
+    // The log has the paths; the author is told what went wrong and, when the disk refused, why.
     const auto fail = [&](const QString& why) {
         qCWarning(logAccount).noquote() << "Cannot duplicate" << scenario->metaData.filename << ":" << why;
         if (error)
-            *error = why;
+            *error = errorNumber ? CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Duplicate_Failed"),
+                                                                                 errorNumber)
+                                 : CLocalisationManager::GetText(QStringLiteral("UI_Duplicate_Failed"));
         return nullptr;
     };
     const QString folder = CustomScenario::GetScenarioLocalStoragePath();
@@ -186,11 +194,14 @@ User::ScenarioPtr User::DuplicateScenario(const ScenarioPtr& scenario, const QSt
         // The copy is built beside its place and swapped in whole, so an old folder of that name stays intact
         // until the copy is complete.
         files::StagedFolder staged(folder + name);
+        errorNumber = staged.ErrorNumber();
         if (staged.Path().isEmpty())
             return fail(staged.Error());
-        if (!CopyTopLevelFiles(*source, staged.Path(), &failure))
+        if (!CopyTopLevelFiles(*source, staged.Path(), &failure, &errorNumber))
             return fail(failure);
-        if (!staged.Commit())
+        const bool committed = staged.Commit();
+        errorNumber = staged.ErrorNumber();
+        if (!committed)
             return fail(staged.Error());
     }
     copy->images.SetFolder(folder + name);

@@ -87,9 +87,11 @@ public:
     ScenarioPtr CreateNewScenario();
     void AddScenario(const ScenarioPtr& scenario, UpdateType additionType);
     /// False when the folder did not move (a reserved or taken name, or a name that is no plain file name).
-    bool RenameScenario(const ScenarioPtr& scenario, const QString& newName);
+    /// `moveError` as in CustomScenario::SetFilename.
+    bool RenameScenario(const ScenarioPtr& scenario, const QString& newName, int* moveError = nullptr);
     /// A copy of the scenario's folder as last saved, under presetFilename or the first free "<name>_CopyN". A
-    /// folder of that name is replaced whole, and its entry leaves the library. Null on failure, with `error` set.
+    /// folder of that name is replaced whole, and its entry leaves the library. Null on failure, with `error` set to
+    /// the text the author sees.
     ScenarioPtr DuplicateScenario(const ScenarioPtr& scenario, const QString& presetFilename, QString* error = nullptr);
     /// Lists the scenario only once it has been saved.
     SaveResult SaveScenario(const ScenarioPtr& scenario);
@@ -98,6 +100,8 @@ public:
     bool DeleteLocally(const ScenarioPtr& scenario);
     ScenarioList GetUnpublishedScenarios() const;
     ScenarioList GetUnpublishedScenariosByUniqueScenarioId(std::int64_t uniqScenarioId) const;
+    /// The data folder's child where an opened archive is unpacked before it joins the library.
+    static const QString importWorkFolder;
     static bool IsReservedName(const QString& filename);
     /// The longest file name an author may give a scenario, which leaves room for the names of its archive and of
     /// the folders that a save stages beside it.

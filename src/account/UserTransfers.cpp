@@ -1,4 +1,5 @@
 #include "account/User.h"
+#include "shell/text/CLocalisationManager.h"
 
 #include "account/VextorWebRequest.h"
 #include "document/labs/ScenarioData.h"
@@ -318,13 +319,17 @@ bool User::InstallDownload(const QByteArray& archiveBytes, const QString& title,
     QString error;
     const QString zipPath = work.path() + QStringLiteral("/download.zip");
     const QString unpacked = work.path() + QStringLiteral("/unpacked");
+    archive::Outcome outcome;
     const bool unpackedOk = work.isValid() && files::WriteDurably(zipPath, archiveBytes, &error) &&
-                            archive::Unpack(zipPath, unpacked, &error);
+                            archive::Unpack(zipPath, unpacked, &error, &outcome);
     const QString scenarioDir = unpacked + QStringLiteral("/scenario");
     if (!unpackedOk || !QFileInfo(scenarioDir + QStringLiteral("/scenario.txt")).isFile()) {
         qCInfo(logAccount).noquote() << "A downloaded scenario was not added:"
                                      << (error.isEmpty() ? QStringLiteral("it holds no scenario") : error);
-        *failure = QStringLiteral("The downloaded scenario could not be opened.");
+        *failure =
+            outcome.refusal == archive::Refusal::WriteFailed
+                ? CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Import_Failed"), outcome.errorNumber)
+                : QStringLiteral("The downloaded scenario could not be opened.");
         return false;
     }
     const QString name = FinalDownloadName(title);

@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSet>
+#include <cerrno>
+#include <cstdio>
 
 const QString CustomScenario::AUTOSAVE_FILENAME = QStringLiteral("__autosave__");
 const QString CustomScenario::TEMPORARY_FILENAME = QStringLiteral("__temp__");
@@ -41,14 +43,12 @@ bool Step(const QString& name) {
     return !CustomScenario::saveFaultInjection || CustomScenario::saveFaultInjection(name);
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes, QString* error) {
+// Unbuffered, so that the write that meets a full disk fails with its own error number.
+bool WriteFile(const QString& path, const QByteArray& bytes, QString* error, int* errorNumber) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
-        *error = file.errorString();
-        return false;
-    }
-    file.close();
-    if (file.error() != QFile::NoError) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ||
+        file.write(bytes) != bytes.size()) {
+        *errorNumber = errno;
         *error = file.errorString();
         return false;
     }
@@ -105,7 +105,9 @@ void CustomScenario::OnCreate() {
     metaData.scenarioFamilyId = m < 0 ? -m : m;
 }
 
-bool CustomScenario::SetFilename(const QString& newFilename, bool isDeletePrevious) {
+bool CustomScenario::SetFilename(const QString& newFilename, bool isDeletePrevious, int* moveError) {
+    if (moveError)
+        *moveError = 0;
     qCDebug(logDocument).noquote() << "SetFilename() - newFilename:" + newFilename +
                                           ", isDeleteOld:" + (isDeletePrevious ? "True" : "False");
     if (newFilename == metaData.filename || newFilename.isEmpty())
@@ -123,7 +125,9 @@ bool CustomScenario::SetFilename(const QString& newFilename, bool isDeletePrevio
         }
         const QString from = *ScenarioFolder(oldName);
         const QString to = *ScenarioFolder(newFilename);
-        if (!QDir().rename(from, to)) {
+        if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+            if (moveError)
+                *moveError = errno;
             qCWarning(logDocument).noquote() << "cannot move" << from << "to" << to;
             return false;
         }
@@ -497,10 +501,13 @@ std::map<QString, QByteArray> CustomScenario::CollectFiles() {
 SaveResult CustomScenario::Save() {
     qCDebug(logDocument) << "CustomScenario.Save()";
     SaveResult result;
-    auto fail = [&result](const QString& why) {
+    auto fail = [&result](const QString& why, int errorNumber = 0) {
         qCWarning(logDocument).noquote() << "save failed:" << why;
         result.ok = false;
-        result.error = SAVE_ERROR_MESSAGE;
+        result.error =
+            errorNumber ? SAVE_ERROR_MESSAGE + u' ' + CLocalisationManager::GetText(files::WriteFailureTag(errorNumber))
+                        : SAVE_ERROR_MESSAGE;
+        result.errorNumber = errorNumber;
         return result;
     };
     const auto target = ScenarioFolder(metaData.filename);
@@ -530,13 +537,14 @@ SaveResult CustomScenario::Save() {
     GetScenarioLocalStoragePath();
     files::StagedFolder staged(*target);
     if (staged.Path().isEmpty())
-        return fail(staged.Error());
+        return fail(staged.Error(), staged.ErrorNumber());
     QString error;
+    int errorNumber = 0;
     for (const auto& [name, bytes] : contents)
-        if (!Step(name) || !WriteFile(staged.Path() + u'/' + name, bytes, &error))
-            return fail(name + QStringLiteral(": ") + error);
+        if (!Step(name) || !WriteFile(staged.Path() + u'/' + name, bytes, &error, &errorNumber))
+            return fail(name + QStringLiteral(": ") + error, errorNumber);
     if (!Step(QStringLiteral("commit")) || !staged.Commit())
-        return fail(staged.Error());
+        return fail(staged.Error(), staged.ErrorNumber());
 
     // The autosave goes only once the author's own folder holds the work: never by the autosave itself, nor by
     // the test copy or the first half of Save As, after which the work is still in no folder of its own.

@@ -34,6 +34,7 @@ struct SaveSession {
 struct SaveResult {
     bool ok = false;
     QString error;
+    int errorNumber = 0; // the system's, when the disk refused
     QString warning;
     explicit operator bool() const { return ok; }
 };
@@ -86,7 +87,8 @@ public:
     void OnCreate();
     /// Renames the scenario. With `isDeletePrevious` its folder moves too; a move onto a reserved or an existing
     /// scenario is refused, and the name changes only once the folder has moved. False when nothing changed.
-    bool SetFilename(const QString& newFilename, bool isDeletePrevious);
+    /// `moveError`, when given, receives the system's error number of a folder move that failed (0 otherwise).
+    bool SetFilename(const QString& newFilename, bool isDeletePrevious, int* moveError = nullptr);
     void SetDirty() { isDirty = true; }
     Lab* GetLab(Lab::Type type) const;
     static QString GetLabName(Lab::Type type);

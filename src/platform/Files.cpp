@@ -66,6 +66,41 @@ bool Rename(const QString& from, const QString& to) {
 }
 } // namespace
 
+QString WriteFailureTag(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return QStringLiteral("UI_Disk_Full");
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("UI_Disk_Read_Only");
+    default:
+        return QStringLiteral("UI_Disk_Failed");
+    }
+}
+
+bool CopyFile(const QString& from, const QString& to, int* errorNumber) {
+    QFile in(from);
+    QFile out(to);
+    // Unbuffered, so that the write that meets a full disk fails with its own error number.
+    bool ok =
+        in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
+    QByteArray buffer(qsizetype(1) << 16, Qt::Uninitialized);
+    while (ok) {
+        const qint64 read = in.read(buffer.data(), buffer.size());
+        if (read <= 0) {
+            ok = read == 0;
+            break;
+        }
+        ok = out.write(buffer.constData(), read) == read;
+    }
+    if (!ok && errorNumber)
+        *errorNumber = errno;
+    return ok;
+}
+
 QString DataDir() {
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
     if (base.isEmpty())
@@ -151,12 +186,14 @@ StagedFolder::StagedFolder(QString targetPath) : target(std::move(targetPath)) {
     const QFileInfo info(target);
     const QString parent = info.absolutePath();
     if (!QDir().mkpath(parent)) {
+        errorNumber = errno;
         error = QStringLiteral("cannot create %1").arg(parent);
         return;
     }
     const QString candidate = parent + u'/' + stagingPrefix + info.fileName() + u'-' +
                               QString::number(QRandomGenerator::global()->generate(), 36);
     if (!QDir().mkdir(candidate)) {
+        errorNumber = errno;
         error = QStringLiteral("cannot create %1").arg(candidate);
         return;
     }
@@ -172,6 +209,7 @@ bool StagedFolder::Commit() {
     if (staging.isEmpty() || committed)
         return false;
     if (!SyncTree(staging)) {
+        errorNumber = errno;
         error = QStringLiteral("cannot sync %1: %2").arg(staging, Errno());
         return false;
     }
@@ -179,6 +217,7 @@ bool StagedFolder::Commit() {
     const QString parent = info.absolutePath();
     if (!info.exists()) {
         if (!Rename(staging, target)) {
+            errorNumber = errno;
             error = QStringLiteral("cannot move %1 into place: %2").arg(target, Errno());
             return false;
         }
@@ -192,6 +231,7 @@ bool StagedFolder::Commit() {
             return true;
         }
         if (!unsupported) {
+            errorNumber = errno;
             error = QStringLiteral("cannot replace %1: %2").arg(target, Errno());
             return false;
         }
@@ -199,10 +239,12 @@ bool StagedFolder::Commit() {
         const QString old = parent + u'/' + oldPrefix + info.fileName();
         RemoveTree(old);
         if (!Rename(target, old)) {
+            errorNumber = errno;
             error = QStringLiteral("cannot move %1 aside: %2").arg(target, Errno());
             return false;
         }
         if (!Rename(staging, target)) {
+            errorNumber = errno;
             error = QStringLiteral("cannot move %1 into place: %2").arg(target, Errno());
             Rename(old, target);
             return false;

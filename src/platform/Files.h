@@ -8,6 +8,10 @@
 /// outside goes through IsPlainFileName before it becomes part of a path.
 namespace files {
 
+/// The tag of the text that tells the author why a write failed with this system error number: no room, no
+/// right to write there, or another failure of the device.
+QString WriteFailureTag(int error);
+
 /// $XDG_DATA_HOME/quillmere: the app's files directory and persistent data path, created on first use.
 QString DataDir();
 
@@ -20,6 +24,8 @@ std::optional<QString> Child(const QString& dir, const QString& name);
 std::optional<QByteArray> Read(const QString& path, QString* error = nullptr);
 /// Writes through a temporary file that is synced and renamed over the target.
 bool WriteDurably(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+/// Copies a file to a new path; `errorNumber` receives the system's error number of a failure.
+bool CopyFile(const QString& from, const QString& to, int* errorNumber = nullptr);
 /// The plain files of a folder, sorted by name; hidden entries and subfolders are left out.
 QStringList FileNames(const QString& dir);
 /// The subfolders of a folder whose names are plain, sorted by name.
@@ -42,12 +48,15 @@ public:
     /// Empty when the staging folder could not be made; error() says why.
     const QString& Path() const { return staging; }
     const QString& Error() const { return error; }
+    /// The system's error number of the failure that Error() describes.
+    int ErrorNumber() const { return errorNumber; }
     bool Commit();
 
 private:
     QString target;
     QString staging;
     QString error;
+    int errorNumber = 0;
     bool committed = false;
 };
 

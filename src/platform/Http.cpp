@@ -4,13 +4,16 @@
 #include "platform/Numbers.h"
 
 #include <QCoreApplication>
-#include <QHttpMultiPart>
+#include <QIODevice>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QThread>
+#include <algorithm>
+#include <cstring>
 #if QT_CONFIG(ssl)
 #include <QSslConfiguration>
 #include <QSslSocket>
@@ -67,6 +70,32 @@ QNetworkAccessManager& Manager() {
     return *manager;
 }
 
+// A request body that can be read only once. The network layer sends a request again when its connection closes
+// before the answer, and only a body it cannot rewind stops it: a POST that may have reached the service is never
+// made a second time behind the author's back.
+class OnceBody : public QIODevice {
+public:
+    OnceBody(QByteArray bytes) : bytes(std::move(bytes)) { open(ReadOnly); }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return bytes.size() - at + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 most) override {
+        if (at >= bytes.size())
+            return -1;
+        const qint64 count = std::min(most, bytes.size() - at);
+        std::memcpy(data, bytes.constData() + at, std::size_t(count));
+        at += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes;
+    qint64 at = 0;
+};
+
 bool IsSafeHeaderText(const QByteArray& text) {
     return !text.contains('\r') && !text.contains('\n') && !text.contains('\0');
 }
@@ -104,6 +133,9 @@ QString Reason(QNetworkReply::NetworkError error, int status, const QByteArray& 
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
         return QStringLiteral("The network is not available");
+    case QNetworkReply::ContentReSendError:
+        return QStringLiteral("The connection closed before the server answered; the request may have arrived, so it "
+                              "was not sent again");
     case QNetworkReply::TooManyRedirectsError:
     case QNetworkReply::InsecureRedirectError:
         return QStringLiteral("The server redirected the request too often or to an insecure address");
@@ -240,45 +272,60 @@ HttpRequest HttpRequest::Get(const QUrl& url, const HttpHeaders& headers) {
     return HttpRequest(Send(invalid, url, [&] { return Manager().get(request); }));
 }
 
+namespace {
+// Sends a POST whose body goes out once (see OnceBody); an empty body is sent as no body at all.
+QNetworkReply* PostOnce(QNetworkRequest request, const QByteArray& body) {
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    auto* device = new OnceBody(body);
+    QNetworkReply* reply = Manager().sendCustomRequest(request, "POST", device);
+    device->setParent(reply);
+    return reply;
+}
+
+QByteArray MultipartBody(const QByteArray& boundary, const HttpFields& fields, const std::vector<HttpPart>& parts) {
+    QByteArray body;
+    for (const auto& [name, value] : fields)
+        body += "--" + boundary + "\r\nContent-Disposition: form-data; name=" + Quoted(name) + "\r\n\r\n" +
+                value.toUtf8() + "\r\n";
+    for (const auto& file : parts) {
+        QByteArray type = file.mimeType.toUtf8();
+        if (!IsSafeHeaderText(type))
+            type = "application/octet-stream";
+        body += "--" + boundary + "\r\nContent-Type: " + type +
+                "\r\nContent-Disposition: form-data; name=" + Quoted(file.name) +
+                "; filename=" + Quoted(file.fileName) + "\r\n\r\n" + file.data + "\r\n";
+    }
+    return body + "--" + boundary + "--\r\n";
+}
+} // namespace
+
 HttpRequest HttpRequest::PostForm(const QUrl& url, const HttpFields& fields, const HttpHeaders& headers) {
     QString invalid;
     QNetworkRequest request = MakeRequest(url, headers, &invalid);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     const QByteArray body = FormEncoded(fields);
-    return HttpRequest(Send(invalid, url, [&] { return Manager().post(request, body); }));
+    return HttpRequest(Send(invalid, url, [&] { return PostOnce(request, body); }));
 }
 
 HttpRequest HttpRequest::PostEmpty(const QUrl& url, const HttpHeaders& headers) {
     QString invalid;
     const QNetworkRequest request = MakeRequest(url, headers, &invalid);
-    return HttpRequest(Send(invalid, url, [&] { return Manager().sendCustomRequest(request, "POST"); }));
+    return HttpRequest(Send(invalid, url, [&] { return PostOnce(request, {}); }));
 }
 
 HttpRequest HttpRequest::PostMultipart(const QUrl& url, const HttpFields& fields, const std::vector<HttpPart>& parts,
                                        const HttpHeaders& headers) {
     QString invalid;
-    const QNetworkRequest request = MakeRequest(url, headers, &invalid);
-    return HttpRequest(Send(invalid, url, [&] {
-        auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-        for (const auto& [name, value] : fields) {
-            QHttpPart part;
-            part.setHeader(QNetworkRequest::ContentDispositionHeader, QByteArray("form-data; name=" + Quoted(name)));
-            part.setBody(value.toUtf8());
-            multi->append(part);
-        }
-        for (const auto& file : parts) {
-            QHttpPart part;
-            part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                           QByteArray("form-data; name=" + Quoted(file.name) + "; filename=" + Quoted(file.fileName)));
-            QByteArray type = file.mimeType.toUtf8();
-            if (!IsSafeHeaderText(type))
-                type = "application/octet-stream";
-            part.setHeader(QNetworkRequest::ContentTypeHeader, type);
-            part.setBody(file.data);
-            multi->append(part);
-        }
-        QNetworkReply* reply = Manager().post(request, multi);
-        multi->setParent(reply);
-        return reply;
-    }));
+    QNetworkRequest request = MakeRequest(url, headers, &invalid);
+    // A boundary that no body holds, since the bodies are known before it is chosen.
+    QByteArray boundary;
+    do
+        boundary = "quillmere-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+    while (
+        std::any_of(parts.begin(), parts.end(), [&](const HttpPart& part) { return part.data.contains(boundary); }) ||
+        std::any_of(fields.begin(), fields.end(), [&](const auto& field) { return field.second.contains(boundary); }));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("multipart/form-data; boundary=" + boundary));
+    const QByteArray body = MultipartBody(boundary, fields, parts);
+    return HttpRequest(Send(invalid, url, [&] { return PostOnce(request, body); }));
 }

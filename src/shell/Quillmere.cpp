@@ -27,6 +27,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 
@@ -36,6 +37,8 @@
 #include <QPainter>
 #include <QQuickItem>
 #include <QUrl>
+#include <cerrno>
+#include <cstdio>
 
 Quillmere* Quillmere::instance = nullptr;
 
@@ -282,8 +285,16 @@ void Quillmere::AutoSaveScenario(bool isForce) {
     const SaveResult result = currentScenario->Save();
     currentScenario->metaData.filename = filename;
     currentScenario->isDirty = dirty;
-    if (!result)
-        qCWarning(logApp).noquote() << "Autosave failed:" << result.error;
+    if (result) {
+        autosaveFailureShown = false;
+        return;
+    }
+    qCWarning(logApp).noquote() << "Autosave failed:" << result.error;
+    if (!autosaveFailureShown && WindowManager::instance()) {
+        autosaveFailureShown = true;
+        ShowMessage(
+            CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Autosave_Failed"), result.errorNumber));
+    }
 }
 
 void Quillmere::ClearAutoSaveScenario() {
@@ -300,33 +311,49 @@ void Quillmere::OnScenarioImported(const QString& tempPath) {
     qCInfo(logApp).noquote() << "Quillmere.OnScenarioImported - destinationPath:" << destination;
     QString refusal;
     if (!files::IsPlainFileName(name) || User::IsReservedName(name))
-        refusal = QStringLiteral("UI_Import_Bad_Name");
+        refusal = CLocalisationManager::GetText(QStringLiteral("UI_Import_Bad_Name"));
     else if (!QFileInfo(QDir(tempPath).filePath(QStringLiteral("scenario.txt"))).isFile())
-        refusal = QStringLiteral("UI_Import_Not_A_Scenario");
+        refusal = CLocalisationManager::GetText(QStringLiteral("UI_Import_Not_A_Scenario"));
     else if (QFileInfo::exists(destination))
-        refusal = QStringLiteral("UI_Import_Name_Taken");
-    else if (!QDir().rename(tempPath, destination))
-        refusal = QStringLiteral("UI_Import_Failed");
+        refusal = CLocalisationManager::GetText(QStringLiteral("UI_Import_Name_Taken"));
+    else if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(destination).constData()) != 0)
+        refusal = CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Import_Failed"), errno);
     if (!refusal.isEmpty()) {
         qCWarning(logApp).noquote() << "Not imported:" << name << refusal;
         files::RemoveTree(tempPath);
-        ShowMessage(CLocalisationManager::GetText(refusal));
+        ShowMessage(refusal);
         return;
     }
     User::me().ImportScenario(destination);
 }
 
+namespace {
+QString ArchiveRefusal(const archive::Outcome& outcome) {
+    switch (outcome.refusal) {
+    case archive::Refusal::Unsafe:
+        return CLocalisationManager::GetText(QStringLiteral("UI_Import_Unsafe"));
+    case archive::Refusal::TooLarge:
+        return CLocalisationManager::GetText(QStringLiteral("UI_Import_Too_Large"));
+    case archive::Refusal::WriteFailed:
+        return CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Import_Failed"), outcome.errorNumber);
+    case archive::Refusal::None:
+    case archive::Refusal::Unreadable:
+        break;
+    }
+    return CLocalisationManager::GetText(QStringLiteral("UI_Import_Not_A_Scenario"));
+}
+} // namespace
+
 void Quillmere::OpenArchive(const QString& archivePath) {
     // Unpacked beside the library, so that the import is a rename on the same file system.
-    const QString staging = QDir(files::DataDir()).filePath(QStringLiteral(".import"));
+    const QString staging = QDir(files::DataDir()).filePath(User::importWorkFolder);
     files::RemoveTree(staging);
     QDir().mkpath(staging);
     const QString unpacked = QDir(staging).filePath(QStringLiteral("unpacked"));
-    QString error;
-    if (!archive::Unpack(archivePath, unpacked, &error)) {
-        qCWarning(logApp).noquote() << "Not imported:" << error;
+    archive::Outcome outcome;
+    if (!archive::Unpack(archivePath, unpacked, nullptr, &outcome)) {
         files::RemoveTree(staging);
-        ShowMessage(CLocalisationManager::GetText(QStringLiteral("UI_Import_Not_A_Scenario")));
+        ShowMessage(ArchiveRefusal(outcome));
         return;
     }
     // A downloaded archive holds its files in one folder named "scenario".
@@ -338,9 +365,10 @@ void Quillmere::OpenArchive(const QString& archivePath) {
     if (name.endsWith(CustomScenario::SCENARIO_EXTENSION))
         name.chop(CustomScenario::SCENARIO_EXTENSION.size());
     const QString named = QDir(staging).filePath(files::IsPlainFileName(name) ? name : QStringLiteral("scenario"));
-    if (!QDir().rename(folder, named)) {
+    if (std::rename(QFile::encodeName(folder).constData(), QFile::encodeName(named).constData()) != 0) {
+        const int failure = errno;
         files::RemoveTree(staging);
-        ShowMessage(CLocalisationManager::GetText(QStringLiteral("UI_Import_Failed")));
+        ShowMessage(CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Import_Failed"), failure));
         return;
     }
     OnScenarioImported(named);

@@ -101,6 +101,7 @@ private:
     std::shared_ptr<CustomScenario> currentScenario;
     HostActivity* activity = nullptr;
     bool isAutoSaveOn = true;
+    bool autosaveFailureShown = false; // the author hears once of failing autosaves, until one works again
     struct Remembered {
         int maxSize;
         int size;

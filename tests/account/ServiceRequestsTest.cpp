@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QSet>
 
 using namespace accounttest;
 using Fault = AccountStandIn::Fault;
@@ -136,8 +137,9 @@ TEST_F(AccountTest, EveryRequestFailsCleanlyInEveryWay) {
         for (const auto& [fault, name] : faults) {
             SCOPED_TRACE(std::string(c.path) + ", " + name);
             errors.clear();
-            // The network layer sends a request again a few times when its connection drops before any answer.
+            // The network layer sends a read again when its connection drops before any answer, but never a POST.
             service->FailNext(c.path, fault, fault == Fault::Drop ? 10 : 1);
+            const qsizetype before = service->requests.size();
             AccountOutcome outcome;
             Routine routine = c.start(&outcome);
             ASSERT_TRUE(Finish(routine));
@@ -151,6 +153,15 @@ TEST_F(AccountTest, EveryRequestFailsCleanlyInEveryWay) {
                 EXPECT_EQ(errors.value(errors.size() - 1), outcome.message);
             }
             EXPECT_FALSE(outcome.message.contains("sid")) << outcome.message.toStdString();
+            QSet<QByteArray> posts;
+            for (qsizetype i = before; i < service->requests.size(); ++i) {
+                const auto& request = service->requests[i];
+                if (request.method == "POST") {
+                    const QByteArray sent = request.path.toUtf8() + '?' + request.rawQuery + '\n' + request.body;
+                    EXPECT_FALSE(posts.contains(sent)) << "sent twice: " << request.path.toStdString();
+                    posts.insert(sent);
+                }
+            }
             EXPECT_TRUE(Me().isLoggedIn());
             EXPECT_FALSE(CustomScenario::DoesScenarioExist("Fetched"));
             service->ClearFaults();

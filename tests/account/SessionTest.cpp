@@ -140,7 +140,7 @@ TEST_F(AccountTest, LogOutForgetsTheAccountAndItsLists) {
 TEST_F(AccountTest, ErasureWaitsForTheServiceAndFailsWithoutSigningOut) {
     SignIn();
     for (Fault fault : {Fault::Refuse, Fault::Drop, Fault::ServerError}) {
-        service->FailNext("account/erasure/erase", fault, fault == Fault::Drop ? 10 : 1);
+        service->FailNext("account/erasure/erase", fault);
         AccountOutcome outcome;
         Routine erase = Me().DeleteAccountCo(&outcome);
         ASSERT_TRUE(Finish(erase));

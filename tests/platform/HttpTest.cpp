@@ -30,6 +30,7 @@ public:
     QByteArray status = "200 OK";
     QByteArray body = "hello";
     bool answer = true;
+    bool hangUp = false;    // closes the connection once a request has arrived, without answering
     QByteArray head;        // request line and headers of the last request
     QByteArray requestBody; // its body
     int requests = 0;
@@ -51,6 +52,10 @@ private:
         requestBody = buffer.mid(end + 4, length);
         buffers.remove(socket);
         ++requests;
+        if (hangUp) {
+            socket->abort();
+            return;
+        }
         if (!answer)
             return;
         socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
@@ -203,6 +208,25 @@ TEST(Http, AStalledOrAbandonedRequestEnds) {
     QTest::qWait(50);
     EXPECT_EQ(reply.status, 0);
     EXPECT_TRUE(reply.bytes.isEmpty());
+}
+
+// The network layer would send the request again on a new connection; a POST that may have arrived must not be.
+TEST(Http, AConnectionClosedBeforeTheAnswerSendsAPostOnce) {
+    LocalServer server;
+    server.hangUp = true;
+    HttpRequest form = HttpRequest::PostForm(server.Url("/account/login"), {{"email", "a@example.org"}});
+    EXPECT_EQ(Wait(form).error, "The connection closed before the server answered; the request may have arrived, "
+                                "so it was not sent again (127.0.0.1)");
+    EXPECT_EQ(server.requests, 1);
+    HttpRequest multipart =
+        HttpRequest::PostMultipart(server.Url("/upload"), {{"id", "7"}}, {{"data", QByteArray(300000, '#'), "a.zip"}});
+    EXPECT_FALSE(Wait(multipart).Succeeded());
+    EXPECT_EQ(server.requests, 2);
+    EXPECT_EQ(server.requestBody.count('#'), 300000);
+    HttpRequest empty = HttpRequest::PostEmpty(server.Url("/erase?sid=x"));
+    EXPECT_FALSE(Wait(empty).Succeeded());
+    EXPECT_EQ(server.requests, 3);
+    EXPECT_FALSE(server.head.contains("Content-Type")) << server.head.constData();
 }
 
 TEST(Http, AnUntrustedCertificateIsRefused) {

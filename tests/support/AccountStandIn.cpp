@@ -283,6 +283,9 @@ void AccountStandIn::Answer(QSslSocket* socket, const Request& request) {
         case Fault::RefuseSilently:
             reply.body = Json({{"ok", false}});
             break;
+        case Fault::LoseAnswer:
+            Route(request);
+            [[fallthrough]];
         case Fault::Drop:
             socket->abort();
             return;

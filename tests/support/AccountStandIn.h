@@ -26,6 +26,7 @@ public:
         Refuse,         // {"ok":false,"error":...}
         RefuseSilently, // {"ok":false}
         Drop,           // closes the connection without a word
+        LoseAnswer,     // does what was asked, then closes the connection without answering
         Hold,           // never answers
         Garble,         // an HTML page where JSON belongs
         ServerError,    // status 500 with an HTML page

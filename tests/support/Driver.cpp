@@ -81,6 +81,22 @@ bool Driver::TapTarget(const QString& target) {
     return true;
 }
 
+QString Driver::Scene() {
+    Window* top = stage.Top();
+    QString scene = QStringLiteral("the top window is ") + (top ? top->ClassName() : QStringLiteral("none"));
+    for (Window* window : stage.Manager().GetCurrentWindows())
+        scene += QStringLiteral(", over ") + window->ClassName();
+    // What a box says, so that a script can tell a right message from a wrong one.
+    QStringList texts;
+    for (QQuickItem* item : stage.Controls())
+        if (item->property("operation").toString().isEmpty() && !item->property("multiline").isValid())
+            texts << item->property("shownText").toString();
+    texts.removeAll(QString());
+    if (!texts.isEmpty())
+        scene += QStringLiteral("; it shows: ") + texts.join(QStringLiteral(" | ")).simplified();
+    return scene;
+}
+
 bool Driver::Run(const QString& line, QTextStream& out) {
     const QString command = line.section(u' ', 0, 0);
     const QString argument = line.section(u' ', 1).trimmed();
@@ -150,14 +166,12 @@ bool Driver::Run(const QString& line, QTextStream& out) {
     } else if (command == u"window") {
         Window* top = stage.Top();
         if (!top || top->ClassName() != argument) {
-            error = QStringLiteral("the top window is ") + (top ? top->ClassName() : QStringLiteral("none"));
-            for (Window* window : stage.Manager().GetCurrentWindows())
-                error += QStringLiteral(", over ") + window->ClassName();
+            error = Scene();
             return false;
         }
     } else if (command == u"see") {
         if (!stage.Find(argument)) {
-            error = QStringLiteral("nothing shows ") + argument;
+            error = QStringLiteral("nothing shows ") + argument + QStringLiteral("; ") + Scene();
             return false;
         }
     } else if (command == u"list") {

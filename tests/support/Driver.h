@@ -17,6 +17,8 @@ public:
     bool Boot();
     /// Carries out one command; false, with the reason in `error`, when it fails.
     bool Run(const QString& line, QTextStream& out);
+    /// The open windows, top first, and the texts that the top one shows.
+    QString Scene();
 
     Stage stage;
     RecordingHost host;

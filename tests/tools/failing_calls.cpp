@@ -2,7 +2,8 @@
 // in every thread, and kills the process at the call of a given number or fails that one call as a full disk would.
 //   FAILING_CALLS_UNDER  the folder (an absolute path without links)
 //   FAILING_CALLS_AT     the number of the call to act on; none counts only
-//   FAILING_CALLS_MODE   "kill", "fail", or "full", which fails that call and every one after it
+//   FAILING_CALLS_MODE   "kill", "fail", or "full", which fails that call and every one after it, or "readonly",
+//                        which does the same with the error of a disk that cannot be written
 //   FAILING_CALLS_LOG    a file that gets one line per numbered call: its number, the call and the path
 //   FAILING_CALLS_ARM    numbering starts once this file is opened for writing (a driver's screenshot, say), so
 //                        that the start-up's calls do not count
@@ -28,6 +29,7 @@ struct Settings {
     long at = 0;
     bool kill = false;
     bool full = false;
+    bool readOnly = false;
     std::string arm;
     int log = -1;
 };
@@ -43,7 +45,8 @@ const Settings& Current() {
             s.at = std::strtol(at, nullptr, 10);
         if (const char* mode = std::getenv("FAILING_CALLS_MODE")) {
             s.kill = std::strcmp(mode, "kill") == 0;
-            s.full = std::strcmp(mode, "full") == 0;
+            s.readOnly = std::strcmp(mode, "readonly") == 0;
+            s.full = s.readOnly || std::strcmp(mode, "full") == 0;
         }
         if (const char* arm = std::getenv("FAILING_CALLS_ARM"))
             s.arm = arm;
@@ -135,7 +138,7 @@ bool Writes(int flags) {
 }
 
 int Refuse(int error) {
-    errno = error;
+    errno = Current().readOnly ? EROFS : error;
     return -1;
 }
 
@@ -193,7 +196,7 @@ extern "C" FILE* fopen(const char* path, const char* mode) {
         const std::string full = AtPath(AT_FDCWD, path);
         ArmAt(full);
         if (Strike("fopen", full)) {
-            errno = ENOSPC;
+            Refuse(ENOSPC);
             return nullptr;
         }
     }
@@ -206,7 +209,7 @@ extern "C" FILE* fopen64(const char* path, const char* mode) {
         const std::string full = AtPath(AT_FDCWD, path);
         ArmAt(full);
         if (Strike("fopen64", full)) {
-            errno = ENOSPC;
+            Refuse(ENOSPC);
             return nullptr;
         }
     }
@@ -241,7 +244,7 @@ FC_FD(ssize_t, copy_file_range, (int in, off64_t* inAt, int out, off64_t* outAt,
 
 extern "C" int posix_fallocate(int fd, off_t at, off_t size) {
     if (Strike("posix_fallocate", FdPath(fd)))
-        return ENOSPC;
+        return Current().readOnly ? EROFS : ENOSPC;
     static const auto real = Next<int (*)(int, off_t, off_t)>("posix_fallocate");
     return real(fd, at, size);
 }
@@ -301,9 +304,7 @@ extern "C" long syscall(long number, ...) {
         value = va_arg(args, long);
     va_end(args);
     if (number == SYS_renameat2 && Strike("renameat2", AtPath(int(a[0]), reinterpret_cast<const char*>(a[1])),
-                                          AtPath(int(a[2]), reinterpret_cast<const char*>(a[3])))) {
-        errno = ENOSPC;
-        return -1;
-    }
+                                          AtPath(int(a[2]), reinterpret_cast<const char*>(a[3]))))
+        return Refuse(ENOSPC);
     return RealSyscall(number, a[0], a[1], a[2], a[3], a[4], a[5]);
 }

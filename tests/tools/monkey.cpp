@@ -6,7 +6,9 @@
 // types among its other texts.
 //   monkey [--seed N] [--actions N] [--trace] [--look N] [--route NAME]
 // It stops with exit code 1 at the first fault, printing the seed, the action's number and the actions before it,
-// written as `build/bin/drive` commands.
+// written as `build/bin/drive` commands. Every action since the app last started, or since the monkey last put its
+// samples back, is kept in monkey-SEED.drive as it goes, beside a copy of the data folder it began from
+// (monkey-SEED-start), so that a fault or a crash can be replayed with drive; a run that passes removes both.
 #include "MonkeyRoutes.h"
 #include "account/AccountService.h"
 #include "account/MemoryKeeper.h"
@@ -34,6 +36,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QMetaType>
@@ -266,6 +269,8 @@ private:
     bool ToMainMenu();
     void Sample();
     void Note(const QString& line);
+    void StartScript(const char* why);
+    QString StartFolder() const;
     int Fail(int number, const QString& why);
     QString TopName() const;
     QString Place() const;
@@ -282,6 +287,7 @@ private:
     QString sampleImage;
     QString sampleLanguageFile;
     std::deque<QString> recent;
+    QFile script; // every action since the app last started, written as it goes so that a crash keeps it
     // Openings of each window class.
     std::map<QString, int> reached;
     // Actions spent at each place (the top window, and the one under it for a box), and where each place's
@@ -342,6 +348,40 @@ QString Monkey::Place() const {
     return place;
 }
 
+namespace {
+void CopyTree(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (entry.isDir())
+            CopyTree(entry.filePath(), to + u'/' + entry.fileName());
+        else
+            QFile::copy(entry.filePath(), to + u'/' + entry.fileName());
+    }
+}
+} // namespace
+
+QString Monkey::StartFolder() const {
+    return QFileInfo(QStringLiteral("monkey-") + QString::number(options.seed) + QStringLiteral("-start"))
+        .absoluteFilePath();
+}
+
+// Begins the replay script over a copy of the data folder as it is now, with the app at its first screen.
+void Monkey::StartScript(const char* why) {
+    script.close();
+    script.setFileName(QStringLiteral("monkey-") + QString::number(options.seed) + QStringLiteral(".drive"));
+    if (!script.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return;
+    const QString start = StartFolder();
+    QDir(start).removeRecursively();
+    CopyTree(files::DataDir(), start + QStringLiteral("/quillmere"));
+    script.write("# The actions of monkey seed " + QByteArray::number(options.seed) + " since " + why +
+                 ". Replay them over a copy of its data folder:\n#   cp -r " + start.toUtf8() +
+                 " /tmp/replay && XDG_DATA_HOME=/tmp/replay build/bin/drive < " +
+                 QFileInfo(script).absoluteFilePath().toUtf8() +
+                 "\n# The monkey's account actions went to its own stand-in of the service.\n");
+    script.write("size " + QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()) + '\n');
+}
+
 bool Monkey::Boot() {
     driver = std::make_unique<Driver>(size);
     // Some windows close by themselves before the app settles: each opening counts.
@@ -380,6 +420,7 @@ bool Monkey::Boot() {
             pristine[name] = FolderFiles(CustomScenario::GetScenarioLocalStoragePath() + u'/' + name);
     sampleFiles = pristine.value(sample);
     StockService();
+    StartScript(reboots ? "the app started again" : "the app started");
     return true;
 }
 
@@ -404,8 +445,10 @@ void Monkey::StockLibrary() {
             files::WriteDurably(folder + u'/' + file.key(), file.value());
         changed = true;
     }
-    if (changed)
+    if (changed) {
         User::me().LoadLocalScenarios();
+        StartScript("the monkey put its samples back, at the main menu");
+    }
 }
 
 // The account, with a published scenario and a backup made from the sample for the info, manage and download
@@ -444,6 +487,8 @@ void Monkey::Reboot(const char* why) {
 void Monkey::Note(const QString& line) {
     if (options.trace)
         fprintf(stderr, "%s\n", qUtf8Printable(line));
+    if (script.isOpen())
+        script.write(line.toUtf8() + '\n');
     recent.push_back(line);
     while (recent.size() > 20)
         recent.pop_front();
@@ -924,6 +969,7 @@ int Monkey::Fail(int number, const QString& why) {
     err << "The last actions:\n";
     for (const QString& line : recent)
         err << "  " << line << "\n";
+    err << "Every action since the app last started: " << QFileInfo(script).absoluteFilePath() << "\n";
     return 1;
 }
 
@@ -953,6 +999,7 @@ bool Monkey::Step(int number) {
     for (const QString& earlier : recent)
         note += "  " + earlier.toUtf8() + '\n';
     note += "  " + line.toUtf8() + '\n';
+    note += "Every action since the app last started: " + QFileInfo(script).absoluteFilePath().toUtf8() + '\n';
     qstrncpy(crashNote, note.right(sizeof crashNote - 1).constData(), sizeof crashNote);
     if (line.startsWith(QStringLiteral("size ")))
         size = QSize(line.mid(5).section(u'x', 0, 0).toInt(), line.section(u'x', 1).toInt());
@@ -1075,6 +1122,11 @@ int Monkey::Run() {
         fine = false;
     }
     out << (fine ? "1 passed, 0 failed\n" : "0 passed, 1 failed\n");
+    if (fine) {
+        script.remove();
+        QDir(StartFolder()).removeRecursively();
+    } else
+        out << "every action since the app last started: " << QFileInfo(script).absoluteFilePath() << "\n";
     return fine ? 0 : 1;
 }
 } // namespace

@@ -2,8 +2,23 @@
 #include "platform/Archive.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "shell/text/CLocalisationManager.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+namespace {
+// The log gets the paths; `error` gets what the author is shown.
+bool Pack(const QString& folder, const QString& archivePath, QString* error) {
+    QString detail;
+    int errorNumber = 0;
+    if (archive::PackFolder(folder, archivePath, &detail, &errorNumber))
+        return true;
+    if (error)
+        *error = CLocalisationManager::GetText(files::WriteFailureTag(errorNumber));
+    return false;
+}
+} // namespace
 
 QString CustomScenario::GetZipPath() const {
     return GetScenarioLocalStoragePath() + metaData.filename + SCENARIO_EXTENSION;
@@ -28,7 +43,7 @@ bool CustomScenario::CreateZip(bool doesNeedSave, QString* error) {
             *error = QStringLiteral("the scenario has no folder yet");
         return false;
     }
-    return archive::PackFolder(GetMyStoragePath(), GetZipPath(), error);
+    return Pack(GetMyStoragePath(), GetZipPath(), error);
 }
 
 bool CustomScenario::CreateTestingZip(QString* error) {
@@ -37,13 +52,13 @@ bool CustomScenario::CreateTestingZip(QString* error) {
     const QString testArchive = GetScenarioLocalStoragePath() + TESTER_FILENAME + SCENARIO_EXTENSION;
     if (!scenarioData || !translationsData) {
         // Only listed: its folder already holds every lab, which a save of the listed part would leave out.
-        return files::IsPlainFileName(previous) && archive::PackFolder(GetMyStoragePath(), testArchive, error);
+        return files::IsPlainFileName(previous) && Pack(GetMyStoragePath(), testArchive, error);
     }
     metaData.filename = TESTER_FILENAME;
     const SaveResult saved = Save();
     bool packed = false;
     if (saved)
-        packed = archive::PackFolder(GetMyStoragePath(), testArchive, error);
+        packed = Pack(GetMyStoragePath(), testArchive, error);
     else if (error)
         *error = saved.error;
     DeleteScenario(TESTER_FILENAME);

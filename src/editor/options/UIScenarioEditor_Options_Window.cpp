@@ -186,8 +186,11 @@ void UIScenarioEditor_SaveAs_Window::ClickSave() {
     const QString previous = scenario->metaData.filename;
     if (previous.compare(name, Qt::CaseInsensitive) == 0) {
         // The scenario's own name, perhaps in another letter case, which then moves its folder.
-        if (previous != name && !scenario->SetFilename(name, true)) {
-            ShowSaveError(CLocalisationManager::GetText(QStringLiteral("UI_Rename_Refused")));
+        int moveError = 0;
+        if (previous != name && !scenario->SetFilename(name, true, &moveError)) {
+            ShowSaveError(
+                moveError ? CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Rename_Failed"), moveError)
+                          : CLocalisationManager::GetText(QStringLiteral("UI_Rename_Refused")));
             return;
         }
         const SaveResult result = User::me().SaveScenario(scenario);

@@ -142,10 +142,7 @@ void LoadScenario_MoreActions_Window::ClickRename() {
 void LoadScenario_MoreActions_Window::ClickDuplicate() {
     QString error;
     if (Params().scenario && !User::me().DuplicateScenario(Params().scenario, QString(), &error))
-        SetCloseFunc([error] {
-            ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Duplicate_Failed")) + QStringLiteral("\n\n") +
-                      error);
-        });
+        SetCloseFunc([error] { ShowAlert(error); });
     CloseSelf();
 }
 
@@ -184,9 +181,12 @@ void LoadScenario_Rename_Window::ClickSave(const QString& text) {
     if (!ProblemTag(text).isEmpty())
         return;
     const bool renames = scenario && !Params().cloud && text != scenario->metaData.filename;
-    if (renames && !User::me().RenameScenario(scenario, text)) {
-        // Another scenario's name, or a move that failed; nothing moved.
-        ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Rename_Refused")));
+    int moveError = 0;
+    if (renames && !User::me().RenameScenario(scenario, text, &moveError)) {
+        // Another scenario's name, or a move the disk refused, which says so; nothing moved either way.
+        ShowAlert(moveError
+                      ? CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Rename_Failed"), moveError)
+                      : CLocalisationManager::GetText(QStringLiteral("UI_Rename_Refused")));
         return;
     }
     CloseSelf();

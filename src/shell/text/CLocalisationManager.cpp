@@ -176,6 +176,10 @@ QString CLocalisationManager::GetText(const QString& tag, bool ignoreErrors, con
     return GetText(tag, ignoreErrors, FALLBACK_LANGUAGE);
 }
 
+QString CLocalisationManager::GetTextWithWriteFailure(const QString& tag, int errorNumber) {
+    return GetText(tag) + u' ' + GetText(files::WriteFailureTag(errorNumber));
+}
+
 QString CLocalisationManager::GetTextFromLanguage(const QString& language, const QString& tag) {
     InitialiseLanguage(language);
     QString shown = tag;

@@ -31,6 +31,8 @@ public:
     /// and one missing there too shows itself. `ignoreErrors` lets an author's own text through while no language
     /// is active. Before any language was set, every tag gives "".
     static QString GetText(const QString& tag, bool ignoreErrors = false, const QString& forceLanguage = {});
+    /// A refusal followed by the sentence that says why a write failed with this system error number.
+    static QString GetTextWithWriteFailure(const QString& tag, int errorNumber);
     /// The text of a tag in one language, without the English fallback; loads that language when needed.
     static QString GetTextFromLanguage(const QString& language, const QString& tag);
     static bool LanguageHasLowerTag(const QString& tag);

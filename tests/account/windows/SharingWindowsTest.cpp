@@ -123,6 +123,26 @@ TEST_F(SharingWindows, AFailedUploadSaysWhyAndReturnsToTheList) {
     EXPECT_TRUE(User::me().backupScenarios.empty());
 }
 
+// The service made the backup but its answer was lost: one tap makes one backup, and the author hears of it.
+TEST_F(SharingWindows, ABackupWhoseAnswerIsLostIsMadeOnceAndSaysSo) {
+    SignIn();
+    MakeLocal("Plague");
+    Open("BackupScenarioWindow");
+    Invoke("ClickSlot", 0);
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "SelectBackupScenarioWindow"; }));
+    Invoke("ClickRow", 0);
+    service.FailNext("morbex/scenarios", Fault::LoseAnswer, 10);
+    Tap("ClickBackup");
+    ASSERT_TRUE(WaitFor([this] { return TopName() == "AccountAlertWindow"; }));
+    EXPECT_EQ(AlertText(), "The connection closed before the server answered; the request may have arrived, so it "
+                           "was not sent again (127.0.0.1)");
+    EXPECT_EQ(service.scenarios.size(), 1);
+    EXPECT_EQ(std::count_if(
+                  service.requests.begin(), service.requests.end(),
+                  [](const auto& request) { return request.method == "POST" && request.path == "morbex/scenarios"; }),
+              1);
+}
+
 TEST_F(SharingWindows, EveryEntryOfEachListCanBeReached) {
     for (int i = 0; i < 16; ++i)
         service.AddScenario("author@x.example", {{"title", QString("P" + QString::number(i))}, {"visibility", 0}},

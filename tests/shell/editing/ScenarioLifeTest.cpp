@@ -9,7 +9,11 @@
 #include "shell/library/LoadScenarioWindow.h"
 #include "shell/library/LoadScenario_ScenarioEntry.h"
 #include "shell/text/CLocalisationManager.h"
+#include "support/AccountStandIn.h"
 #include "support/Driver.h"
+
+#include <csignal>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QTest>
@@ -447,6 +451,140 @@ TEST_F(ScenarioLife, AnArchiveOpenedFromOutsideJoinsTheLibraryOrChangesNothing) 
     Quillmere::instance->OpenArchive(outside + QStringLiteral("/Tide.morbexinc"));
     ASSERT_TRUE(driver.stage.Settle());
     EXPECT_EQ(driver.stage.Top()->ClassName(), QStringLiteral("AccountAlertWindow")) << "a taken name is refused";
+}
+
+// A refused archive says why in the author's words, names no path, and leaves nothing in the library or beside it.
+TEST_F(ScenarioLife, ARefusedArchiveSaysWhyAndLeavesNothing) {
+    testenv::ExpectWarning(QStringLiteral("unsafe entry"));
+    testenv::ExpectWarning(QStringLiteral("unpacks to more than"));
+    testenv::ExpectWarning(QStringLiteral("cannot write"));
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    const QString outside = testenv::FreshFolder(QStringLiteral("refused"));
+    const QByteArray scenario = "scen_title:Tide\n";
+    struct Case {
+        const char* what;
+        QMap<QString, QByteArray> files;
+        QString shown;
+        bool fullDisk = false;
+    };
+    const auto text = [](const char* tag) { return CLocalisationManager::GetText(QString::fromUtf8(tag)); };
+    const Case cases[] = {
+        {"an unsafe name", {{"scenario.txt", scenario}, {"../evil.txt", "x"}}, text("UI_Import_Unsafe")},
+        // Well compressed, so the archive is small and only what it unpacks to is large.
+        {"too much",
+         {{"scenario.txt", scenario}, {"big.png", QByteArray(64 * 1024, 'a')}},
+         text("UI_Import_Too_Large")},
+        {"a full disk",
+         {{"scenario.txt", scenario}, {"events.txt", QByteArray(4000, 'e')}},
+         text("UI_Import_Failed") + u' ' + text("UI_Disk_Full"),
+         true},
+    };
+    archive::SetUnpackLimit(32 * 1024);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = outside + QStringLiteral("/Tide.morbexinc");
+        ASSERT_TRUE(files::WriteDurably(path, AccountStandIn::WriteZip(c.files)));
+        rlimit before{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit small = before;
+        small.rlim_cur = 2000;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (c.fullDisk) {
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        Quillmere::instance->OpenArchive(path);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+        ASSERT_TRUE(driver.stage.Settle());
+        ASSERT_EQ(driver.stage.Top()->ClassName(), QStringLiteral("AccountAlertWindow"));
+        EXPECT_EQ(driver.stage.Top()->property("mainLbl").value<QObject*>()->property("shownText").toString(), c.shown);
+        driver.stage.Manager().CloseWindow();
+        ASSERT_TRUE(driver.stage.Settle());
+        EXPECT_EQ(QDir(files::DataDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (QStringList{QStringLiteral("quillmere.lock"), QStringLiteral("scenarios"),
+                               QStringLiteral("settings.ini")}));
+        EXPECT_TRUE(files::FolderNames(CustomScenario::GetScenarioLocalStoragePath()).isEmpty());
+    }
+    archive::SetUnpackLimit(0);
+
+    // An import cut short leaves its work folder, which the next start clears.
+    QDir().mkpath(files::DataDir() + QStringLiteral("/.import/unpacked"));
+    User::me().LoadLocalScenarios();
+    EXPECT_FALSE(QFileInfo::exists(files::DataDir() + QStringLiteral("/.import")));
+}
+
+namespace {
+/// Files may grow to a few hundred bytes only while it lives, as on a disk that is almost full.
+struct AlmostFullDisk {
+    rlimit before{};
+    void (*oldHandler)(int) = nullptr;
+    AlmostFullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit small = before;
+        small.rlim_cur = 300;
+        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~AlmostFullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+};
+} // namespace
+
+TEST_F(ScenarioLife, AFullDiskIsNamedWhenACopyOrAnAutosaveFails) {
+    testenv::ExpectWarning(QStringLiteral("Cannot duplicate"));
+    testenv::ExpectWarning(QStringLiteral("save failed"));
+    testenv::ExpectWarning(QStringLiteral("Autosave failed"));
+    // The template cache's own writes would meet the small limit too, which Qt does not survive.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    auto scenario = User::me().CreateNewScenario();
+    ASSERT_TRUE(scenario->SetFilename(QStringLiteral("Alpha"), true));
+    ASSERT_TRUE(User::me().SaveScenario(scenario).ok);
+    const QString full = CLocalisationManager::GetText(QStringLiteral("UI_Disk_Full"));
+    const auto shown = [&driver] {
+        Window* top = driver.stage.Top();
+        return top->ClassName() == QStringLiteral("AccountAlertWindow")
+                   ? top->property("mainLbl").value<QObject*>()->property("shownText").toString()
+                   : QString();
+    };
+
+    RunAll(driver,
+           {"tap ClickCreate", "tap ClickLoad", "window LoadScenarioWindow", "tap Alpha", "tap ClickShowMoreActions"});
+    ASSERT_TRUE(driver.stage.Settle());
+    {
+        AlmostFullDisk disk;
+        QMetaObject::invokeMethod(driver.stage.Top(), "ClickDuplicate");
+    }
+    ASSERT_TRUE(driver.stage.Settle()); // the menu closes,
+    ASSERT_TRUE(driver.stage.Settle()); // then the box opens
+    EXPECT_EQ(shown(), CLocalisationManager::GetText(QStringLiteral("UI_Duplicate_Failed")) + u' ' + full);
+    RunAll(driver, {"tap ClickClose", "window LoadScenarioWindow"});
+    EXPECT_EQ(files::FolderNames(CustomScenario::GetScenarioLocalStoragePath()), QStringList{QStringLiteral("Alpha")});
+
+    // The author hears of failing autosaves once; the next ones fail quietly until one works again.
+    Quillmere::instance->SetEditScenario(scenario);
+    scenario->isDirty = true;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        {
+            AlmostFullDisk disk;
+            Quillmere::instance->AutoSaveScenario(false);
+        }
+        ASSERT_TRUE(driver.stage.Settle());
+        if (attempt == 0) {
+            EXPECT_EQ(shown(), CLocalisationManager::GetText(QStringLiteral("UI_Autosave_Failed")) + u' ' + full);
+            RunAll(driver, {"tap ClickClose", "window LoadScenarioWindow"});
+        } else {
+            EXPECT_EQ(driver.stage.Top()->ClassName(), QStringLiteral("LoadScenarioWindow"));
+        }
+    }
+    EXPECT_TRUE(scenario->isDirty);
+    Quillmere::instance->AutoSaveScenario(false);
+    EXPECT_TRUE(QDir(AutosaveFolder()).exists()) << "it went on trying";
+    Quillmere::instance->SetEditScenario(nullptr);
 }
 
 TEST_F(ScenarioLife, AnImportWithABadNameOrNoScenarioChangesNothing) {
