@@ -17,6 +17,8 @@ public:
     bool Boot();
     /// Carries out one command; false, with the reason in `error`, when it fails.
     bool Run(const QString& line, QTextStream& out);
+    /// Taps a control, scrolled into view first; false, with the reason in `error`, when no scrolling shows it.
+    bool TapItem(QQuickItem* item);
 
     Stage stage;
     RecordingHost host;
