@@ -41,6 +41,7 @@ void UIScenarioEditor_Comp_Field::Refresh() {
 
 void UIScenarioEditor_Comp_Field::Reset() {
     pending.reset();
+    shownText.clear();
     UIScenarioEditor_CompCore::Reset();
 }
 
@@ -63,6 +64,11 @@ QString UIScenarioEditor_Comp_Text::Placeholder() const {
 
 int UIScenarioEditor_Comp_Text::Limit() const {
     return property ? property->limit : 0;
+}
+
+QString UIScenarioEditor_Comp_Text::Validation() const {
+    return property && property->validation == TextProperty::Validation::EmailAddress ? QStringLiteral("email")
+                                                                                      : QString();
 }
 
 QString UIScenarioEditor_Comp_Text::Format() const {
