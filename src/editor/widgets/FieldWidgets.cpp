@@ -104,7 +104,7 @@ void UIScenarioEditor_Comp_Integer::Commit(const QString& text) {
 }
 
 QString UIScenarioEditor_Comp_Float::Format() const {
-    return numbers::FormatFloat(property->value);
+    return numbers::FormatFixed(property->value);
 }
 
 void UIScenarioEditor_Comp_Float::Commit(const QString& text) {

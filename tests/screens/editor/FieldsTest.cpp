@@ -258,4 +258,22 @@ TEST_F(Fields, AnAddressFieldTakesOnlyTheCharactersOfAnAddress) {
     EXPECT_TRUE(stored);
 }
 
+TEST_F(Fields, ARealNumberShowsInFixedPointWithoutTrailingZeros) {
+    auto* real = Loose<FloatProperty>(QStringLiteral("float"));
+    const struct Case {
+        float value;
+        const char* shown;
+    } cases[] = {
+        {2e7f, "20000000"}, {123456789.f, "123456800"}, {1e-7f, "0.0000001"}, {-0.f, "0"}, {0.5f, "0.5"},
+        {3.f, "3"},         {-1.25f, "-1.25"},          {0.1f, "0.1"},
+    };
+    auto* widget = Place(real, &owner);
+    ASSERT_TRUE(widget);
+    QQuickItem* field = FieldsIn(widget).at(0);
+    for (const Case& c : cases) {
+        real->value = c.value;
+        widget->Refresh();
+        EXPECT_EQ(Stage::Shown(field).toStdString(), c.shown) << c.value;
+    }
+}
 } // namespace
