@@ -41,7 +41,6 @@ void UIScenarioEditor_Comp_Field::Refresh() {
 
 void UIScenarioEditor_Comp_Field::Reset() {
     pending.reset();
-    shownText.clear();
     UIScenarioEditor_CompCore::Reset();
 }
 

@@ -14,8 +14,6 @@ void UIScenarioEditor_CompCore::Init(Property* property) {
 void UIScenarioEditor_CompCore::Reset() {
     onChange = {};
     rootProperty = nullptr;
-    // Its look empties too, so that nothing of this owner is left on it when the next one arrives.
-    Q_EMIT shown();
 }
 
 QString UIScenarioEditor_CompCore::Title() const {

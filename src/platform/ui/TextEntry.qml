@@ -55,6 +55,9 @@ FocusScope {
     // While the author types, the owner's text waits for the edit to end.
     onTextChanged: if (!field.activeFocus)
         show()
+    // A pooled field goes hidden when it is handed back: what was typed or scrolled there is not the next owner's.
+    onVisibleChanged: if (!visible)
+        show()
     Component.onCompleted: show()
 
     Rectangle {
