@@ -124,7 +124,6 @@ TEST_F(Fields, ARefusedOrCorrectedValueLeavesTheFieldShowingTheStoredValue) {
     scenario->ToggleLab(Lab::Type::WorldLab);
     WorldLab& world = *scenario->worldLab;
     AirRoute* route = world.CreateAirRoute(world.countries[0].get(), world.countries[1].get());
-    route->days = 9;
     auto* text = Loose<TextProperty>(QStringLiteral("text"), [](TextProperty& p) { p.limit = 5; });
     auto* integer = Loose<IntegerProperty>(QStringLiteral("integer"));
     auto* share = Loose<IntegerProperty>(QStringLiteral("share"), [](IntegerProperty& p) {
@@ -143,6 +142,7 @@ TEST_F(Fields, ARefusedOrCorrectedValueLeavesTheFieldShowingTheStoredValue) {
         integer->value = share->value = hex->value = 7;
         real->value = 7, precise->value = 7, whole->value = 7;
         date->value = DateProperty::ToTicks(QDateTime(QDate(2020, 3, 31), QTime(0, 0), Qt::UTC));
+        route->days = 9;
     };
     const struct Case {
         Property* property; // none for the air route's days
@@ -159,9 +159,12 @@ TEST_F(Fields, ARefusedOrCorrectedValueLeavesTheFieldShowingTheStoredValue) {
         {precise, 0, "abc", "7"},
         {precise, 0, "0.1250", "0.125"},
         {whole, 0, "abc", "7"},
+        {whole, 0, "99999999999999999999", "9223372036854775807"},
         {date, 1, "4", "3"}, // no 31 April
         {date, 0, "x", "31"},
+        {date, 1, "13", "12"},
         {nullptr, 0, "-3", "9"},
+        {nullptr, 0, "007", "7"},
     };
     for (const bool withReturn : {true, false})
         for (const Case& c : cases) {
