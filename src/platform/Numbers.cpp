@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
+#include <string_view>
 
 namespace numbers {
 
@@ -41,6 +43,44 @@ QString FormatFloat(double value, int digits) {
         text = mantissa + u'E' + sign + exponent;
     }
     return text;
+}
+
+QString FormatFixed(double value, int digits) {
+    if (!std::isfinite(value))
+        return FormatFloat(value, digits);
+    if (value == 0)
+        return QStringLiteral("0");
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, std::max(digits, 1) - 1);
+    const std::string_view text(buffer, std::size_t(result.ptr - buffer));
+    const std::size_t e = text.find('e');
+    const bool negative = text.front() == '-';
+    std::string mantissa;
+    for (const char c : text.substr(negative ? 1 : 0, e - (negative ? 1 : 0)))
+        if (c != '.')
+            mantissa += c;
+    int exponent = 0;
+    const std::string_view power = text.substr(e + 1);
+    std::from_chars(power.data() + (power.front() == '+' ? 1 : 0), power.data() + power.size(), exponent);
+    // The point stands after exponent + 1 of the mantissa's digits, padded with zeros on either side.
+    const int point = exponent + 1;
+    std::string whole, fraction;
+    if (point <= 0) {
+        whole = "0";
+        fraction = std::string(std::size_t(-point), '0') + mantissa;
+    } else if (point >= int(mantissa.size())) {
+        whole = mantissa + std::string(std::size_t(point) - mantissa.size(), '0');
+    } else {
+        whole = mantissa.substr(0, std::size_t(point));
+        fraction = mantissa.substr(std::size_t(point));
+    }
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    std::string out = (negative ? "-" : "") + whole;
+    if (!fraction.empty())
+        out += '.' + fraction;
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
 }
 
 QString FormatInt(long long value) {

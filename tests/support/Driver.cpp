@@ -52,6 +52,10 @@ bool Driver::TapTarget(const QString& target) {
         error = QStringLiteral("nothing to tap for ") + target;
         return false;
     }
+    return TapItem(item);
+}
+
+bool Driver::TapItem(QQuickItem* item) {
     // A control inside a list is brought into view before it is tapped, once the lists have laid out their rows.
     stage.Shot();
     for (QQuickItem* up = item->parentItem(); up; up = up->parentItem())
@@ -74,7 +78,7 @@ bool Driver::TapTarget(const QString& target) {
         }
     const QPointF centre = item->mapToScene(item->boundingRect().center());
     if (!QRect(QPoint(), stage.Surface().size()).contains(centre.toPoint())) {
-        error = target + QStringLiteral(" lies outside the window, where no scrolling brings it");
+        error = Stage::Shown(item) + QStringLiteral(" lies outside the window, where no scrolling brings it");
         return false;
     }
     stage.Tap(item);
@@ -179,9 +183,8 @@ bool Driver::Run(const QString& line, QTextStream& out) {
         out << "window " << (top ? top->ClassName() : QStringLiteral("none")) << '\n';
         for (QQuickItem* item : stage.Controls()) {
             const QString operation = item->property("operation").toString();
-            if (item->property("multiline").isValid())
-                out << "  field " << item->property("text").toString() << " ("
-                    << item->property("placeholder").toString() << ")\n";
+            if (Stage::IsField(item))
+                out << "  field " << Stage::Shown(item) << " (" << item->property("placeholder").toString() << ")\n";
             else if (operation.isEmpty())
                 out << "  text " << item->property("shownText").toString() << '\n';
             else

@@ -7,8 +7,8 @@
 
 /// The real app, offscreen on a test clock with the recording host, driven only through real pointer and key
 /// events. Run() takes the commands of `build/bin/drive`, one a line; `pause MS` lets real time pass for a service's
-/// replies. A target is an operation, a shown text or a
-/// field's placeholder; "#N", the Nth control that `list` shows; or, for taps and drags, a point "X,Y".
+/// replies. A target is an operation, a shown text (for a field, the text it draws), or the placeholder of an empty
+/// field; "#N", the Nth control that `list` shows; or, for taps and drags, a point "X,Y".
 class Driver {
 public:
     explicit Driver(QSize size = {1280, 720});
@@ -19,6 +19,8 @@ public:
     bool Run(const QString& line, QTextStream& out);
     /// The open windows, top first, and the texts that the top one shows.
     QString Scene();
+    /// Taps a control, scrolled into view first; false, with the reason in `error`, when no scrolling shows it.
+    bool TapItem(QQuickItem* item);
 
     Stage stage;
     RecordingHost host;

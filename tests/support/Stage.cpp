@@ -43,7 +43,7 @@ std::vector<QQuickItem*> Stage::Controls() {
         Collect(top, items);
     std::erase_if(items, [](QQuickItem* item) {
         return item->property("operation").toString().isEmpty() && item->property("shownText").toString().isEmpty() &&
-               !item->property("multiline").isValid();
+               !IsField(item);
     });
     return items;
 }
@@ -61,12 +61,32 @@ QQuickItem* Stage::Find(const QString& operationOrText) {
                     return up;
             return item;
         }
-    // A text field by what it shows, or by its placeholder while it is empty.
     for (QQuickItem* item : items)
-        if (item->property("multiline").isValid() && (item->property("text").toString() == operationOrText ||
-                                                      item->property("placeholder").toString() == operationOrText))
-            return item;
+        if (IsField(item)) {
+            const QString shown = Shown(item);
+            if (shown == operationOrText ||
+                (shown.isEmpty() && item->property("placeholder").toString() == operationOrText))
+                return item;
+        }
     return nullptr;
+}
+
+namespace {
+QQuickItem* DrawnText(QQuickItem* item) {
+    if (item->inherits("QQuickTextEdit") || item->inherits("QQuickTextInput"))
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = DrawnText(child))
+            return found;
+    return nullptr;
+}
+} // namespace
+
+QString Stage::Shown(QQuickItem* control) {
+    if (!IsField(control))
+        return control->property("shownText").toString();
+    QQuickItem* drawn = DrawnText(control);
+    return drawn ? drawn->property("text").toString() : QString();
 }
 
 void Stage::Tap(QQuickItem* item) {

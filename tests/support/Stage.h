@@ -24,8 +24,12 @@ public:
     bool Settle(int maxFrames = 1200);
     /// Every visible item of the top window that a person could act on or read, in tree order.
     std::vector<QQuickItem*> Controls();
-    /// The visible control bound to `operation`, or showing `text`, in the top window.
+    /// The visible control bound to `operation`, or showing `text`, in the top window: a field is found by the text
+    /// drawn in it, or by its placeholder while it is empty.
     QQuickItem* Find(const QString& operationOrText);
+    /// What a control shows the author: a field's drawn text, not the value it is bound to; a label's text.
+    static QString Shown(QQuickItem* control);
+    static bool IsField(const QQuickItem* control) { return control->property("multiline").isValid(); }
     /// A press and release at the centre of the item, as a finger or mouse would.
     void Tap(QQuickItem* item);
     /// The same at a point of the window.

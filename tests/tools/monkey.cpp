@@ -579,7 +579,7 @@ std::vector<QString> TapKeys(const std::vector<QQuickItem*>& controls) {
 }
 
 double Monkey::Weight(QQuickItem* item, const QString& key, const QString& place, double here) {
-    if (item->property("multiline").isValid())
+    if (Stage::IsField(item))
         return 1;
     const QString operation = OperationOf(item);
     if (operation.isEmpty() || !item->isEnabled())

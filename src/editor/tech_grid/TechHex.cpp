@@ -121,6 +121,11 @@ void TechHex::Reset() {
     landing = false;
     pressed = false;
     isDragging = false;
+    // A tile taken back in the middle of a drag, or as a picture, is an ordinary tile to its next owner.
+    setKeepMouseGrab(false);
+    setKeepTouchGrab(false);
+    setZ(0);
+    setEnabled(true);
 }
 
 void TechHex::ShowAsPicture(QQuickItem* holder) {

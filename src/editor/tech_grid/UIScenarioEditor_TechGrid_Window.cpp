@@ -109,6 +109,7 @@ void UIScenarioEditor_TechGrid_Window::Refresh() {
             for (const auto& tech : *list)
                 techIdHexes.insert(tech->gridPosition->value, tech.get());
     DrawTechs();
+    drawn = true;
     if (!currentTechHex && selectedId > 0)
         if (TechHex* tile = Hex(selectedId)) {
             currentTechHex = tile;
@@ -130,7 +131,7 @@ void UIScenarioEditor_TechGrid_Window::DrawTechs() {
         tile->PlaceCentre(HexCentre(id));
         Tech* tech = techIdHexes.value(id, nullptr);
         const bool selected =
-            tech && !Params().preselectedTech.isEmpty() && tech->id->value == Params().preselectedTech;
+            tech && !drawn && !Params().preselectedTech.isEmpty() && tech->id->value == Params().preselectedTech;
         if (selected)
             currentTechHex = tile;
         tile->Init(tech, selected, id);

@@ -81,6 +81,8 @@ private:
     std::vector<TechHex*> techHexItems;
     QMap<int, Tech*> techIdHexes;
     TechHex* currentTechHex = nullptr;
+    // The preselected technology is chosen on the first drawing only; later ones keep the author's choice.
+    bool drawn = false;
     TechHex* landingHex = nullptr;
     TechHex* dragSlot = nullptr; // a spare tile of the pool, lent with the others
     std::vector<Subscription> hexSubscriptions;

@@ -101,6 +101,11 @@ int UIScenarioEditor_Comp_Text::Limit() const {
     return property ? property->limit : 0;
 }
 
+QString UIScenarioEditor_Comp_Text::Validation() const {
+    return property && property->validation == TextProperty::Validation::EmailAddress ? QStringLiteral("email")
+                                                                                      : QString();
+}
+
 QString UIScenarioEditor_Comp_Text::Format() const {
     return CLocalisationManager::GetText(property->value, true);
 }
@@ -134,7 +139,7 @@ void UIScenarioEditor_Comp_Integer::Commit(const QString& text) {
 }
 
 QString UIScenarioEditor_Comp_Float::Format() const {
-    return numbers::FormatFloat(property->value);
+    return numbers::FormatFixed(property->value);
 }
 
 void UIScenarioEditor_Comp_Float::Commit(const QString& text) {

@@ -11,6 +11,7 @@ class UIScenarioEditor_Comp_Field : public UIScenarioEditor_CompCore {
     Q_PROPERTY(QString text READ Text NOTIFY shown)
     Q_PROPERTY(QString placeholder READ Placeholder NOTIFY shown)
     Q_PROPERTY(int limit READ Limit NOTIFY shown)
+    Q_PROPERTY(QString validation READ Validation NOTIFY shown)
     Q_PROPERTY(bool numeric READ Numeric CONSTANT)
 
 public:
@@ -30,6 +31,8 @@ public:
     QString Text() const { return shownText; }
     virtual QString Placeholder() const { return {}; }
     virtual int Limit() const { return 0; }
+    /// The field's character filter: empty for none, "email" for the characters of an address.
+    virtual QString Validation() const { return {}; }
     virtual bool Numeric() const { return true; }
 
 protected:
@@ -54,6 +57,10 @@ public:
         property = dynamic_cast<P*>(root);
         UIScenarioEditor_Comp_Field::Init(property);
     }
+    void Reset() override {
+        property = nullptr;
+        UIScenarioEditor_Comp_Field::Reset();
+    }
 
 protected:
     P* property = nullptr;
@@ -66,6 +73,7 @@ public:
     using TypedField::TypedField;
     QString Placeholder() const override;
     int Limit() const override;
+    QString Validation() const override;
     bool Numeric() const override { return false; }
 
 protected:
@@ -73,11 +81,13 @@ protected:
     void Commit(const QString& text) override;
 };
 
+/// A text of several lines; it filters no characters.
 class UIScenarioEditor_Comp_LongText : public UIScenarioEditor_Comp_Text {
     Q_OBJECT
 
 public:
     using UIScenarioEditor_Comp_Text::UIScenarioEditor_Comp_Text;
+    QString Validation() const override { return {}; }
 };
 
 /// A number field over one property class: it shows the value in the file form and commits what parses. (A

@@ -29,6 +29,5 @@ void UIScenarioEditor_CompCore::ClickInfo() {
 }
 
 void UIScenarioEditor_CompCore::TriggerOnChange() {
-    if (rootProperty)
-        onChange.Raise(rootProperty);
+    onChange.Raise(rootProperty);
 }

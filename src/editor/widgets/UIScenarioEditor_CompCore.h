@@ -19,7 +19,7 @@ public:
     virtual void Init(Property* property);
     /// Redraws the widget from its property.
     virtual void Refresh() { Q_EMIT shown(); }
-    /// Back to the pool: nobody hears of its changes any more.
+    /// Back to the pool: nobody hears of its changes any more, and it shows nothing of its owner.
     virtual void Reset();
     Q_INVOKABLE virtual void ClickInfo();
     /// Writes what the author typed but has not committed yet; nothing when there is none.

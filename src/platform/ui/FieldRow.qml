@@ -18,6 +18,7 @@ PropertyRow {
         text: row.comp.text
         placeholder: row.comp.placeholder
         limit: row.comp.limit
+        validation: row.comp.validation
         numeric: row.comp.numeric
         multiline: row.wide
         onTyping: text => row.comp.Typing(text)

@@ -2,19 +2,49 @@ import QtQuick
 import Quillmere
 
 // A one-line or multi-line text field. It reports every keystroke through `typing` and the finished text through
-// `edited` when it loses the focus or Enter is pressed (in a one-line field), which is also `accepted`.
+// `edited` when it loses the focus or Enter is pressed (in a one-line field), which is also `accepted`. It draws
+// `text` as its owner holds it: after each edit too, so a refused or corrected value shows as stored. The limit and
+// the character filter act on what the author types, never on the owner's text, which a pooled field may receive
+// before its new owner's limit.
 FocusScope {
     id: entry
 
     property string text
     property string placeholder
     property int limit: 0
+    // "email" keeps only the characters of an e-mail address, with one "@".
+    property string validation: ""
     property bool multiline: false
     property bool numeric: false
     property alias accessibleName: field.objectName
+    property bool showing: false
     signal typing(string text)
     signal edited(string text)
     signal accepted(string text)
+
+    // Draws the owner's text, dropping whatever was typed or selected: from its start for a new value, with the
+    // cursor at its end while the author stays in the field.
+    function show() {
+        showing = true;
+        field.text = text;
+        field.cursorPosition = field.activeFocus ? field.length : 0;
+        if (!field.activeFocus)
+            scroller.contentY = 0;
+        showing = false;
+    }
+    function finish() {
+        entry.edited(field.text);
+        show();
+    }
+    function filtered(typed) {
+        if (validation !== "email")
+            return typed;
+        let kept = typed.replace(/[^A-Za-z0-9.!#$%&'*+\/=?^_`{|}~@-]/g, "");
+        const at = kept.indexOf("@");
+        if (at >= 0)
+            kept = kept.slice(0, at + 1) + kept.slice(at + 1).replace(/@/g, "");
+        return kept;
+    }
 
     implicitWidth: 360
     implicitHeight: multiline ? 132 : Theme.touch
@@ -22,8 +52,13 @@ FocusScope {
     Accessible.role: Accessible.EditableText
     Accessible.name: placeholder
 
+    // While the author types, the owner's text waits for the edit to end.
     onTextChanged: if (!field.activeFocus)
-        field.text = text
+        show()
+    // A pooled field goes hidden when it is handed back: what was typed or scrolled there is not the next owner's.
+    onVisibleChanged: if (!visible)
+        show()
+    Component.onCompleted: show()
 
     Rectangle {
         anchors.fill: parent
@@ -49,7 +84,6 @@ FocusScope {
             width: scroller.width
             height: Math.max(implicitHeight, scroller.height)
             focus: true
-            text: entry.text
             textFormat: TextEdit.PlainText
             wrapMode: entry.multiline ? TextEdit.Wrap : TextEdit.NoWrap
             verticalAlignment: entry.multiline ? TextEdit.AlignTop : TextEdit.AlignVCenter
@@ -60,24 +94,42 @@ FocusScope {
             font.pixelSize: Theme.body
             inputMethodHints: entry.numeric ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
             onTextChanged: {
-                if (entry.limit > 0 && length > entry.limit)
+                if (!activeFocus || entry.showing)
+                    return;
+                const kept = entry.filtered(text);
+                if (kept !== text) {
+                    const at = Math.max(0, cursorPosition - (text.length - kept.length));
+                    text = kept;
+                    cursorPosition = Math.min(at, length);
+                    return;
+                }
+                if (entry.limit > 0 && length > entry.limit) {
                     remove(entry.limit, length);
-                if (activeFocus)
-                    entry.typing(text);
+                    return;
+                }
+                entry.typing(text);
+            }
+            onCursorRectangleChanged: {
+                if (cursorRectangle.y < scroller.contentY)
+                    scroller.contentY = cursorRectangle.y;
+                else if (cursorRectangle.y + cursorRectangle.height > scroller.contentY + scroller.height)
+                    scroller.contentY = cursorRectangle.y + cursorRectangle.height - scroller.height;
             }
             onActiveFocusChanged: if (!activeFocus)
-                entry.edited(text)
+                entry.finish()
             Keys.onReturnPressed: event => {
                 if (entry.multiline && !(event.modifiers & Qt.ControlModifier)) {
                     event.accepted = false;
                     return;
                 }
-                entry.edited(text);
-                entry.accepted(text);
+                const typed = text;
+                entry.finish();
+                entry.accepted(typed);
             }
             Keys.onEnterPressed: {
-                entry.edited(text);
-                entry.accepted(text);
+                const typed = text;
+                entry.finish();
+                entry.accepted(typed);
             }
             // Tab leaves the field, as in every other control, rather than typing a tab.
             Keys.onTabPressed: {

@@ -17,7 +17,7 @@ LoadScenario_Rename_Window {
                 id: name
 
                 width: parent.width
-                text: box.filename
+                text: typed
                 placeholder: box.filename
                 focus: true
                 onEdited: text => typed = text

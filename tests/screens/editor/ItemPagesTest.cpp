@@ -81,7 +81,7 @@ TEST_F(ItemPages, ATechnologyPageDeletesItsTechnologyOnlyOnceConfirmedAndShowsTh
     // A number still being typed when the page goes is written nowhere: its technology is gone.
     Run({"tap ClickDelete", "tap ClickNo"});
     for (QQuickItem* item : driver.stage.Controls())
-        if (item->property("multiline").isValid()) {
+        if (Stage::IsField(item)) {
             driver.stage.Tap(item);
             break;
         }

@@ -134,8 +134,7 @@ struct ExpressionOverlays : ScreensTest {
     // Types into the field of a row's operand, as a person would after tapping it.
     void TypeIn(QQuickItem* within, const QString& placeholder, const QString& text) {
         std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
-            if (item->isVisible() && item->property("multiline").isValid() &&
-                item->property("placeholder").toString() == placeholder)
+            if (item->isVisible() && Stage::IsField(item) && item->property("placeholder").toString() == placeholder)
                 return item;
             for (QQuickItem* child : item->childItems())
                 if (QQuickItem* found = find(child))

@@ -8,6 +8,8 @@
 #include "screens/ScreensTest.h"
 #include "shell/Quillmere.h"
 
+#include <QSignalSpy>
+
 namespace {
 using Page = UIScenarioEditor_WorldRouteCore_Window;
 
@@ -100,10 +102,12 @@ TEST_F(RoutePage, SeaRoutesSwitchOnlyWhenTheOtherSideIsPressedAndBackKeepsTheCou
         const bool was = route->isOn;
         was ? row->DoClickOn() : row->DoClickOff();
         EXPECT_FALSE(scenario->isDirty) << "the chosen side again is no edit";
+        QSignalSpy redrawn(PageShown(), &Page::shownChanged);
         was ? row->DoClickOff() : row->DoClickOn();
         ASSERT_TRUE(app->stage.Settle());
         EXPECT_EQ(route->isOn, !was);
         EXPECT_TRUE(scenario->isDirty);
+        EXPECT_EQ(redrawn.count(), 1) << "a switched route redraws the page";
     }
     Tap(QStringLiteral("ClickBack"));
     auto* map = qobject_cast<UIScenarioEditor_WorldMap_Window*>(Top());

@@ -6,6 +6,7 @@
 #include "editor/tech_grid/UIScenarioEditor_TechGrid_Window.h"
 #include "screens/ScreensTest.h"
 #include "shell/Quillmere.h"
+#include "shell/text/CLocalisationManager.h"
 
 #include <QQuickWindow>
 #include <QTest>
@@ -194,6 +195,22 @@ TEST_F(TechGrid, DeletingClearsTheSelectionAndDeleteAllKeepsTheChosenTile) {
     EXPECT_FALSE(Window()->CanDeleteAll());
     Tap(QStringLiteral("ClickAddNewTech"));
     EXPECT_TRUE(At(2)) << "after delete all the chosen tile stays current";
+}
+
+TEST_F(TechGrid, AChangeOfLanguageKeepsTheChosenTileOverThePreselectedOne) {
+    app->stage.Tap(Window()->Hex(24));
+    Tap(QStringLiteral("ClickEdit"));
+    Tap(QStringLiteral("ClickBack"));
+    ASSERT_EQ(Window()->CurrentHex(), Window()->Hex(24)) << "back from its page, the technology is preselected";
+    app->stage.Tap(Window()->Hex(2));
+    ASSERT_TRUE(app->stage.Settle());
+    CLocalisationManager::SetActiveLanguage(QStringLiteral("German"));
+    ASSERT_TRUE(app->stage.Settle());
+    EXPECT_EQ(Window()->CurrentHex(), Window()->Hex(2));
+    EXPECT_TRUE(Window()->Hex(2)->IsSelected());
+    EXPECT_FALSE(Window()->Hex(24)->IsSelected());
+    EXPECT_EQ(Window()->CurrentTech(), QStringLiteral("Trait 2"));
+    CLocalisationManager::SetActiveLanguage(QStringLiteral("English"));
 }
 
 TEST(TechHexLayers, HexTypeNumeralAndOverlayFollowTheirRules) {
