@@ -12,6 +12,12 @@ PooledRow::PooledRow(QQmlComponent& look, QQuickItem* parent) : QQuickItem(nullp
     setParentItem(parent);
 }
 
+// The look outlives this part of the row while the item beneath tears down, and its size may still change then.
+PooledRow::~PooledRow() {
+    if (mainBtn)
+        disconnect(mainBtn, nullptr, this, nullptr);
+}
+
 bool PooledRow::MakeLook() {
     if (mainBtn)
         return true;
