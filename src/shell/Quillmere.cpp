@@ -13,6 +13,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/IconProvider.h"
 #include "platform/ui/Palette.h"
+#include "shell/ArchiveHandOver.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/boot/InitialLoadingWindow.h"
 #include "shell/boxes/NoticeBoxes.h"
@@ -105,14 +106,30 @@ void Quillmere::Start() {
     ChooseLanguage();
     dataLock = LockDataFolder();
     if (!dataLock) {
+        // Opened to import an archive, this copy hands it to the one that edits the folder, and goes.
+        if (!startArchive.isEmpty() && ArchiveHandOver::HandOver(startArchive)) {
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+            return;
+        }
         ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Already_Open")), [] { QCoreApplication::quit(); });
         return;
     }
+    handOver = std::make_unique<ArchiveHandOver>([](const QString& archivePath) {
+        if (!instance)
+            return;
+        if (instance->menuReached)
+            instance->OpenArchive(archivePath);
+        else
+            instance->startArchive = archivePath;
+    });
     auto params = std::make_shared<InitialLoadingWindowParams>();
     // A message about the start's archive must stand over the main menu, not over the boot window it replaces.
     params->closeFunc = [] {
         WindowManager::instance()->OpenWindow<MainMenuWindow>(0);
-        if (instance && !instance->startArchive.isEmpty())
+        if (!instance)
+            return;
+        instance->menuReached = true;
+        if (!instance->startArchive.isEmpty())
             instance->OpenArchive(std::exchange(instance->startArchive, QString()));
     };
     WindowManager::instance()->OpenWindow<InitialLoadingWindow>(params, 0);

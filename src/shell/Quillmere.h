@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <memory>
 
+class ArchiveHandOver;
 class CustomScenario;
 class QLockFile;
 class QQuickItem;
@@ -98,6 +99,8 @@ private:
     QString startArchive;
     // Held for the run: a second copy on the same data folder would overwrite this one's saves.
     std::shared_ptr<QLockFile> dataLock;
+    std::unique_ptr<ArchiveHandOver> handOver;
+    bool menuReached = false; // an archive handed over before the main menu waits for it, as the start's does
     std::shared_ptr<CustomScenario> currentScenario;
     HostActivity* activity = nullptr;
     bool isAutoSaveOn = true;

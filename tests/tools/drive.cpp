@@ -1,7 +1,8 @@
 // Drives the real app from standard input, one command a line, and stops with a non-zero exit at the first that
-// fails. Files live under $XDG_DATA_HOME as in the app. Two commands hand the app to its own event loop, tied to
-// its life as the app's main ties it, and end the script: `run` until a signal or the end of the desktop session ends
-// it, `close` once its window has closed.
+// fails; an archive named as its argument is opened as the app opens one it starts with. Files live under
+// $XDG_DATA_HOME as in the app. Two commands hand the app to its own event loop, tied to its life as the app's main
+// ties it, and end the script: `run` until a signal or the end of the desktop session ends it, `close` once its
+// window has closed.
 #include "shell/Lifecycle.h"
 #include "support/Driver.h"
 
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Driver driver;
     ConnectLifecycle(app, driver.stage.Surface(), driver.root);
+    // An archive named on the command line, as the app's main takes it.
+    if (argc > 1)
+        driver.root.OpenArchiveAtStart(QString::fromLocal8Bit(argv[1]));
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (!driver.Boot()) {

@@ -1,10 +1,13 @@
 // The app as a process of its own, ended from outside as a desktop ends it, and a second copy beside it.
+#include "platform/Archive.h"
+#include "platform/Files.h"
 #include "shell/text/CLocalisationManager.h"
 #include "support/Driver.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -115,6 +118,30 @@ TEST(Ending, ASecondCopyOnTheSameDataFolderSaysSoAndCannotSave) {
               0);
     Copy third(home);
     EXPECT_NE(third.Finish({"tap ClickCreate"}), 0) << "no main menu behind the message";
+}
+
+TEST(Ending, ACopyStartedWithAnArchiveHandsItToTheCopyThatEditsTheFolder) {
+    testenv::ExpectWarning(QStringLiteral("In-built texture not found"));
+    const QString home = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString outside = testenv::FreshFolder(QStringLiteral("outside"));
+    QDir().mkpath(outside + QStringLiteral("/files"));
+    ASSERT_TRUE(files::WriteDurably(outside + QStringLiteral("/files/scenario.txt"), "scen_title:Handed over\n"));
+    const QString archivePath = outside + QStringLiteral("/Handed.morbexinc");
+    ASSERT_TRUE(archive::PackFolder(outside + QStringLiteral("/files"), archivePath));
+    Driver first;
+    ASSERT_TRUE(first.Boot());
+    // The second copy opens no screen of its own: it gives the archive away, and its script finds no window.
+    Copy second(home);
+    second.process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/drive"), {archivePath});
+    second.process.write("window AccountAlertWindow\n");
+    second.process.closeWriteChannel();
+    QTextStream out(stdout);
+    for (int i = 0; i < 300 && second.process.state() != QProcess::NotRunning; ++i)
+        ASSERT_TRUE(first.Run(QStringLiteral("pause 100"), out));
+    EXPECT_NE(second.process.exitCode(), 0);
+    ASSERT_TRUE(first.Run(QStringLiteral("pause 100"), out));
+    EXPECT_TRUE(QFileInfo::exists(home + QStringLiteral("/quillmere/scenarios/Handed/scenario.txt")));
+    ASSERT_TRUE(first.Run(QStringLiteral("window MainMenuWindow"), out)) << first.error.toStdString();
 }
 
 TEST(Ending, ACopyThatWasKilledLeavesNoLockBehind) {
