@@ -12,6 +12,13 @@ PooledRow::PooledRow(QQmlComponent& look, QQuickItem* parent) : QQuickItem(nullp
     setParentItem(parent);
 }
 
+// The base item's destructor unparents the row, and a wrapping look then lays out again: its signals must no longer
+// reach this part of the row, which is gone by then.
+PooledRow::~PooledRow() {
+    disconnect(widthFollow);
+    disconnect(heightFollow);
+}
+
 bool PooledRow::MakeLook() {
     if (mainBtn)
         return true;
@@ -24,7 +31,8 @@ bool PooledRow::MakeLook() {
     if (!mainLbl)
         mainLbl = mainBtn->findChild<AutoTranslateLabel*>(QStringLiteral("mainLbl"));
     setHeight(mainBtn->implicitHeight());
-    connect(mainBtn, &QQuickItem::implicitHeightChanged, this, [this] { setHeight(mainBtn->implicitHeight()); });
+    heightFollow =
+        connect(mainBtn, &QQuickItem::implicitHeightChanged, this, [this] { setHeight(mainBtn->implicitHeight()); });
     mainBtn->setProperty("selected", isSelected);
     LookMade();
     return true;

@@ -17,6 +17,7 @@ public:
     /// Makes the row under `parent`; its look comes from `look`, a template with a `selected` property and a
     /// `label` (or an AutoTranslateLabel named "mainLbl"), which must outlive the row.
     PooledRow(QQmlComponent& look, QQuickItem* parent);
+    ~PooledRow() override;
 
     /// Makes the row's look when it has none yet; the pool calls it when it lends the row. False when the template
     /// makes nothing.
@@ -50,4 +51,5 @@ private:
 
     QPointer<QQmlComponent> look;
     QMetaObject::Connection widthFollow;
+    QMetaObject::Connection heightFollow;
 };
