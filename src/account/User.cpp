@@ -81,12 +81,14 @@ bool User::IsReservedName(const QString& filename) {
 User::NameProblem User::CheckFilename(const QString& name) {
     if (name.trimmed().isEmpty())
         return NameProblem::Empty;
+    // Length first: a name too long for the file system is no plain file name either, and that reason would
+    // send the author looking for a slash.
+    if (name.size() > MAX_FILENAME_LENGTH)
+        return NameProblem::TooLong;
     if (!files::IsPlainFileName(name))
         return NameProblem::NotPlain;
     if (IsReservedName(name))
         return NameProblem::Reserved;
-    if (name.size() > MAX_FILENAME_LENGTH)
-        return NameProblem::TooLong;
     return NameProblem::None;
 }
 

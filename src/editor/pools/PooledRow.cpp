@@ -12,10 +12,11 @@ PooledRow::PooledRow(QQmlComponent& look, QQuickItem* parent) : QQuickItem(nullp
     setParentItem(parent);
 }
 
-// The look outlives this part of the row while the item beneath tears down, and its size may still change then.
+// The base item's destructor unparents the row, and a wrapping look then lays out again: its signals must no longer
+// reach this part of the row, which is gone by then.
 PooledRow::~PooledRow() {
-    if (mainBtn)
-        disconnect(mainBtn, nullptr, this, nullptr);
+    disconnect(widthFollow);
+    disconnect(heightFollow);
 }
 
 bool PooledRow::MakeLook() {
@@ -30,7 +31,8 @@ bool PooledRow::MakeLook() {
     if (!mainLbl)
         mainLbl = mainBtn->findChild<AutoTranslateLabel*>(QStringLiteral("mainLbl"));
     setHeight(mainBtn->implicitHeight());
-    connect(mainBtn, &QQuickItem::implicitHeightChanged, this, [this] { setHeight(mainBtn->implicitHeight()); });
+    heightFollow =
+        connect(mainBtn, &QQuickItem::implicitHeightChanged, this, [this] { setHeight(mainBtn->implicitHeight()); });
     mainBtn->setProperty("selected", isSelected);
     LookMade();
     return true;

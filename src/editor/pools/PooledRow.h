@@ -51,4 +51,5 @@ private:
 
     QPointer<QQmlComponent> look;
     QMetaObject::Connection widthFollow;
+    QMetaObject::Connection heightFollow;
 };

@@ -38,6 +38,8 @@ UIScenarioEditor_Event_Outcome_Expression_Window {
 
             width: parent.width
             showRows: !window.nonNumeric
+            // A change that takes no value has no operator either, only the line below that says so.
+            visible: !(window.nonNumeric && valueSide.editState === 0 && window.targetText !== "")
             heading: ComparisonButton {
                 id: comparison
 

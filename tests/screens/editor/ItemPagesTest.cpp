@@ -189,3 +189,31 @@ TEST_F(ItemPages, ALongSideMenuNameWrapsAtFullSizeInEveryLanguage) {
     }
     EXPECT_GT(wrapped, 0) << "no name needed a second line";
 }
+
+// Quitting with side-menu names wrapped: as the scene goes, each row's look lays out again once its row has been
+// unparented, and no part of a row that is already gone may act on that.
+TEST(ItemPageMenus, WrappedMenuRowsGoWithTheSceneWithoutActingOnTheirLooks) {
+    testenv::ExpectWarning(QStringLiteral("In-built texture not found"));
+    auto driver = std::make_unique<Driver>();
+    ASSERT_TRUE(driver->Boot());
+    QTextStream out(stdout);
+    for (const char* line : {"tap ClickCreate", "tap ClickCreateNew", "tap ClickDiseaseLab", "tap ClickDiseaseLab",
+                             "tap ClickStartingStats", "window UIScenarioEditor_LabCore_Window"})
+        ASSERT_TRUE(driver->Run(QString::fromUtf8(line), out)) << line;
+    // Narrow, so that every name of the menu takes two lines.
+    auto* holder = driver->stage.Top()->property("buttonHolder").value<QQuickItem*>();
+    ASSERT_TRUE(holder);
+    holder->setWidth(80);
+    ASSERT_TRUE(driver->stage.Settle());
+    QObject probe;
+    int resized = 0;
+    int rows = 0;
+    for (QQuickItem* child : holder->childItems())
+        if (auto* row = qobject_cast<PooledRow*>(child); row && row->isVisible()) {
+            ++rows;
+            QObject::connect(row, &QQuickItem::heightChanged, &probe, [&resized] { ++resized; });
+        }
+    ASSERT_GE(rows, 5);
+    driver.reset();
+    EXPECT_EQ(resized, 0) << "a row followed its look while it was being destroyed";
+}

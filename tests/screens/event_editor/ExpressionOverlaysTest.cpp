@@ -578,6 +578,8 @@ TEST_F(ExpressionOverlays, AVariableThatTakesNoValueIsSavedAsTheSettingOnWhichTh
     auto* window = qobject_cast<Assignment*>(Top());
     ASSERT_TRUE(window && window->NonNumeric());
     EXPECT_EQ(window->Preview(), Text("UI_Event_Variable_country_custom_create_vampire")) << "no value to show";
+    EXPECT_TRUE(app->stage.Find(Text("UI_Event_Takes_No_Value")));
+    EXPECT_FALSE(app->stage.Find(Text("UI_Event_Assign_Set"))) << "an operator with nothing to set";
     Tap(QStringLiteral("ClickApply"));
     ASSERT_EQ(TopName(), QStringLiteral("UIScenarioEditor_EventCore_Window"));
     ASSERT_TRUE(event.eventOutcomes && !event.eventOutcomes->empty());

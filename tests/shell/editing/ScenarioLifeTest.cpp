@@ -312,6 +312,9 @@ TEST_F(ScenarioLife, SaveAsAndRenameOfferSaveOnlyForNamesTheyTakeAndSayWhyNotInT
         {QStringLiteral(".hidden"), "UI_Filename_Not_Plain"},
         {QStringLiteral("__temp__"), "UI_Filename_Reserved"},
         {QString(User::MAX_FILENAME_LENGTH + 1, u'n'), "UI_Filename_Too_Long"},
+        // Longer than a file system takes, in letters and in the bytes of a script of three bytes a letter.
+        {QString(300, u'n'), "UI_Filename_Too_Long"},
+        {QString(90, QChar(0x75C5)), "UI_Filename_Too_Long"},
     };
     const QString library = CustomScenario::GetScenarioLocalStoragePath();
     const auto folders = [&] {
