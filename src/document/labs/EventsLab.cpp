@@ -154,8 +154,8 @@ void EventsLab::Import(const QString& content) {
     if (!manager.LoadEvents(content, EEventDiseaseType::STANDARD, false, std::nullopt, &error))
         throw labtext::ParseError(QStringLiteral("events.txt cannot be read: ") + error);
     events.clear();
+    oldeventvalues::Mend(manager.events);
     for (const auto& read : manager.events) {
-        oldeventvalues::Mend(*read);
         auto data = std::make_unique<CustomEventData>(scenario);
         data->SetEvent(*read);
         events.push_back(std::move(data));

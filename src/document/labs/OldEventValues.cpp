@@ -23,8 +23,9 @@ Variables Catalogue() {
                                variable->CamelCaseID()};
         if (variable->outcomeNoExpression == u"1")
             found.noValue.unite(QSet<QString>(keys.begin(), keys.end()));
-        const auto type = variable->Type();
-        if (variable->appearance == u"bool" && type && type->IsNumber())
+        if (variable->appearance != u"bool")
+            continue;
+        if (const auto type = variable->Type(); type && type->IsNumber())
             found.numberFlags.unite(QSet<QString>(keys.begin(), keys.end()));
     }
     return found;
@@ -59,10 +60,8 @@ void MendCondition(std::optional<C>& condition, const Variables& variables) {
     if (condition)
         MendConditions(condition->parameterConditions, variables);
 }
-} // namespace
 
-void Mend(GameEvent& event) {
-    const Variables variables = Catalogue();
+void MendEvent(GameEvent& event, const Variables& variables) {
     MendCondition(event.diseaseCondition, variables);
     MendCondition(event.countryCondition, variables);
     MendCondition(event.localCondition, variables);
@@ -79,5 +78,14 @@ void Mend(GameEvent& event) {
         if (outcome.localEffect)
             MendEffects(outcome.localEffect->parameterEffects, variables);
     }
+}
+} // namespace
+
+void Mend(const std::vector<std::shared_ptr<GameEvent>>& events) {
+    if (events.empty())
+        return;
+    const Variables variables = Catalogue();
+    for (const auto& event : events)
+        MendEvent(*event, variables);
 }
 } // namespace oldeventvalues
