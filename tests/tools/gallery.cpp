@@ -44,6 +44,11 @@ int main(int argc, char** argv) {
     QStringList chosen;
     for (int i = 4; i < argc; ++i)
         chosen << QString::fromLocal8Bit(argv[i]);
+    for (const QString& name : chosen)
+        if (!GalleryWindows().contains(name)) {
+            err << name << " is not a window of the gallery\n";
+            return 2;
+        }
     int failed = 0;
     for (const QString& name : GalleryWindows()) {
         if (!chosen.isEmpty() && !chosen.contains(name))
@@ -51,9 +56,22 @@ int main(int argc, char** argv) {
         Driver driver(size);
         driver.root.Start();
         driver.stage.Settle(6000);
-        for (int i = 0; i < CLocalisationManager::GetLanguageNum(); ++i)
-            if (CLocalisationManager::GetLanguageCode(CLocalisationManager::GetLanguageName(i)) == language)
-                CLocalisationManager::SetActiveLanguage(CLocalisationManager::GetLanguageName(i));
+        // The language is given by its code or by its name, as "de" or "German".
+        QStringList codes;
+        bool known = false;
+        for (int i = 0; i < CLocalisationManager::GetLanguageNum(); ++i) {
+            const QString languageName = CLocalisationManager::GetLanguageName(i);
+            const QString code = CLocalisationManager::GetLanguageCode(languageName);
+            codes << code;
+            if (code == language || languageName == language) {
+                CLocalisationManager::SetActiveLanguage(languageName);
+                known = true;
+            }
+        }
+        if (!known) {
+            err << language << " is not a language of the app; the languages are " << codes.join(u' ') << '\n';
+            return 2;
+        }
         if (!OpenGallerySample(driver.stage, name)) {
             err << name << ": did not open\n";
             ++failed;
