@@ -192,6 +192,24 @@ TEST(SinglePlayerGame, PopulationMovesAreSummedInSinglePrecision) {
         game.Play(1);
         EXPECT_EQ(game.disease->infectedThisTurn(), 8388610);
     }
+    // The ordinary, the ape and the vampire turn each sum both rates so: 8388610 fall ill and 8388610 die.
+    for (const EDiseaseType type : {EDiseaseType::BACTERIA, EDiseaseType::FENDOR_FLU, EDiseaseType::VAMPIRE}) {
+        SCOPED_TRACE(enums::Text(type).toStdString());
+        SinglePlayerGame game({.type = type, .infectiousness = 0.7f / 30, .lethality = 0.7f / 30});
+        SPCountry* cape = game.Country("cape");
+        SPLocalDisease* local = game.Local("cape");
+        cape->originalPopulation(40'000'000);
+        cape->healthyPopulation(40'000'000);
+        cape->currentPopulation(40'000'000);
+        cape->healthyPopulationSusceptible(40'000'000);
+        cape->TransferPopulation(30, EPopulationType::HEALTHY, game.disease, EPopulationType::INFECTED, 0);
+        local->infectedPopulationOverride(8388609);
+        local->deadPopulationOverride(8388609);
+        local->GameUpdate();
+        EXPECT_EQ(local->allInfected(), 30);
+        EXPECT_EQ(local->killedPopulation(), 8388610);
+        EXPECT_EQ(cape->healthyPopulation(), 40'000'000 - 30 - 8388610);
+    }
     {
         SinglePlayerGame game({.type = EDiseaseType::GREVIK, .infectiousness = 0, .lethality = 0});
         game.disease->zday(true);
