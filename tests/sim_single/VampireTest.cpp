@@ -75,6 +75,7 @@ TEST(SinglePlayerVampires, ACastleBubblePaysByTheShareInfectedAndTheVampiresTher
     }
     EXPECT_EQ(game.disease->evoPoints(), 6); // 1.5 + (3 + 2) + 0, truncated
     EXPECT_EQ(game.disease->numCastleBubblesWithoutTouch(), 1);
+    ASSERT_FALSE(game.host.running.ReplayData->replayEvents.isEmpty());
     const ReplayData::ReplayEvent& recorded = game.host.running.ReplayData->replayEvents.last();
     EXPECT_EQ(recorded.type, ReplayEventType::EVO_POINTS);
     EXPECT_EQ(recorded.id, 6);
