@@ -243,18 +243,25 @@ TEST(Disease, AGeneAddsEachBonusToItsOwnPropertyAndOnlySetsFlags) {
     d.evolveCostMultiplier = 1.0f;
 
     // A gene without bonuses or flags changes nothing, and takes no flag away.
-    d.bubbleAutopress(true);
-    d.transmissionRandomMutations(true);
+    const auto setFlags = [&d](bool on) {
+        d.bubbleAutopress(on);
+        d.closedBordersSpreadEnhance(on);
+        d.nexusBonus(on);
+        d.blueBubbleBonusDNA(on);
+        d.transmissionRandomMutations(on);
+        d.abilityRandomMutations(on);
+        d.hotDecayFlag(on);
+    };
+    setFlags(true);
     d.symptomCostIncrease(true);
     d.ApplyGene(std::make_shared<Gene>());
     QM_GENE_REALS(QM_UNCHANGED)
     QM_GENE_COUNTS(QM_UNCHANGED)
     EXPECT_EQ(d.symptomDevolveCostIncrease(), 5);
-    EXPECT_TRUE(d.bubbleAutopress());
-    EXPECT_TRUE(d.transmissionRandomMutations());
+    EXPECT_TRUE(d.bubbleAutopress() && d.closedBordersSpreadEnhance() && d.nexusBonus() && d.blueBubbleBonusDNA());
+    EXPECT_TRUE(d.transmissionRandomMutations() && d.abilityRandomMutations() && d.hotDecayFlag());
     EXPECT_TRUE(d.symptomCostIncrease());
-    d.bubbleAutopress(false);
-    d.transmissionRandomMutations(false);
+    setFlags(false);
 
     auto gene = std::make_shared<Gene>();
     QM_GENE_REALS(QM_BONUS)
