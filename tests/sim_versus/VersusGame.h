@@ -27,6 +27,7 @@ public:
     bool hasGame() const override { return true; }
     bool isMultiplayerGame() const override { return true; }
     bool isAIGame() const override { return true; }
+    bool isReplayActive() const override { return replaying; }
     GameType gameType() const override { return GameType::VersusMP; }
     void AddReplayEvent(const QString&, int turn, int eventTurn, Disease*, const QString& text) override {
         replay.append(QStringLiteral("%1/%2 %3").arg(turn).arg(eventTurn).arg(text));
@@ -39,6 +40,7 @@ public:
 
     QStringList replay, placeholders;
     Disease* local = nullptr;
+    bool replaying = false;
 
 private:
     Scope scope;

@@ -249,11 +249,16 @@ TEST(VersusPresentation, SporesTheFoundNexusTheNukeBubbleAndEndingEffectsAskTheM
         EXPECT_TRUE(m.game.host.placeholders.contains("CInterfaceManager.instance"))
             << m.game.host.placeholders.join(u' ').toStdString();
     }
-    // A nuke bubble of the other player's disease leaves the map alone.
-    Middle m;
-    BonusIcon nuke(m.game.diseases[1], m.c, EBonusIconType::NUKE);
-    m.game.diseases[1]->OnBonusIconClicked(nuke);
-    EXPECT_FALSE(m.game.host.placeholders.contains("CInterfaceManager.instance"));
+    // A nuke bubble of the other player's disease, or the local player's while a replay plays, leaves the map alone.
+    for (const bool replaying : {false, true}) {
+        Middle m;
+        m.game.host.local = m.game.diseases[0];
+        m.game.host.replaying = replaying;
+        MPDisease* owner = m.game.diseases[replaying ? 0 : 1];
+        BonusIcon nuke(owner, m.c, EBonusIconType::NUKE);
+        owner->OnBonusIconClicked(nuke);
+        EXPECT_FALSE(m.game.host.placeholders.contains("CInterfaceManager.instance")) << replaying;
+    }
 }
 
 TEST(VersusLocalDisease, TheFirstToInfectACountryIsMarkedAndTimersRunOut) {
