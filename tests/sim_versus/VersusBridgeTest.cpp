@@ -158,10 +158,15 @@ TEST(VersusDisease, CostsScoresAndResearchFocus) {
     d.mData._turnNumber = 0;
     EXPECT_EQ(d.GetScore(true, false), 400);
     EXPECT_GE(d.GetScore(true, true), 0);
-    // A scenario won on turn 4: only 10000000 / 2 is taken in single precision, so 4/3 of it floors to 6666666.
-    d.mData._turnNumber = 4;
-    d.mData.globalCureResearch = 0;
-    EXPECT_EQ(d.GetScore(true, true), 6666666);
+    // A scenario won: only 10000000 / (turn x 0.5) is taken in single precision. Won on turn 4 it floors to 6666666,
+    // where all in single precision gives 6666667; won on turn 3 with half the cure to 7777777, where all in double
+    // gives 7777778.
+    d.mData.cureRequirements = 2;
+    for (const auto& [turn, research, score] : {std::tuple{4, 0, 6666666}, {3, 1, 7777777}}) {
+        d.mData._turnNumber = turn;
+        d.mData.globalCureResearch = research;
+        EXPECT_EQ(d.GetScore(true, true), score) << turn;
+    }
 
     struct Case {
         float priority;
