@@ -30,17 +30,13 @@ TEST(CoopBridge, SelfTestsFailAgainstALibraryWithShiftedFields) {
     testenv::ExpectWarning("COUNTRY TEST 4 FAIL");
     testenv::ExpectWarning("LocalDisease.turnsSinceBluePlane: TEST FAIL");
     testenv::ExpectWarning("LocalDisease.isSuperCureCountry: TEST FAIL");
-    static constexpr MultiRules shiftedRules{.libraryName = "MorbexExternalCoopShifted",
-                                             .diseaseClass = "CoopDisease",
-                                             .gameType = GameType::CoopMP,
-                                             .unscheduledCounterMax = 14,
-                                             .immuneShockCounterMax = 14,
-                                             .benignCounterMax = 30,
-                                             .genesRevealNexus = false,
-                                             .startLog = "",
-                                             .logsTotals = false,
-                                             .countryTestActualFirst = true,
-                                             .localTestRepeatsCureResearch = true};
+    // The co-operative rules themselves, with only the library swapped, so that the wording checked is theirs.
+    static const MultiRules shiftedRules = [] {
+        MultiRules rules = CoopLibrary().rules;
+        rules.libraryName = "MorbexExternalCoopShifted";
+        rules.startLog = "";
+        return rules;
+    }();
     static MultiLibrary shifted(shiftedRules);
     EXPECT_FALSE(CoopDisease::TestLibrary(shifted));
     EXPECT_FALSE(CoopCountry::TestLibrary(shifted));

@@ -35,8 +35,13 @@ TEST(VersusBridge, SelfTestsFailAgainstALibraryWithShiftedFields) {
     testenv::ExpectWarning("COUNTRY TEST 4 FAIL");
     testenv::ExpectWarning("LocalDisease.turnsSinceBluePlane: TEST FAIL");
     testenv::ExpectWarning("LocalDisease.isSuperCureCountry: TEST FAIL");
-    static constexpr MultiRules rules{
-        "MorbexExternalMPShifted", "MPDisease", GameType::VersusMP, 14, 14, 35, true, "", true, false, false};
+    // The versus rules themselves, with only the library swapped, so that the wording checked is theirs.
+    static const MultiRules rules = [] {
+        MultiRules versus = VersusLibrary().rules;
+        versus.libraryName = "MorbexExternalMPShifted";
+        versus.startLog = "";
+        return versus;
+    }();
     static MultiLibrary shifted(rules);
     std::array<MPDiseaseData, 4> records;
     MPDiseaseData tested, expected;
