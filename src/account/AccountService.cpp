@@ -2,6 +2,7 @@
 
 #include "BuildConstants.h"
 #include "platform/Log.h"
+#include "shell/text/CLocalisationManager.h"
 
 #include <QFile>
 #include <QSslCertificate>
@@ -80,5 +81,5 @@ void AccountService::Reset() {
 }
 
 QString AccountService::NotSetUpMessage() {
-    return QStringLiteral("No account service is set up for this copy of the app.");
+    return CLocalisationManager::GetText(QStringLiteral("UI_Service_Not_Set_Up"));
 }

@@ -14,6 +14,9 @@ QString ServiceReply::PleaseTryAgain() {
 ServiceReply ServiceReply::Classify(const HttpReply& reply, bool okOptional) {
     ServiceReply result;
     result.transportError = reply.error;
+    result.failure = reply.failure;
+    if (!reply.error.isEmpty() && result.failure == HttpReply::Failure::None)
+        result.failure = HttpReply::Failure::Other;
     result.body = reply.bytes;
     if (reply.bytes.trimmed().isEmpty()) {
         result.kind = Kind::NoReply;
@@ -35,17 +38,44 @@ ServiceReply ServiceReply::Classify(const HttpReply& reply, bool okOptional) {
     return result;
 }
 
+namespace {
+QString Text(const char* tag) {
+    return CLocalisationManager::GetText(QString::fromLatin1(tag));
+}
+
+QString TransportReason(HttpReply::Failure failure) {
+    switch (failure) {
+    case HttpReply::Failure::NoConnection:
+        return Text("UI_Net_No_Connection");
+    case HttpReply::Failure::Timeout:
+        return Text("UI_Net_Timeout");
+    case HttpReply::Failure::ServerError:
+        return Text("UI_Net_Service_Error");
+    case HttpReply::Failure::Insecure:
+        return Text("UI_Net_Insecure");
+    case HttpReply::Failure::MayHaveArrived:
+        return Text("UI_Net_May_Have_Arrived");
+    case HttpReply::Failure::None:
+    case HttpReply::Failure::Other:
+        break;
+    }
+    return Text("UI_Net_Failed");
+}
+} // namespace
+
 QString ServiceReply::FailureMessage() const {
+    if (!explanation.isEmpty())
+        return explanation;
+    const bool transportFailed = !transportError.isEmpty();
     switch (kind) {
     case Kind::NoReply:
-        return transportError.isEmpty() ? QStringLiteral("The account service did not answer. Please try again.")
-                                        : transportError;
+        return transportFailed ? TransportReason(failure) : Text("UI_Service_No_Answer");
     case Kind::NoRecord:
-        return transportError.isEmpty() ? PleaseTryAgain() : transportError;
+        return transportFailed ? TransportReason(failure) : Text("UI_Service_Unreadable") + u' ' + PleaseTryAgain();
     case Kind::Refused:
         if (!error.trimmed().isEmpty())
             return error;
-        return transportError.isEmpty() ? QStringLiteral("The account service refused the request.") : transportError;
+        return transportFailed ? TransportReason(failure) : Text("UI_Service_Refused");
     case Kind::Accepted:
         break;
     }

@@ -16,8 +16,12 @@ struct ServiceReply {
     };
 
     Kind kind = Kind::NoReply;
-    /// A network or TLS failure, a time-out or a status of 400 or more; empty when the exchange succeeded.
+    /// A network or TLS failure, a time-out or a status of 400 or more; empty when the exchange succeeded. For the
+    /// log: the author is told `failure`'s reason in the author's language.
     QString transportError;
+    HttpReply::Failure failure = HttpReply::Failure::None;
+    /// The author's text of a request that the app refused to send itself, which FailureMessage gives as it is.
+    QString explanation;
     QByteArray body;
     QJsonObject record;
     /// The service's own explanation of a refusal.
@@ -29,7 +33,8 @@ struct ServiceReply {
     bool IsAccepted() const { return kind == Kind::Accepted; }
     bool HasText() const { return !body.isEmpty(); }
     bool HasRecord() const { return kind == Kind::Refused ? !record.isEmpty() : kind == Kind::Accepted; }
-    /// What the author reads about a failed reply; never empty.
+    /// What the author reads about a failed reply, in the author's language, with no address or raw error in it;
+    /// never empty. The service's own explanation of a refusal is given as the service wrote it.
     QString FailureMessage() const;
     /// The text of the "Please try again" tag, or the tag itself before any language is loaded.
     static QString PleaseTryAgain();

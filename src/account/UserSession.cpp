@@ -5,14 +5,15 @@
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "platform/Settings.h"
+#include "shell/text/CLocalisationManager.h"
 
 namespace {
 QString ReplacedMessage() {
-    return QStringLiteral("The sign-in was replaced by another.");
+    return CLocalisationManager::GetText(QStringLiteral("UI_Sign_In_Replaced"));
 }
 
 QString NoSessionMessage() {
-    return QStringLiteral("The account service sent no session. Please try again.");
+    return CLocalisationManager::GetText(QStringLiteral("UI_Service_No_Session"));
 }
 
 ServiceCallArgs Form(std::initializer_list<std::pair<const char*, QString>> fields) {

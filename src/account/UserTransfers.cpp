@@ -26,6 +26,10 @@ QString Text(const char* text) {
     return QString::fromUtf8(text);
 }
 
+QString Localised(const char* tag) {
+    return CLocalisationManager::GetText(QString::fromLatin1(tag));
+}
+
 ServiceCallArgs Args(QStringList query, HttpFields form = {}, std::vector<HttpPart> parts = {}) {
     return {std::move(query), std::move(form), std::move(parts)};
 }
@@ -171,11 +175,14 @@ Routine User::StoreScenarioZipFileOnServerCo(ScenarioPtr scenario, std::int64_t 
     const auto self = weak_from_this();
     QString error;
     std::optional<QByteArray> bytes;
-    if (scenario->CreateZip(false, &error))
-        bytes = files::Read(scenario->GetZipPath(), &error);
+    // The archive's own failure is the author's text already: the disk's reason, or why there was nothing to pack.
+    const bool packed = scenario->CreateZip(false, &error);
+    if (packed)
+        bytes = files::Read(scenario->GetZipPath());
     if (!bytes) {
         qCWarning(logAccount).noquote() << "The scenario archive could not be made:" << error;
-        Fail(outcome, Text("The scenario could not be packed for upload."));
+        Fail(outcome, packed || error.isEmpty() ? Localised("UI_Upload_Pack_Failed")
+                                                : Localised("UI_Upload_Pack_Failed") + u' ' + error);
         co_return;
     }
     ServiceReply reply;
@@ -320,26 +327,38 @@ bool User::InstallDownload(const QByteArray& archiveBytes, const QString& title,
     const QString zipPath = work.path() + QStringLiteral("/download.zip");
     const QString unpacked = work.path() + QStringLiteral("/unpacked");
     archive::Outcome outcome;
-    const bool unpackedOk = work.isValid() && files::WriteDurably(zipPath, archiveBytes, &error) &&
-                            archive::Unpack(zipPath, unpacked, &error, &outcome);
+    int writeError = 0;
+    const bool written = work.isValid() && files::WriteDurably(zipPath, archiveBytes, &error, &writeError);
+    if (!written) {
+        qCWarning(logAccount).noquote() << "A downloaded scenario could not be kept:" << error;
+        *failure = CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Download_Save_Failed"),
+                                                                 work.isValid() ? writeError : 0);
+        return false;
+    }
+    const bool unpackedOk = archive::Unpack(zipPath, unpacked, &error, &outcome);
     const QString scenarioDir = unpacked + QStringLiteral("/scenario");
     if (!unpackedOk || !QFileInfo(scenarioDir + QStringLiteral("/scenario.txt")).isFile()) {
         qCInfo(logAccount).noquote() << "A downloaded scenario was not added:"
                                      << (error.isEmpty() ? QStringLiteral("it holds no scenario") : error);
-        *failure =
-            outcome.refusal == archive::Refusal::WriteFailed
-                ? CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Import_Failed"), outcome.errorNumber)
-                : QStringLiteral("The downloaded scenario could not be opened.");
+        *failure = outcome.refusal == archive::Refusal::WriteFailed
+                       ? CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Download_Save_Failed"),
+                                                                       outcome.errorNumber)
+                       : Localised("UI_Download_Unreadable");
         return false;
     }
     const QString name = FinalDownloadName(title);
     files::StagedFolder staged(library + name);
     bool copied = !staged.Path().isEmpty();
+    int errorNumber = staged.ErrorNumber();
     for (const QString& file : copied ? files::FileNames(scenarioDir) : QStringList())
-        copied = copied && QFile::copy(scenarioDir + u'/' + file, staged.Path() + u'/' + file);
-    if (!copied || !staged.Commit()) {
+        copied = copied && files::CopyFile(scenarioDir + u'/' + file, staged.Path() + u'/' + file, &errorNumber);
+    const bool committed = copied && staged.Commit();
+    if (copied && !committed)
+        errorNumber = staged.ErrorNumber();
+    if (!committed) {
         qCWarning(logAccount).noquote() << "A downloaded scenario could not be moved into place:" << staged.Error();
-        *failure = QStringLiteral("The downloaded scenario could not be saved.");
+        *failure =
+            CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Download_Save_Failed"), errorNumber);
         return false;
     }
     return true;
@@ -349,7 +368,7 @@ Routine User::DownloadScenarioCo(std::int64_t uniqId, QString title, AccountOutc
     const auto self = weak_from_this();
     // The title names a folder of the library: it must be one plain name ("v1..2" is, "..", "a/b" are not).
     if (title.trimmed().isEmpty() || !files::IsPlainFileName(title)) {
-        Fail(outcome, Text("The scenario's name cannot be used for a folder."));
+        Fail(outcome, Localised("UI_Download_Bad_Name"));
         co_return;
     }
     ServiceReply link;
@@ -361,8 +380,7 @@ Routine User::DownloadScenarioCo(std::int64_t uniqId, QString title, AccountOutc
     if (link.HasRecord())
         response.Read(link.record);
     if (!link.IsAccepted() || response.downloadUrl.isEmpty()) {
-        Fail(outcome,
-             link.IsAccepted() ? Text("The account service sent no download address.") : link.FailureMessage());
+        Fail(outcome, link.IsAccepted() ? Localised("UI_Download_No_Address") : link.FailureMessage());
         co_return;
     }
     onError.Raise(QString());

@@ -2,6 +2,7 @@
 
 #include "account/AccountService.h"
 #include "platform/Log.h"
+#include "shell/text/CLocalisationManager.h"
 
 #include <array>
 
@@ -47,15 +48,18 @@ Routine Await(HttpRequest request, QString host, bool okOptional, ServiceReply* 
     co_await request.Finished();
     watchdog.Cancel();
     HttpReply reply = request.Reply();
-    if (stalled)
+    if (stalled) {
         reply.error = u"The server did not answer in time (" + host + u')';
+        reply.failure = HttpReply::Failure::Timeout;
+    }
     *out = ServiceReply::Classify(reply, okOptional);
 }
 
 Routine Failed(QString message, ServiceReply* out) {
     HttpReply reply;
-    reply.error = std::move(message);
+    reply.error = message;
     *out = ServiceReply::Classify(reply, false);
+    out->explanation = std::move(message);
     co_return;
 }
 } // namespace
@@ -122,7 +126,7 @@ Routine VextorWebRequest::Exchange(ServiceCall call, ServiceCallArgs args, Servi
 Routine VextorWebRequest::Fetch(QUrl url, ServiceReply* out) {
     if (!url.isValid() || url.scheme() != u"https" || url.host().isEmpty()) {
         qCInfo(logAccount) << "The service handed out an address that is not https; it is not fetched";
-        return Failed(QStringLiteral("The account service gave an address that is not secure."), out);
+        return Failed(CLocalisationManager::GetText(QStringLiteral("UI_Service_Insecure_Address")), out);
     }
     AccountService::TrustExtraAuthority();
     return Await(GetRequest(url), url.host(), true, out);

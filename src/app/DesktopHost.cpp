@@ -108,11 +108,14 @@ void DesktopHost::SaveCopy(const QString& title, const QString& source, const QS
     connect(dialog, &QFileDialog::fileSelected, this, [source](const QString& target) {
         // Written whole or not at all, so that a file the author chose to replace survives a failed copy.
         QString error;
+        int errorNumber = 0;
         const auto bytes = files::Read(source, &error);
-        if (bytes && files::WriteDurably(target, *bytes, &error))
+        if (bytes && files::WriteDurably(target, *bytes, &error, &errorNumber))
             return;
         qCWarning(logFiles).noquote() << "Could not copy" << source << "to" << target << ":" << error;
-        ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Share_Copy_Failed")));
+        ShowAlert(
+            bytes ? CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Share_Copy_Failed"), errorNumber)
+                  : CLocalisationManager::GetText(QStringLiteral("UI_Share_Copy_Failed")));
     });
     dialog->open();
 }

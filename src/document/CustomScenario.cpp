@@ -25,8 +25,9 @@ const QString CustomScenario::TEMPORARY_FILENAME = QStringLiteral("__temp__");
 const QString CustomScenario::TESTER_FILENAME = QStringLiteral("__tester__");
 const QString CustomScenario::TEMPORARY_LANG_FILENAME = QStringLiteral("temp.txt");
 const QString CustomScenario::SCENARIO_EXTENSION = QStringLiteral(".morbexinc");
-const QString CustomScenario::SAVE_ERROR_MESSAGE =
-    QStringLiteral("There was an error saving your scenario - please try again.");
+QString CustomScenario::SaveErrorMessage() {
+    return CLocalisationManager::GetText(QStringLiteral("UI_Save_Error"));
+}
 std::function<bool(const QString&)> CustomScenario::saveFaultInjection;
 
 namespace {
@@ -55,14 +56,27 @@ bool WriteFile(const QString& path, const QByteArray& bytes, QString* error, int
     return true;
 }
 
+class UnreadableFile : public labtext::ParseError {
+public:
+    using ParseError::ParseError;
+};
+
 std::optional<QString> ReadText(const QString& folder, const QString& name) {
     const auto path = files::Child(folder, name);
     if (!path || !QFileInfo(*path).isFile())
         return std::nullopt;
     auto bytes = files::Read(*path);
     if (!bytes)
-        throw labtext::ParseError(QStringLiteral("cannot read %1").arg(*path));
+        throw UnreadableFile(QStringLiteral("cannot read %1").arg(*path));
     return labtext::FromFile(*bytes);
+}
+
+// What the author is told of a folder that could not be read: whether the device refused a file or a file holds
+// what cannot be read. The log has the file and the line.
+QString LoadFailure(const std::exception& e) {
+    return CLocalisationManager::GetText(dynamic_cast<const UnreadableFile*>(&e)
+                                             ? QStringLiteral("UI_Load_File_Unreadable")
+                                             : QStringLiteral("UI_Load_File_Damaged"));
 }
 
 QString WithoutSlash(QString path) {
@@ -362,7 +376,7 @@ std::shared_ptr<CustomScenario> CustomScenario::Load(QString scenarioPath, QStri
     } catch (const std::exception& e) {
         qCWarning(logDocument).noquote() << "cannot read the scenario" << scenarioPath << ":" << e.what();
         if (error)
-            *error = QString::fromUtf8(e.what());
+            *error = LoadFailure(e);
         return nullptr;
     }
     scenario->metaData.title = scenario->scenarioData->title->value;
@@ -379,8 +393,9 @@ QString CustomScenario::GetMyStoragePath() const {
 bool CustomScenario::LoadFull(QString* error) {
     const auto folderPath = ScenarioFolder(metaData.filename);
     if (!folderPath) {
+        qCWarning(logDocument).noquote() << "not a scenario name:" << metaData.filename;
         if (error)
-            *error = QStringLiteral("not a scenario name: ") + metaData.filename;
+            *error = CLocalisationManager::GetText(QStringLiteral("UI_Filename_Not_Plain"));
         return false;
     }
     const QString folder = *folderPath;
@@ -463,7 +478,7 @@ bool CustomScenario::LoadFull(QString* error) {
     } catch (const std::exception& e) {
         qCWarning(logDocument).noquote() << "cannot read the scenario" << folder << ":" << e.what();
         if (error)
-            *error = QString::fromStdString(e.what());
+            *error = LoadFailure(e);
         ClearLabs();
         isDirty = false;
         return false;
@@ -504,9 +519,9 @@ SaveResult CustomScenario::Save() {
     auto fail = [&result](const QString& why, int errorNumber = 0) {
         qCWarning(logDocument).noquote() << "save failed:" << why;
         result.ok = false;
-        result.error =
-            errorNumber ? SAVE_ERROR_MESSAGE + u' ' + CLocalisationManager::GetText(files::WriteFailureTag(errorNumber))
-                        : SAVE_ERROR_MESSAGE;
+        result.error = errorNumber
+                           ? CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Save_Error"), errorNumber)
+                           : SaveErrorMessage();
         result.errorNumber = errorNumber;
         return result;
     };

@@ -61,7 +61,8 @@ public:
     static const QString TESTER_FILENAME;
     static const QString TEMPORARY_LANG_FILENAME;
     static const QString SCENARIO_EXTENSION;
-    static const QString SAVE_ERROR_MESSAGE;
+    /// What a failed save tells the author, in the author's language.
+    static QString SaveErrorMessage();
 
     CustomScenario();
     ~CustomScenario();

@@ -136,11 +136,15 @@ std::optional<QByteArray> Read(const QString& path, QString* error) {
     return file.readAll();
 }
 
-bool WriteDurably(const QString& path, const QByteArray& bytes, QString* error) {
+bool WriteDurably(const QString& path, const QByteArray& bytes, QString* error, int* errorNumber) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
         ::fsync(file.handle()) == 0 && file.commit())
         return true;
+    // Taken before anything else runs: the failed call's own number.
+    const int failure = errno;
+    if (errorNumber)
+        *errorNumber = failure;
     if (error)
         *error = file.errorString();
     return false;

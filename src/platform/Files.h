@@ -22,8 +22,9 @@ bool IsPlainFileName(const QString& name);
 std::optional<QString> Child(const QString& dir, const QString& name);
 
 std::optional<QByteArray> Read(const QString& path, QString* error = nullptr);
-/// Writes through a temporary file that is synced and renamed over the target.
-bool WriteDurably(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+/// Writes through a temporary file that is synced and renamed over the target. `errorNumber` receives the system's
+/// error number of a failure.
+bool WriteDurably(const QString& path, const QByteArray& bytes, QString* error = nullptr, int* errorNumber = nullptr);
 /// Copies a file to a new path; `errorNumber` receives the system's error number of a failure.
 bool CopyFile(const QString& from, const QString& to, int* errorNumber = nullptr);
 /// The plain files of a folder, sorted by name; hidden entries and subfolders are left out.

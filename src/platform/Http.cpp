@@ -145,6 +145,32 @@ QString Reason(QNetworkReply::NetworkError error, int status, const QByteArray& 
     }
 }
 
+HttpReply::Failure Kind(QNetworkReply::NetworkError error, int status) {
+    if (status >= 400)
+        return HttpReply::Failure::ServerError;
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return HttpReply::Failure::NoConnection;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::OperationCanceledError: // the transfer time-out; a request cancelled here is not reported
+        return HttpReply::Failure::Timeout;
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::TooManyRedirectsError:
+    case QNetworkReply::InsecureRedirectError:
+        return HttpReply::Failure::Insecure;
+    case QNetworkReply::ContentReSendError:
+        return HttpReply::Failure::MayHaveArrived;
+    default:
+        return HttpReply::Failure::Other;
+    }
+}
+
 QNetworkRequest MakeRequest(const QUrl& url, const HttpHeaders& headers, QString* invalid) {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -232,6 +258,7 @@ std::shared_ptr<HttpRequest::State> Send(const QString& invalid, const QUrl& url
     const QString host = url.host().isEmpty() ? url.scheme() : url.host();
     if (!invalid.isEmpty() || !url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http")) {
         state->reply.error = invalid.isEmpty() ? u"The address is not a web address (" + host + u')' : invalid;
+        state->reply.failure = HttpReply::Failure::Other;
         state->done = true;
         state->finished.Fire();
         return state;
@@ -256,6 +283,7 @@ std::shared_ptr<HttpRequest::State> Send(const QString& invalid, const QUrl& url
         if (reply->error() != QNetworkReply::NoError) {
             const QByteArray phrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
             result.error = Reason(reply->error(), result.status, phrase, state->aborted) + u" (" + host + u')';
+            result.failure = Kind(reply->error(), result.status);
             qCInfo(logNet).noquote() << "A request failed: " + result.error;
         }
         state->done = true;

@@ -22,10 +22,23 @@ struct HttpPart {
 
 /// What came back. The body is kept whatever the status, since services explain their refusals in it.
 struct HttpReply {
+    /// What kind of failure `error` describes, so that a caller can tell the author why in the author's language.
+    enum class Failure {
+        None,
+        NoConnection,   // refused, host unknown, network down, or the server closed before any answer
+        Timeout,        // no progress for the stall time
+        ServerError,    // a status of 400 or more
+        Insecure,       // the certificate could not be verified, or a redirect to an insecure address
+        MayHaveArrived, // the connection closed after the request went out: it is not sent again
+        Other,
+    };
+
     int status = 0; // 0 when no answer arrived
     QByteArray bytes;
-    /// Empty on success. Names the host but never the whole address, whose query can carry secrets.
+    /// Empty on success. Names the host but never the whole address, whose query can carry secrets. For the log:
+    /// English and technical.
     QString error;
+    Failure failure = Failure::None;
 
     bool Succeeded() const { return error.isEmpty(); }
     QString Text() const { return QString::fromUtf8(bytes); }

@@ -1,6 +1,7 @@
 #include "AccountFixture.h"
 #include "account/VextorWebRequest.h"
 #include "document/properties/IconProperty.h"
+#include "shell/text/CLocalisationManager.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -82,7 +83,7 @@ TEST_F(AccountTest, AnUntrustedCertificateIsRefused) {
     Routine login = Me().LogIn("a@x.example", "pw", &outcome);
     ASSERT_TRUE(Finish(login));
     EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(outcome.message.contains("certificate")) << outcome.message.toStdString();
+    EXPECT_EQ(outcome.message, CLocalisationManager::GetText("UI_Net_Insecure"));
     EXPECT_TRUE(impostor.requests.isEmpty());
     EXPECT_FALSE(Me().isLoggedIn());
 }
@@ -191,7 +192,7 @@ TEST_F(AccountTest, ASilentServerIsATransportErrorAfterAMinute) {
         time.Pass(2, 1);
         ASSERT_TRUE(Finish(routine));
         EXPECT_FALSE(outcome.ok);
-        EXPECT_EQ(outcome.message, "The server did not answer in time (127.0.0.1)");
+        EXPECT_EQ(outcome.message, CLocalisationManager::GetText("UI_Net_Timeout"));
         service->ReleaseHeld();
     }
 }

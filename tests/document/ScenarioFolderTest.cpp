@@ -245,7 +245,7 @@ TEST_F(ScenarioFolder, ASaveThatFailsAtAnyStepLosesNothing) {
         CustomScenario::saveFaultInjection = [&](const QString& step) { return step != failing; };
         const SaveResult result = scenario->Save();
         EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.error, CustomScenario::SAVE_ERROR_MESSAGE);
+        EXPECT_EQ(result.error, CustomScenario::SaveErrorMessage());
         EXPECT_TRUE(scenario->isDirty);
         EXPECT_EQ(Snapshot(Folder("Alpha")), handWritten);
         EXPECT_EQ(Snapshot(Folder(CustomScenario::AUTOSAVE_FILENAME)), autosave);

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace testenv {
@@ -120,4 +121,17 @@ void ManualTime::Frames(int count) {
     for (int i = 0; i < count; ++i)
         Pass(1.0 / 60);
 }
+AlmostFullDisk::AlmostFullDisk() {
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit small = before;
+    small.rlim_cur = 300;
+    oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+}
+
+AlmostFullDisk::~AlmostFullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+}
+
 } // namespace testenv

@@ -6,6 +6,8 @@
 
 #include "platform/Routine.h"
 
+#include <sys/resource.h>
+
 namespace testenv {
 /// Sets the offscreen platform, a fresh $XDG_DATA_HOME and the message handler that fails tests on warnings.
 void Prepare();
@@ -24,6 +26,21 @@ QString FreshFolder(const QString& name);
 QMap<QString, QByteArray> Snapshot(const QString& folder);
 /// The same for every file under the folder, by its path below it, and every folder, even an empty one.
 QMap<QString, QByteArray> SnapshotTree(const QString& folder);
+
+/// Files may grow to a few hundred bytes only while it lives, as on a disk that is almost full: a write beyond that
+/// fails as a full disk's does. Tests that open windows meanwhile set QML_DISABLE_DISK_CACHE, whose writes Qt does
+/// not survive failing.
+class AlmostFullDisk {
+public:
+    AlmostFullDisk();
+    ~AlmostFullDisk();
+    AlmostFullDisk(const AlmostFullDisk&) = delete;
+    AlmostFullDisk& operator=(const AlmostFullDisk&) = delete;
+
+private:
+    rlimit before{};
+    void (*oldHandler)(int) = nullptr;
+};
 
 /// A clock that moves only when told, for routines that wait seconds.
 class TestClock : public Clock {

@@ -12,7 +12,7 @@ QML_TYPE(ForgotPasswordSubmissionWindow)
 void MailRequestWindow::ClickSubmit() {
     const QString email = emailIpt->property("text").toString().trimmed();
     if (email.isEmpty())
-        return ShowAlert(QStringLiteral("Enter your email!"));
+        return ShowAlert(AccountText(QStringLiteral("UI_Account_Enter_Email")));
     buttonsGrp->setVisible(false);
     routines.Start(Submit(email));
 }

@@ -1,5 +1,6 @@
 #include "account/windows/LogInWindow.h"
 
+#include "account/windows/AccountTexts.h"
 #include "account/windows/ForgotPasswordWindow.h"
 #include "account/windows/LoggingInWindow.h"
 #include "account/windows/RegisterWindow.h"
@@ -30,9 +31,9 @@ void LogInWindow::ClickLogIn() {
         return;
     }
     if (email.isEmpty())
-        return ShowAlert(QStringLiteral("Enter your email!"));
+        return ShowAlert(AccountText(QStringLiteral("UI_Account_Enter_Email")));
     if (password.isEmpty())
-        return ShowAlert(QStringLiteral("Enter your password!"));
+        return ShowAlert(AccountText(QStringLiteral("UI_Account_Enter_Password")));
     auto params = std::make_shared<LoggingInWindowParams>();
     params->email = email;
     params->password = password;

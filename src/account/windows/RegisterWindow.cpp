@@ -1,5 +1,6 @@
 #include "account/windows/RegisterWindow.h"
 
+#include "account/windows/AccountTexts.h"
 #include "account/windows/LogInWindow.h"
 #include "account/windows/LoggingInWindow.h"
 #include "shell/windows/SimpleBoxes.h"
@@ -30,13 +31,13 @@ void RegisterWindow::ClickRegister() {
     const QString username = Typed(usernameIpt);
     const QString password = Typed(password1Ipt);
     if (email.isEmpty())
-        return ShowAlert(QStringLiteral("Invalid email"));
+        return ShowAlert(AccountText(QStringLiteral("UI_Account_Invalid_Email")));
     if (username.isEmpty())
-        return ShowAlert(QStringLiteral("Invalid username"));
+        return ShowAlert(AccountText(QStringLiteral("UI_Account_Invalid_Username")));
     if (password.size() < 3)
-        return ShowAlert(QStringLiteral("Password must be at least 3 characters"));
+        return ShowAlert(AccountText(QStringLiteral("UI_Account_Password_Too_Short")));
     if (password != Typed(password2Ipt))
-        return ShowAlert(QStringLiteral("Passwords do not match!"));
+        return ShowAlert(AccountText(QStringLiteral("UI_Account_Passwords_Differ")));
     auto params = std::make_shared<RegisteringWindowParams>();
     params->email = email;
     params->username = username;

@@ -166,13 +166,13 @@ void ScenarioTranslationsData::SetDefaultLanguage(const QString& masterLanguage)
     onMainLanguageSet.Raise();
 }
 
-void ScenarioTranslationsData::EnableLanguage(const QString& language) {
+bool ScenarioTranslationsData::EnableLanguage(const QString& language, QString* error) {
     if (!scenario)
-        return;
+        return false;
     // The translator gets the file; the scenario gets a translation only when one comes back.
     Hold(language, std::nullopt);
     scenario->SetDirty();
-    ExportLanguageFile(language);
+    return ExportLanguageFile(language, error);
 }
 
 bool ScenarioTranslationsData::ExportLanguageFile(const QString& language, QString* error) {
@@ -185,8 +185,13 @@ bool ScenarioTranslationsData::ExportLanguageFile(const QString& language, QStri
     CullLanguagePairs(imported, current);
     const QString data = CLocalisationManager::LanguagePairsToData(language, &imported, &current).value_or("");
     const auto path = files::Child(CustomScenario::GetScenarioLocalStoragePath(), code + QStringLiteral(".txt"));
-    if (!path || !files::WriteDurably(*path, data.toUtf8(), error)) {
-        qCWarning(logDocument).noquote() << "cannot write the language file" << code << (error ? *error : QString());
+    QString detail;
+    int errorNumber = 0;
+    if (!path || !files::WriteDurably(*path, data.toUtf8(), &detail, &errorNumber)) {
+        qCWarning(logDocument).noquote() << "cannot write the language file" << code << detail;
+        if (error)
+            *error = CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Translation_Export_Failed"),
+                                                                   errorNumber);
         return false;
     }
     if (auto* host = DocumentHost::Instance(); host && host->Activity())

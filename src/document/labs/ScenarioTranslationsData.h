@@ -32,8 +32,11 @@ public:
     void KeepImported(const QString& language);
     bool IsLocked() const;
     void SetDefaultLanguage(const QString& masterLanguage);
-    void EnableLanguage(const QString& language);
-    /// Writes the file a translator works on into the scenarios folder and hands it to the host.
+    /// Holds the language for a translation and hands its file to the translator; false, with `error` as for
+    /// ExportLanguageFile, when the file could not be written.
+    bool EnableLanguage(const QString& language, QString* error = nullptr);
+    /// Writes the file a translator works on into the scenarios folder and hands it to the host. False when it
+    /// could not be written, with `error` set to the author's words for why.
     bool ExportLanguageFile(const QString& language, QString* error = nullptr);
     /// Keeps the imported pairs whose tags are still in use and leaves in `current` the tags not yet translated.
     /// Tags compare lower-cased and without trailing blanks.

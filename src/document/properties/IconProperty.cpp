@@ -3,6 +3,7 @@
 #include "document/DocumentHost.h"
 #include "document/storage/ImageStore.h"
 #include "platform/Log.h"
+#include "shell/text/CLocalisationManager.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -105,7 +106,7 @@ QString IconProperty::GenerateExportValue(bool isSave) {
     if (IsCustom()) {
         const auto bytes = scenario->images.Bytes(value);
         if (!bytes) {
-            session->warning = "Couldn't save custom icon [" + value + "][" + id + "].";
+            session->warning = CLocalisationManager::GetText(QStringLiteral("UI_Save_Custom_Icon_Missing"));
             qCWarning(logDocument).noquote() << "Icon texture not found for " + id + ", value:" + value;
             return {};
         }
@@ -119,7 +120,7 @@ QString IconProperty::GenerateExportValue(bool isSave) {
     const auto bytes =
         host && value.size() >= 2 && ImageStore::IsImageName(file) ? host->BuiltInIcon(value) : std::nullopt;
     if (!bytes) {
-        session->warning = "Couldn't save scenario icon [" + value + "].";
+        session->warning = CLocalisationManager::GetText(QStringLiteral("UI_Save_Scenario_Icon_Missing"));
         qCWarning(logDocument).noquote() << "In-built texture not found for scenario " + id + ", value:" + value;
         return {};
     }

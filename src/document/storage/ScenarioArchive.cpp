@@ -26,8 +26,9 @@ QString CustomScenario::GetZipPath() const {
 
 bool CustomScenario::CreateZip(bool doesNeedSave, QString* error) {
     if (!files::IsPlainFileName(metaData.filename)) {
+        qCWarning(logDocument).noquote() << "not a scenario name:" << metaData.filename;
         if (error)
-            *error = QStringLiteral("not a scenario name: ") + metaData.filename;
+            *error = CLocalisationManager::GetText(QStringLiteral("UI_Filename_Not_Plain"));
         return false;
     }
     if (doesNeedSave) {
@@ -40,7 +41,7 @@ bool CustomScenario::CreateZip(bool doesNeedSave, QString* error) {
     }
     if (!QFileInfo(GetMyStoragePath()).isDir()) {
         if (error)
-            *error = QStringLiteral("the scenario has no folder yet");
+            *error = CLocalisationManager::GetText(QStringLiteral("UI_Scenario_Not_Saved_Yet"));
         return false;
     }
     return Pack(GetMyStoragePath(), GetZipPath(), error);

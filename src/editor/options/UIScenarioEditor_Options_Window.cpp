@@ -37,7 +37,7 @@ void KeepWarning(const SaveResult& result) {
 }
 
 void ShowSaveError(const QString& error) {
-    ShowAlert(QStringLiteral("Couldn't save scenario!\n\n") + error);
+    ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Save_Failed_Title")) + QStringLiteral("\n\n") + error);
 }
 
 // A scenario that was never saved under a name of its own goes through Save As.

@@ -67,8 +67,10 @@ void UIScenarioEditor_Comp_LanguageEntry::ClickEnable() {
     params->yesFunc = [row = QPointer(this), chosen = language] {
         CustomScenario* scenario = Current();
         // Enabling what is already enabled is no change, and marks nothing.
-        if (scenario && scenario->translationsData && !scenario->translationsData->HasImportedLanguage(chosen))
-            scenario->translationsData->EnableLanguage(chosen);
+        QString error;
+        if (scenario && scenario->translationsData && !scenario->translationsData->HasImportedLanguage(chosen) &&
+            !scenario->translationsData->EnableLanguage(chosen, &error) && row && !error.isEmpty())
+            row->ShowMessage(error);
         if (row && row->language == chosen)
             row->Refresh();
     };
@@ -76,8 +78,11 @@ void UIScenarioEditor_Comp_LanguageEntry::ClickEnable() {
 }
 
 void UIScenarioEditor_Comp_LanguageEntry::ClickReExport() {
-    if (CustomScenario* scenario = Current(); scenario && scenario->translationsData && !language.isEmpty())
-        scenario->translationsData->ExportLanguageFile(language);
+    QString error;
+    if (CustomScenario* scenario = Current(); scenario && scenario->translationsData && !language.isEmpty() &&
+                                              !scenario->translationsData->ExportLanguageFile(language, &error) &&
+                                              !error.isEmpty())
+        ShowMessage(error);
 }
 
 void UIScenarioEditor_Comp_LanguageEntry::ClickImport() {
@@ -94,7 +99,7 @@ void UIScenarioEditor_Comp_LanguageEntry::OnProcessTranslationFile(const QString
                                          ", File.Exists(filePath):" + TrueFalse(exists);
     CustomScenario* scenario = Current();
     if (!exists || !scenario || !scenario->translationsData || language.isEmpty()) {
-        ShowMessage(QStringLiteral("Couldn't find file"));
+        ShowMessage(CLocalisationManager::GetText(QStringLiteral("UI_Translation_File_Missing")));
         return;
     }
     const QString code = CLocalisationManager::GetLanguageCode(language);
@@ -106,11 +111,13 @@ void UIScenarioEditor_Comp_LanguageEntry::OnProcessTranslationFile(const QString
     Quillmere::instance->AutoSaveScenario(true);
     // The store of translations changes only when the file held pairs and its copy was written; the scenario
     // then holds the same text, so that the next save writes the translation again.
-    const bool imported = target && CLocalisationManager::ImportCustomLanguageFile(language, *target, filePath);
+    QString failure = CLocalisationManager::TranslationImportFailure(
+        CLocalisationManager::GetText(QStringLiteral("UI_Filename_Not_Plain")));
+    const bool imported =
+        target && CLocalisationManager::ImportCustomLanguageFile(language, *target, filePath, &failure);
     if (imported)
         scenario->translationsData->KeepImported(language);
-    ShowMessage(imported ? CLocalisationManager::GetText(QStringLiteral("UI_Import_Successful"))
-                         : QStringLiteral("Couldn't import text"));
+    ShowMessage(imported ? CLocalisationManager::GetText(QStringLiteral("UI_Import_Successful")) : failure);
 }
 
 void UIScenarioEditor_Comp_LanguageEntry::ShowMessage(const QString& message) {

@@ -3,10 +3,12 @@
 #include "account/User.h"
 #include "document/storage/MasterData.h"
 #include "editor/pools/UIScenarioEditor_CacheManager.h"
+#include "platform/Log.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/boot/InitialLoadingWindow.h"
 #include "shell/debug/DebugOverlays.h"
 #include "shell/pools/AssetPoolManager.h"
+#include "shell/text/CLocalisationManager.h"
 #include "shell/windows/SimpleBoxes.h"
 #include "shell/windows/WindowManager.h"
 
@@ -40,7 +42,8 @@ Routine LoadMasterCo(bool (*load)(const masterdata::Source&, QString*), bool las
     QString error;
     if (!load({}, &error)) {
         // Without its master data the editor cannot make a single lab: the boot stops here, saying why.
-        ShowAlert(QStringLiteral("Quillmere cannot start: its built-in data is damaged.\n\n") + error);
+        qCWarning(logApp).noquote() << "The built-in data cannot be read:" << error;
+        ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Boot_Data_Damaged")));
         Signal never;
         co_await never;
     }

@@ -8,7 +8,8 @@ QML_TYPE(ScenarioSavedConfirmationWindow)
 QString ScenarioSavedConfirmationWindow::Message(const QString& warning) {
     QString text = CLocalisationManager::GetText(QStringLiteral("UI_Save_Successful_Text"));
     if (!warning.isEmpty())
-        text += QStringLiteral("\n\nWarning: ") + warning;
+        text +=
+            QStringLiteral("\n\n") + CLocalisationManager::GetText(QStringLiteral("UI_Save_Warning")) + u' ' + warning;
     return text;
 }
 

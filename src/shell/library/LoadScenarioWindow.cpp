@@ -103,8 +103,9 @@ void ImportLanguageFileScenarioWindow::ClickImport() {
     auto* root = Quillmere::instance;
     if (root && root->CurrentScenario() == selectedScenario) {
         root->AutoSaveScenario(true);
-        if (!CLocalisationManager::ImportCustomLanguageFile(param->language, target, param->filePath)) {
-            ShowAlert(QStringLiteral("Couldn't import text"));
+        QString failure;
+        if (!CLocalisationManager::ImportCustomLanguageFile(param->language, target, param->filePath, &failure)) {
+            ShowAlert(failure);
             return;
         }
         // The next save rewrites the folder from what the scenario holds.
@@ -113,8 +114,12 @@ void ImportLanguageFileScenarioWindow::ClickImport() {
     } else {
         // Byte for byte, replacing the scenario's earlier file of that language whole or not at all.
         const auto bytes = files::Read(param->filePath);
-        if (!bytes || !files::WriteDurably(target, *bytes)) {
-            ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Import_Failed")), closeThis);
+        int errorNumber = 0;
+        if (!bytes || !files::WriteDurably(target, *bytes, nullptr, &errorNumber)) {
+            ShowAlert(CLocalisationManager::TranslationImportFailure(
+                          bytes ? CLocalisationManager::GetText(files::WriteFailureTag(errorNumber))
+                                : CLocalisationManager::GetText(QStringLiteral("UI_Translation_Not_Readable"))),
+                      closeThis);
             return;
         }
     }

@@ -292,21 +292,32 @@ std::optional<QString> CLocalisationManager::LoadCustomLanguageFile(const QStrin
     return text;
 }
 
+QString CLocalisationManager::TranslationImportFailure(const QString& reason) {
+    return GetText(QStringLiteral("UI_Translation_Import_Failed")) + QStringLiteral("\n\n") + reason;
+}
+
 bool CLocalisationManager::ImportCustomLanguageFile(const QString& language, const QString& localPath,
-                                                    const QString& sourcePath) {
+                                                    const QString& sourcePath, QString* failure) {
+    const auto fail = [failure](const QString& reason) {
+        if (failure)
+            *failure = TranslationImportFailure(reason);
+        return false;
+    };
     // Read once and store only what was written: a file without pairs must not empty the translations held, which
     // the next save would then erase from the scenario.
     const auto text = QFileInfo(sourcePath).isFile() ? ReadTextFile(sourcePath) : std::nullopt;
     if (!text)
-        return false;
+        return fail(GetText(QStringLiteral("UI_Translation_Not_Readable")));
     qCDebug(logText).noquote() << "[QMR]---------------- INNER data:" + *text;
     LanguagePairs pairs = LanguageDataToPairs(sourcePath, *text);
     if (pairs.IsEmpty())
-        return false;
+        return fail(GetText(QStringLiteral("UI_Translation_No_Texts")));
     QString error;
-    if (!files::WriteDurably(localPath, LanguagePairsToData(language, &pairs, nullptr)->toUtf8(), &error)) {
+    int errorNumber = 0;
+    if (!files::WriteDurably(localPath, LanguagePairsToData(language, &pairs, nullptr)->toUtf8(), &error,
+                             &errorNumber)) {
         qCWarning(logText).noquote() << "Could not write the translation file " + localPath + ": " + error;
-        return false;
+        return fail(GetText(files::WriteFailureTag(errorNumber)));
     }
     StoreImported(language, std::move(pairs));
     return true;

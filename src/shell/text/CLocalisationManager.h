@@ -63,8 +63,11 @@ public:
     static std::optional<QString> LoadCustomLanguageFile(const QString& language, const QString& path);
     /// Imports a translation file the author chose: when it holds pairs, writes them as a fresh language file to
     /// `localPath` and keeps them as the language's translations. Otherwise, or when writing fails, changes nothing
-    /// and gives false.
-    static bool ImportCustomLanguageFile(const QString& language, const QString& localPath, const QString& sourcePath);
+    /// and gives false, with `failure` set to the author's words for why.
+    static bool ImportCustomLanguageFile(const QString& language, const QString& localPath, const QString& sourcePath,
+                                         QString* failure = nullptr);
+    /// The author's words for a translation import that failed with this reason, in the UI language.
+    static QString TranslationImportFailure(const QString& reason);
     /// Reads the translation files of a scenario folder; gives every language with imported translations, in the
     /// order they were first stored, with its language file text.
     static QList<std::pair<QString, QString>> LoadLocalCustomLanguages(const QString& folder);

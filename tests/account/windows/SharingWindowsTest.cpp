@@ -134,8 +134,7 @@ TEST_F(SharingWindows, ABackupWhoseAnswerIsLostIsMadeOnceAndSaysSo) {
     service.FailNext("morbex/scenarios", Fault::LoseAnswer, 10);
     Tap("ClickBackup");
     ASSERT_TRUE(WaitFor([this] { return TopName() == "AccountAlertWindow"; }));
-    EXPECT_EQ(AlertText(), "The connection closed before the server answered; the request may have arrived, so it "
-                           "was not sent again (127.0.0.1)");
+    EXPECT_EQ(AlertText(), CLocalisationManager::GetText("UI_Net_May_Have_Arrived"));
     EXPECT_EQ(service.scenarios.size(), 1);
     EXPECT_EQ(std::count_if(
                   service.requests.begin(), service.requests.end(),

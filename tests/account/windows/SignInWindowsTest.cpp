@@ -6,6 +6,7 @@
 #include "account/windows/SignInParams.h"
 #include "account/windows/UIAccountInfo.h"
 #include "shell/settings/SettingsWindow.h"
+#include "shell/text/CLocalisationManager.h"
 
 namespace {
 using namespace accounttest;
@@ -253,7 +254,7 @@ TEST_F(SignInWindows, ErasureSignsOutOnlyOnceTheServiceHasErased) {
     service.FailNext("account/erasure/erase", Fault::ServerError);
     Tap("YesClicked");
     ASSERT_TRUE(WaitFor([this] { return TopName() == "AccountAlertWindow"; }));
-    EXPECT_EQ(AlertText(), "The server answered 500 Internal Server Error (127.0.0.1)");
+    EXPECT_EQ(AlertText(), CLocalisationManager::GetText("UI_Net_Service_Error"));
     DismissAlert();
     EXPECT_EQ(TopName(), "DeleteAccountWindow");
     EXPECT_TRUE(User::me().isLoggedIn());

@@ -175,33 +175,37 @@ TEST_F(LanguageEntry, AFailedImportSaysSoAndChangesNothing) {
     struct Case {
         const char* what;
         std::function<QString()> pick;
-        const char* message;
+        QString message;
+    };
+    const auto refused = [](const char* reason) -> QString {
+        return u"see " + CLocalisationManager::TranslationImportFailure(CLocalisationManager::GetText(reason));
     };
     const QString folder = CustomScenario::GetScenarioLocalStoragePath() + QStringLiteral("Winter/");
     LanguagePairs good;
     good.Set(QStringLiteral("Grey Winter"), QStringLiteral("Grauer Winter"));
     const std::vector<Case> cases = {
-        {"a file that is gone", [] { return QStringLiteral("/nowhere/de.txt"); }, "see Couldn't find file"},
+        {"a file that is gone", [] { return QStringLiteral("/nowhere/de.txt"); },
+         u"see " + CLocalisationManager::GetText("UI_Translation_File_Missing")},
         {"a file without pairs",
          [this] {
              const QString path = testenv::FreshFolder(QStringLiteral("empty")) + QStringLiteral("/de.txt");
              EXPECT_TRUE(files::WriteDurably(path, "# nothing here\n"));
              return path;
          },
-         "see Couldn't import text"},
+         refused("UI_Translation_No_Texts")},
         {"a copy that cannot be written",
          [&] {
              EXPECT_TRUE(QDir().mkpath(folder + QStringLiteral("de.txt")));
              return TranslationFile(good);
          },
-         "see Couldn't import text"},
+         refused("UI_Disk_Failed")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         driver.host.picks.push_back(c.pick());
         scenario->isDirty = false;
         Press(QStringLiteral("German"), QStringLiteral("ClickImport"));
-        Run({"window AccountAlertWindow", c.message, "tap ClickClose"});
+        Run({"window AccountAlertWindow", c.message.toUtf8().constData(), "tap ClickClose"});
         EXPECT_EQ(scenario->translationsData->ImportedData(QStringLiteral("German")), before);
         EXPECT_EQ(CLocalisationManager::GetImportedLanguagePairs(QStringLiteral("German")), pairsBefore);
         EXPECT_FALSE(scenario->isDirty);

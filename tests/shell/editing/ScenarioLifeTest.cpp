@@ -517,24 +517,7 @@ TEST_F(ScenarioLife, ARefusedArchiveSaysWhyAndLeavesNothing) {
     EXPECT_FALSE(QFileInfo::exists(files::DataDir() + QStringLiteral("/.import")));
 }
 
-namespace {
-/// Files may grow to a few hundred bytes only while it lives, as on a disk that is almost full.
-struct AlmostFullDisk {
-    rlimit before{};
-    void (*oldHandler)(int) = nullptr;
-    AlmostFullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before);
-        rlimit small = before;
-        small.rlim_cur = 300;
-        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~AlmostFullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-};
-} // namespace
+using testenv::AlmostFullDisk;
 
 TEST_F(ScenarioLife, AFullDiskIsNamedWhenACopyOrAnAutosaveFails) {
     testenv::ExpectWarning(QStringLiteral("Cannot duplicate"));
