@@ -28,8 +28,7 @@ QMap<QString, QByteArray> Snapshot(const QString& folder);
 QMap<QString, QByteArray> SnapshotTree(const QString& folder);
 
 /// Files may grow to a few hundred bytes only while it lives, as on a disk that is almost full: a write beyond that
-/// fails as a full disk's does. Tests that open windows meanwhile set QML_DISABLE_DISK_CACHE, whose writes Qt does
-/// not survive failing.
+/// fails as a full disk's does.
 class AlmostFullDisk {
 public:
     AlmostFullDisk();

@@ -8,6 +8,10 @@
 #include <QCoreApplication>
 
 Scene::Scene(QSize size) {
+    // The templates are compiled afresh at each start rather than cached on disk: a disk that fills while Qt writes
+    // its cache leaves a cut-off file behind, and every later start then fails to load its windows. Compiling them
+    // costs a few milliseconds a window. Read by Qt when it loads the first template, which comes later.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
     ui::RegisterControls();
     engine.addImageProvider(QStringLiteral("icons"), new IconProvider);
     engine.addImageProvider(QStringLiteral("pictures"), new PictureProvider);

@@ -80,9 +80,6 @@ struct RefusalTexts : testing::Test {
     AccountStandIn service;
 
     void SetUp() override {
-        // The template cache's own writes would meet the full disk too, which Qt does not survive: off, when this
-        // test starts the process's first engine.
-        qputenv("QML_DISABLE_DISK_CACHE", "1");
         ASSERT_TRUE(service.Start());
         service.AddAccount("author@x.example", "author", "s3cret-pw");
         accounttest::MemoryKeeper::Stored().reset();

@@ -523,8 +523,6 @@ TEST_F(ScenarioLife, AFullDiskIsNamedWhenACopyOrAnAutosaveFails) {
     testenv::ExpectWarning(QStringLiteral("Cannot duplicate"));
     testenv::ExpectWarning(QStringLiteral("save failed"));
     testenv::ExpectWarning(QStringLiteral("Autosave failed"));
-    // The template cache's own writes would meet the small limit too, which Qt does not survive.
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
     Driver driver;
     ASSERT_TRUE(driver.Boot());
     auto scenario = User::me().CreateNewScenario();
