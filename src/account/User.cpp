@@ -232,8 +232,8 @@ void User::DeleteScenario(const ScenarioPtr& scenario) {
         DeleteLocally(scenario);
 }
 
-bool User::DeleteLocally(const ScenarioPtr& scenario) {
-    if (!scenario->Delete()) {
+bool User::DeleteLocally(const ScenarioPtr& scenario, int* errorNumber) {
+    if (!scenario->Delete(errorNumber)) {
         qCWarning(logAccount).noquote() << "Cannot delete the scenario" << scenario->metaData.filename;
         return false;
     }

@@ -97,7 +97,8 @@ public:
     SaveResult SaveScenario(const ScenarioPtr& scenario);
     void ImportScenario(const QString& filePath);
     void DeleteScenario(const ScenarioPtr& scenario);
-    bool DeleteLocally(const ScenarioPtr& scenario);
+    /// `errorNumber`, when given, receives the system's reason of a failure (0 when it gave none).
+    bool DeleteLocally(const ScenarioPtr& scenario, int* errorNumber = nullptr);
     ScenarioList GetUnpublishedScenarios() const;
     ScenarioList GetUnpublishedScenariosByUniqueScenarioId(std::int64_t uniqScenarioId) const;
     /// The data folder's child where an opened archive is unpacked before it joins the library.

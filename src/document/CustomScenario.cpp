@@ -571,12 +571,14 @@ SaveResult CustomScenario::Save() {
     return result;
 }
 
-bool CustomScenario::Delete() {
+bool CustomScenario::Delete(int* errorNumber) {
+    if (errorNumber)
+        *errorNumber = 0;
     const auto folder = ScenarioFolder(metaData.filename);
     if (!folder)
         return false;
     const QString zip = GetZipPath();
-    if (QFileInfo::exists(zip) && !QFile::remove(zip))
+    if (QFileInfo::exists(zip) && !files::RemoveWhole(zip, errorNumber))
         return false;
-    return DeleteScenario(metaData.filename);
+    return !QFileInfo::exists(*folder) || files::RemoveWhole(*folder, errorNumber);
 }

@@ -120,7 +120,8 @@ public:
     /// untouched; a scenario that was never saved keeps what it has.
     bool LoadFull(QString* error = nullptr);
     SaveResult Save();
-    bool Delete();
+    /// Removes the folder and its archive; `errorNumber`, when given, receives the system's reason of a failure.
+    bool Delete(int* errorNumber = nullptr);
 
     /// Archive and hand-offs.
     QString GetZipPath() const;

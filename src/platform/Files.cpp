@@ -171,15 +171,25 @@ bool RemoveTree(const QString& path) {
     return QFile::remove(path);
 }
 
-bool RemoveWhole(const QString& path) {
+bool RemoveWhole(const QString& path, int* errorNumber) {
+    if (errorNumber)
+        *errorNumber = 0;
     const QFileInfo info(path);
-    if (!info.isDir() || info.isSymLink())
-        return RemoveTree(path);
+    if (!info.isDir() || info.isSymLink()) {
+        errno = 0;
+        const bool removed = RemoveTree(path);
+        if (!removed && errorNumber)
+            *errorNumber = errno;
+        return removed;
+    }
     const QString parent = info.absolutePath();
     const QString aside = parent + u'/' + stagingPrefix + QStringLiteral("removed-") +
                           QString::number(QRandomGenerator::global()->generate(), 36);
-    if (!Rename(path, aside))
+    if (!Rename(path, aside)) {
+        if (errorNumber)
+            *errorNumber = errno;
         return false;
+    }
     SyncPath(parent, true);
     if (!RemoveTree(aside))
         qCWarning(logFiles) << "Could not clear" << aside << "; the next start removes it";

@@ -34,8 +34,9 @@ QStringList FolderNames(const QString& dir);
 bool RemoveTree(const QString& path);
 /// Removes a folder so that it never stands half removed under its name: it is first moved aside under a staging
 /// name, which RecoverInterruptedSwaps clears should the removal be cut short. A file or link is simply removed.
-/// False, with the folder whole, when it cannot be moved aside.
-bool RemoveWhole(const QString& path);
+/// False, with the folder whole, when it cannot be moved aside; `errorNumber`, when given, then receives the system's
+/// reason (0 when it gave none).
+bool RemoveWhole(const QString& path, int* errorNumber = nullptr);
 
 /// A folder built beside its target and then swapped in, so that the target is always either the old folder or the
 /// new one. Write into Path(), then Commit(). Destroying it uncommitted throws the new folder away.

@@ -70,9 +70,10 @@ void ExportScenarioWindow::ClickShare() {
         return;
     Quillmere::instance->LongRunning().Start(
         handoffs::ShareCo(selectedScenario, [](handoffs::Outcome outcome, const QString& error) {
-            if (outcome == handoffs::Outcome::Failed)
-                ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Share_Failed")) + QStringLiteral("\n\n") +
-                          error);
+            if (outcome != handoffs::Outcome::Failed)
+                return;
+            const QString refusal = CLocalisationManager::GetText(QStringLiteral("UI_Share_Failed"));
+            ShowAlert(error.isEmpty() ? refusal : refusal + QStringLiteral("\n\n") + error);
         }));
 }
 
@@ -163,8 +164,11 @@ void LoadScenario_MoreActions_Window::ClickDelete() {
             progress->scenario = scenario;
             progress->deleteOnline = false;
             WindowManager::instance()->OpenWindowOverlay<DeleteWindow>(progress);
-            if (scenario && !User::me().DeleteLocally(scenario))
-                ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Delete_Failed")));
+            int errorNumber = 0;
+            if (scenario && !User::me().DeleteLocally(scenario, &errorNumber))
+                ShowAlert(errorNumber ? CLocalisationManager::GetTextWithWriteFailure(
+                                            QStringLiteral("UI_Delete_Failed"), errorNumber)
+                                      : CLocalisationManager::GetText(QStringLiteral("UI_Delete_Failed")));
         };
         WindowManager::instance()->OpenWindowOverlay<AlertWindow>(params);
         if (deleteFunc)
