@@ -19,6 +19,7 @@
 #include "document/CustomScenario.h"
 #include "document/labs/EventsLab.h"
 #include "document/labs/ScenarioData.h"
+#include "editor/pools/UIScenarioEditor_CacheManager.h"
 #include "event_editor/syntax/AuthoredEvents.h"
 #include "event_editor/syntax/BlockPanel.h"
 #include "platform/Files.h"
@@ -318,6 +319,7 @@ private:
     // longest library.
     std::vector<std::pair<long, long>> atMenu;
     qsizetype longestLibrary = 0;
+    std::size_t mostLooks = 0;
 };
 
 // The authored events, and one more whose world conditions fill all but the last block an event may have, so that
@@ -474,6 +476,7 @@ void Monkey::Reboot(const char* why) {
     Note(QStringLiteral("# reboot: ") + QString::fromUtf8(why));
     ++reboots;
     atMenu.clear();
+    mostLooks = 0;
     route.clear();
     driver->root.OnQuit();
     User::Shutdown();
@@ -950,10 +953,14 @@ void Monkey::Sample() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
-    // A library longer than ever before fills more pooled rows, as a new place does.
+    // A library longer than ever before fills more pooled rows, as a new place does, and so does any list longer
+    // than before, whose rows are given their looks when first shown.
     const qsizetype library = User::me().scenarios.size();
-    if (library > longestLibrary) {
-        longestLibrary = library;
+    const std::size_t looks =
+        UIScenarioEditor_CacheManager::instance ? UIScenarioEditor_CacheManager::instance->MadeLooks() : 0;
+    if (library > longestLibrary || looks > mostLooks) {
+        longestLibrary = std::max(library, longestLibrary);
+        mostLooks = std::max(looks, mostLooks);
         atMenu.clear();
     }
     atMenu.emplace_back(liveObjects.load(), ResidentKiB());
@@ -1110,7 +1117,7 @@ int Monkey::Run() {
     // monkey last found a new place judge the growth: the end may exceed the first of them by a small margin.
     const auto [firstObjects, firstKiB] = atMenu.front();
     const auto [lastObjects, lastKiB] = atMenu.back();
-    out << "live objects at the main menu: " << atMenu.size() << " visits since the last new place or longer library, "
+    out << "live objects at the main menu: " << atMenu.size() << " visits since the last new place or longer list, "
         << firstObjects << " at the first, " << lastObjects << " at the end; resident memory " << firstKiB
         << " KiB, then " << lastKiB << " KiB\n";
     if (counting && lastObjects > firstObjects + firstObjects / 10 + 300) {

@@ -104,6 +104,17 @@ public:
     Row* At(std::size_t index) const { return index < slots.size() ? slots[index].row : nullptr; }
     /// How many rows the pool is made with.
     int Count() const { return count; }
+    /// How many of its rows have been given their look.
+    std::size_t Looks() const {
+        std::size_t made = 0;
+        for (const auto& slot : slots) {
+            if constexpr (requires(const Row& row) { row.HasLook(); })
+                made += slot.row->HasLook() ? 1 : 0;
+            else
+                ++made;
+        }
+        return made;
+    }
 
 private:
     struct Slot {

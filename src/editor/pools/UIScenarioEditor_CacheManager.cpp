@@ -38,20 +38,12 @@ bool UIScenarioEditor_CacheManager::Create() {
     if (!qmlEngine(this))
         return false;
     const bool built = widgets.Build();
-    labButtons.Fill();
-    techButtons.Fill();
-    countryButtons.Fill();
-    govActionButtons.Fill();
-    eventButtons.Fill();
-    eventSubButtons.Fill();
-    selectionItems.Fill();
-    treeCategoryItems.Fill();
-    treeItems.Fill();
-    techItems.Fill();
-    countryItems.Fill();
-    govActionItems.Fill();
-    techHexes.Fill();
-    diseaseIconItems.Fill();
-    iconHolders.Fill();
+    ForEachFixedPool(*this, [](auto& pool) { pool.Fill(); });
     return built;
+}
+
+std::size_t UIScenarioEditor_CacheManager::MadeLooks() const {
+    std::size_t made = widgets.Made();
+    ForEachFixedPool(*this, [&made](const auto& pool) { made += pool.Looks(); });
+    return made;
 }

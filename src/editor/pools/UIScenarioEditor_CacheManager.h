@@ -11,6 +11,7 @@
 #include "editor/tech_grid/TechHex.h"
 
 #include <QQuickItem>
+#include <tuple>
 
 /// The editor's reusable UI, made once at boot behind the loading window so that opening a page or picker makes
 /// nothing: the pools of side-menu buttons, rows and tiles that windows borrow and hand back, the pools of property
@@ -30,6 +31,9 @@ public:
     /// dictionaries of the disease, technology, hex, overlay and numeral icons; true when it built the widget pools
     /// in this call.
     bool Create();
+    /// How many pooled rows, tiles and widgets have been made whole so far: the count grows whenever a list longer
+    /// than before or a new kind of page is first shown, and is bounded by what a run ever shows at once.
+    std::size_t MadeLooks() const;
     /// Fills the dictionaries of the scenario and event icons.
     void CreateUI() { icons.CreateUI(); }
 
@@ -78,6 +82,16 @@ public:
     FixedPool<UIScenarioEditor_IconHolder> iconHolders{this, WindowTemplate("IconTile"), 200};
 
 private:
+    // Applies `f` to each fixed pool, in the order they are filled.
+    template <typename Self, typename F>
+    static void ForEachFixedPool(Self& self, F&& f) {
+        std::apply([&f](auto&... pool) { (f(pool), ...); },
+                   std::tie(self.labButtons, self.techButtons, self.countryButtons, self.govActionButtons,
+                            self.eventButtons, self.eventSubButtons, self.selectionItems, self.treeCategoryItems,
+                            self.treeItems, self.techItems, self.countryItems, self.govActionItems, self.techHexes,
+                            self.diseaseIconItems, self.iconHolders));
+    }
+
     static QString ListRowTemplate() { return QStringLiteral("qrc:/UI/Controls/ListRow.qml"); }
     static QString WindowTemplate(const char* name) {
         return QStringLiteral("qrc:/UI/Windows/") + QLatin1String(name) + QStringLiteral(".qml");

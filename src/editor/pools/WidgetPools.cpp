@@ -111,6 +111,14 @@ QQuickItem* WidgetPools::Get(const QString& name, QObject* owner) {
     return item;
 }
 
+std::size_t WidgetPools::Made() const {
+    std::size_t made = 0;
+    for (const auto& pool : pools)
+        made += static_cast<std::size_t>(
+            std::count_if(pool.begin(), pool.end(), [](const Piece& piece) { return piece.item != nullptr; }));
+    return made;
+}
+
 void WidgetPools::ResetItems(QObject* owner) {
     for (auto& pool : pools)
         for (auto& piece : pool)

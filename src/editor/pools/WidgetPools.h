@@ -45,6 +45,8 @@ public:
     bool Build();
     /// How many places the pool of a kind holds, lent or idle, made or not.
     int Size(Property::Type type) const;
+    /// How many pieces of every pool have been made.
+    std::size_t Made() const;
 
 private:
     // A place whose widget is not made yet has no item and is idle.
