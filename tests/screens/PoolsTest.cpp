@@ -43,6 +43,7 @@ TEST_F(Pools, EveryPoolIsMadeOnceHiddenUnderTheManager) {
 
     // Tiles too: a tile taken has its look and the look's size, which the grid and the chooser lay out by.
     QObject chooser;
+    const std::size_t looks = pools->MadeLooks();
     EXPECT_FALSE(pools->techHexes.At(1)->HasLook());
     EXPECT_FALSE(pools->iconHolders.At(0)->HasLook());
     for (QQuickItem* tile : std::initializer_list<QQuickItem*>{pools->techHexes.Take(&chooser, &holder),
@@ -53,8 +54,12 @@ TEST_F(Pools, EveryPoolIsMadeOnceHiddenUnderTheManager) {
     }
     EXPECT_TRUE(pools->techHexes.At(0)->HasLook());
     EXPECT_TRUE(pools->iconHolders.At(0)->HasLook());
+    EXPECT_EQ(pools->MadeLooks(), looks + 2);
     pools->ResetTechHexes(&chooser);
     pools->ResetIconHolders(&chooser);
+    pools->techHexes.Take(&chooser, &holder);
+    EXPECT_EQ(pools->MadeLooks(), looks + 2) << "a tile taken again has its look already";
+    pools->ResetTechHexes(&chooser);
 }
 
 TEST_F(Pools, AWidgetPoolHoldsItsCountFromTheStartMakesAWidgetWhenFirstLentAndGrowsWhenDry) {
@@ -68,9 +73,11 @@ TEST_F(Pools, AWidgetPoolHoldsItsCountFromTheStartMakesAWidgetWhenFirstLentAndGr
     EXPECT_EQ(widgets->Size(Property::Type::Integer), count) << "a second Create adds no places";
 
     QObject page;
+    const std::size_t made = widgets->Made();
     std::vector<UIScenarioEditor_CompCore*> lent;
     for (int i = 0; i <= count; ++i)
         lent.push_back(widgets->GetComponentItem(Property::Type::Integer, &page));
+    EXPECT_EQ(widgets->Made(), made + static_cast<std::size_t>(count) + 1);
     EXPECT_EQ(std::count(lent.begin(), lent.end(), nullptr), 0);
     EXPECT_EQ(std::set(lent.begin(), lent.end()).size(), lent.size()) << "no widget is lent twice";
     EXPECT_EQ(widgets->Size(Property::Type::Integer), count + 1);
@@ -81,6 +88,7 @@ TEST_F(Pools, AWidgetPoolHoldsItsCountFromTheStartMakesAWidgetWhenFirstLentAndGr
         again.insert(widgets->GetComponentItem(Property::Type::Integer, &page));
     EXPECT_EQ(again, std::set(lent.begin(), lent.end())) << "handed back, the same widgets are lent again";
     EXPECT_EQ(widgets->Size(Property::Type::Integer), count + 1);
+    EXPECT_EQ(widgets->Made(), made + static_cast<std::size_t>(count) + 1);
     widgets->ResetItems(&page);
 }
 
