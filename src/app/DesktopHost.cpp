@@ -13,11 +13,29 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <optional>
+
+DesktopHost::DesktopHost() {
+    languageChanged =
+        CLocalisationManager::LanguageChanged().Add([this](const QString&, const QString& code) { TranslateQt(code); });
+}
+
+void DesktopHost::TranslateQt(const QString& languageCode) {
+    QCoreApplication::removeTranslator(&qtTexts);
+    // Qt names its Chinese texts by country rather than by script.
+    const QLocale locale(languageCode == u"zh-Hans"   ? QStringLiteral("zh_CN")
+                         : languageCode == u"zh-Hant" ? QStringLiteral("zh_TW")
+                                                      : languageCode);
+    if (qtTexts.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
+}
 
 QString DesktopHost::FilesDir() {
     return files::DataDir();
@@ -36,7 +54,7 @@ bool DesktopHost::ShareScenario(const QString&, const QString& fileName) {
     const auto archive = InScenarios(name);
     if (!archive)
         return false;
-    SaveCopy(QStringLiteral("Share scenario"), *archive, name);
+    SaveCopy(QStringLiteral("Save the scenario as a file"), *archive, name);
     return true;
 }
 
@@ -59,13 +77,16 @@ bool DesktopHost::ShareTranslationFile(const QString&, const QString& languageCo
     const auto source = InScenarios(fileName);
     if (!source)
         return false;
-    SaveCopy(QStringLiteral("Share translation"), *source, fileName);
+    SaveCopy(QStringLiteral("Save the translation file"), *source, fileName);
     return true;
 }
 
 void DesktopHost::SelectImage(const QString& title, const QString& receiver, const QString& method) {
-    auto* dialog = new QFileDialog(nullptr, title, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-                                   QStringLiteral("Images (*.png *.jpg *.jpeg)"));
+    // The pictures folder when there is one; a folder that is not there would stand in the name field instead.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    auto* dialog = new QFileDialog(
+        nullptr, CLocalisationManager::GetText(title), QFileInfo(pictures).isDir() ? pictures : QDir::homePath(),
+        CLocalisationManager::GetText(QStringLiteral("Images")) + QStringLiteral(" (*.png *.jpg *.jpeg)"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
     connect(dialog, &QFileDialog::fileSelected, this, [receiver, method](const QString& path) {
@@ -84,7 +105,9 @@ void DesktopHost::SelectImage(const QString& title, const QString& receiver, con
 }
 
 void DesktopHost::SelectTranslationFile(const QString& title, const QString& receiver, const QString& method) {
-    auto* dialog = new QFileDialog(nullptr, title, QDir::homePath(), QStringLiteral("Translations (*.txt)"));
+    auto* dialog = new QFileDialog(nullptr, CLocalisationManager::GetText(title), QDir::homePath(),
+                                   CLocalisationManager::GetText(QStringLiteral("Translation files")) +
+                                       QStringLiteral(" (*.txt)"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
     connect(dialog, &QFileDialog::fileSelected, this,
@@ -102,7 +125,7 @@ void DesktopHost::SharePlainText(const QString&, const QString& text) {
 }
 
 void DesktopHost::SaveCopy(const QString& title, const QString& source, const QString& suggested) {
-    auto* dialog = new QFileDialog(nullptr, title, QDir::home().filePath(suggested));
+    auto* dialog = new QFileDialog(nullptr, CLocalisationManager::GetText(title), QDir::home().filePath(suggested));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     connect(dialog, &QFileDialog::fileSelected, this, [source](const QString& target) {

@@ -1,7 +1,9 @@
 #pragma once
 #include "platform/HostActivity.h"
+#include "platform/Multicast.h"
 
 #include <QObject>
+#include <QTranslator>
 
 /// The host on a desktop: files under the data folder, file dialogs for the pickers and for sharing, the game as a
 /// program named by QUILLMERE_GAME, and the system's browser for pages.
@@ -9,6 +11,9 @@ class DesktopHost : public QObject, public HostActivity {
     Q_OBJECT
 
 public:
+    /// Made after the application: Qt's own texts in the file dialogs follow the author's language from then on.
+    DesktopHost();
+
     QString FilesDir() override;
     bool ShareScenario(const QString& dataPath, const QString& fileName) override;
     bool LaunchScenario(const QString& packageId, const QString& scenarioName) override;
@@ -22,4 +27,8 @@ public:
 private:
     /// Offers to save a copy of `source` under a name the user chooses, starting from `suggested`.
     void SaveCopy(const QString& title, const QString& source, const QString& suggested);
+    void TranslateQt(const QString& languageCode);
+
+    QTranslator qtTexts;
+    Subscription languageChanged;
 };
