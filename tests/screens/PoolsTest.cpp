@@ -77,7 +77,8 @@ TEST_F(Pools, AWidgetPoolHoldsItsCountFromTheStartMakesAWidgetWhenFirstLentAndGr
     std::vector<UIScenarioEditor_CompCore*> lent;
     for (int i = 0; i <= count; ++i)
         lent.push_back(widgets->GetComponentItem(Property::Type::Integer, &page));
-    EXPECT_EQ(widgets->Made(), made + static_cast<std::size_t>(count) + 1);
+    // Made once each; the place the pool grew by is not counted, as a growth that may be a leak.
+    EXPECT_EQ(widgets->Made(), made + static_cast<std::size_t>(count));
     EXPECT_EQ(std::count(lent.begin(), lent.end(), nullptr), 0);
     EXPECT_EQ(std::set(lent.begin(), lent.end()).size(), lent.size()) << "no widget is lent twice";
     EXPECT_EQ(widgets->Size(Property::Type::Integer), count + 1);
@@ -88,7 +89,7 @@ TEST_F(Pools, AWidgetPoolHoldsItsCountFromTheStartMakesAWidgetWhenFirstLentAndGr
         again.insert(widgets->GetComponentItem(Property::Type::Integer, &page));
     EXPECT_EQ(again, std::set(lent.begin(), lent.end())) << "handed back, the same widgets are lent again";
     EXPECT_EQ(widgets->Size(Property::Type::Integer), count + 1);
-    EXPECT_EQ(widgets->Made(), made + static_cast<std::size_t>(count) + 1);
+    EXPECT_EQ(widgets->Made(), made + static_cast<std::size_t>(count));
     widgets->ResetItems(&page);
 }
 
@@ -142,6 +143,7 @@ TEST_F(Pools, APoolThatRunsDryGrowsAndARowOfAnOwnerThatWentIsFreeAgain) {
     for (int i = 0; i < 6; ++i)
         taken.push_back(pools->countryButtons.Take(&page, &holder));
     EXPECT_EQ(pools->countryButtons.Size(), 6u);
+    EXPECT_EQ(pools->countryButtons.Looks(), 5u) << "the row it grew by is growth, not a look of its own rows";
     std::sort(taken.begin(), taken.end());
     EXPECT_EQ(std::unique(taken.begin(), taken.end()), taken.end()) << "no row is lent twice";
 

@@ -104,12 +104,12 @@ public:
     Row* At(std::size_t index) const { return index < slots.size() ? slots[index].row : nullptr; }
     /// How many rows the pool is made with.
     int Count() const { return count; }
-    /// How many of its rows have been given their look.
+    /// How many of the rows it is made with have been given their look; rows it grew by are not counted.
     std::size_t Looks() const {
         std::size_t made = 0;
-        for (const auto& slot : slots) {
+        for (std::size_t i = 0; i < slots.size() && i < static_cast<std::size_t>(count); ++i) {
             if constexpr (requires(const Row& row) { row.HasLook(); })
-                made += slot.row->HasLook() ? 1 : 0;
+                made += slots[i].row->HasLook() ? 1 : 0;
             else
                 ++made;
         }

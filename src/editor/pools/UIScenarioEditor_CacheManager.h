@@ -31,8 +31,9 @@ public:
     /// dictionaries of the disease, technology, hex, overlay and numeral icons; true when it built the widget pools
     /// in this call.
     bool Create();
-    /// How many pooled rows, tiles and widgets have been made whole so far: the count grows whenever a list longer
-    /// than before or a new kind of page is first shown, and is bounded by what a run ever shows at once.
+    /// How many of the rows, tiles and widget places that the pools hold from the boot have been made whole: the
+    /// count grows when a list longer than before or a new kind of page is first shown. What a pool grows by past
+    /// its places is not counted, so that rows never handed back still show as growth.
     std::size_t MadeLooks() const;
     /// Fills the dictionaries of the scenario and event icons.
     void CreateUI() { icons.CreateUI(); }

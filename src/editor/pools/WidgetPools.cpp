@@ -113,9 +113,15 @@ QQuickItem* WidgetPools::Get(const QString& name, QObject* owner) {
 
 std::size_t WidgetPools::Made() const {
     std::size_t made = 0;
-    for (const auto& pool : pools)
-        made += static_cast<std::size_t>(
-            std::count_if(pool.begin(), pool.end(), [](const Piece& piece) { return piece.item != nullptr; }));
+    for (const CacheItem& definition : Definitions()) {
+        const auto pool = pools.constFind(definition.widgetTemplate);
+        if (pool == pools.cend())
+            continue;
+        const auto places = std::min(pool->size(), static_cast<std::size_t>(definition.count));
+        made +=
+            static_cast<std::size_t>(std::count_if(pool->begin(), pool->begin() + static_cast<std::ptrdiff_t>(places),
+                                                   [](const Piece& piece) { return piece.item != nullptr; }));
+    }
     return made;
 }
 

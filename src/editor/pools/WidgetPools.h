@@ -45,7 +45,8 @@ public:
     bool Build();
     /// How many places the pool of a kind holds, lent or idle, made or not.
     int Size(Property::Type type) const;
-    /// How many pieces of every pool have been made.
+    /// How many of the places that the widget pools hold from the start have their widget made; the places a pool
+    /// grew by, and the pieces made by name, are not counted.
     std::size_t Made() const;
 
 private:
