@@ -352,13 +352,15 @@ bool CustomScenario::DoesScenarioExist(const QString& filename) {
     return folder && QFileInfo(*folder).isDir();
 }
 
-bool CustomScenario::DeleteScenario(const QString& filename) {
+bool CustomScenario::DeleteScenario(const QString& filename, int* errorNumber) {
+    if (errorNumber)
+        *errorNumber = 0;
     const auto folder = ScenarioFolder(filename);
     if (!folder) {
         qCWarning(logDocument).noquote() << "refusing to delete the scenario" << filename;
         return false;
     }
-    return !QFileInfo::exists(*folder) || files::RemoveWhole(*folder);
+    return !QFileInfo::exists(*folder) || files::RemoveWhole(*folder, errorNumber);
 }
 
 std::shared_ptr<CustomScenario> CustomScenario::Load(QString scenarioPath, QString* error) {
@@ -574,11 +576,10 @@ SaveResult CustomScenario::Save() {
 bool CustomScenario::Delete(int* errorNumber) {
     if (errorNumber)
         *errorNumber = 0;
-    const auto folder = ScenarioFolder(metaData.filename);
-    if (!folder)
+    if (!ScenarioFolder(metaData.filename))
         return false;
     const QString zip = GetZipPath();
     if (QFileInfo::exists(zip) && !files::RemoveWhole(zip, errorNumber))
         return false;
-    return !QFileInfo::exists(*folder) || files::RemoveWhole(*folder, errorNumber);
+    return DeleteScenario(metaData.filename, errorNumber);
 }

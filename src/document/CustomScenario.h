@@ -110,7 +110,8 @@ public:
     /// The scenarios folder, ending with "/", created when missing.
     static QString GetScenarioLocalStoragePath();
     static bool DoesScenarioExist(const QString& filename);
-    static bool DeleteScenario(const QString& filename);
+    /// `errorNumber`, when given, receives the system's reason of a failure (0 when it gave none).
+    static bool DeleteScenario(const QString& filename, int* errorNumber = nullptr);
     /// Reads a folder for the library: metadata and settings only. Null for a folder that is no scenario or
     /// cannot be read (logged, and said in `error` when given).
     static std::shared_ptr<CustomScenario> Load(QString scenarioPath, QString* error = nullptr);
