@@ -163,9 +163,8 @@ User::ScenarioPtr User::DuplicateScenario(const ScenarioPtr& scenario, const QSt
     const auto fail = [&](const QString& why) {
         qCWarning(logAccount).noquote() << "Cannot duplicate" << scenario->metaData.filename << ":" << why;
         if (error)
-            *error = errorNumber ? CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Duplicate_Failed"),
-                                                                                 errorNumber)
-                                 : CLocalisationManager::GetText(QStringLiteral("UI_Duplicate_Failed"));
+            *error =
+                CLocalisationManager::GetTextWithKnownWriteFailure(QStringLiteral("UI_Duplicate_Failed"), errorNumber);
         return nullptr;
     };
     const QString folder = CustomScenario::GetScenarioLocalStoragePath();

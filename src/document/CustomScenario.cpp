@@ -25,9 +25,6 @@ const QString CustomScenario::TEMPORARY_FILENAME = QStringLiteral("__temp__");
 const QString CustomScenario::TESTER_FILENAME = QStringLiteral("__tester__");
 const QString CustomScenario::TEMPORARY_LANG_FILENAME = QStringLiteral("temp.txt");
 const QString CustomScenario::SCENARIO_EXTENSION = QStringLiteral(".morbexinc");
-QString CustomScenario::SaveErrorMessage() {
-    return CLocalisationManager::GetText(QStringLiteral("UI_Save_Error"));
-}
 std::function<bool(const QString&)> CustomScenario::saveFaultInjection;
 
 namespace {
@@ -521,9 +518,7 @@ SaveResult CustomScenario::Save() {
     auto fail = [&result](const QString& why, int errorNumber = 0) {
         qCWarning(logDocument).noquote() << "save failed:" << why;
         result.ok = false;
-        result.error = errorNumber
-                           ? CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Save_Error"), errorNumber)
-                           : SaveErrorMessage();
+        result.error = CLocalisationManager::GetTextWithKnownWriteFailure(QStringLiteral("UI_Save_Error"), errorNumber);
         result.errorNumber = errorNumber;
         return result;
     };

@@ -61,8 +61,6 @@ public:
     static const QString TESTER_FILENAME;
     static const QString TEMPORARY_LANG_FILENAME;
     static const QString SCENARIO_EXTENSION;
-    /// What a failed save tells the author, in the author's language.
-    static QString SaveErrorMessage();
 
     CustomScenario();
     ~CustomScenario();

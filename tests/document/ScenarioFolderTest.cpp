@@ -4,6 +4,7 @@
 #include "document/labs/ScenarioData.h"
 #include "document/labs/ScenarioTranslationsData.h"
 #include "document/properties/IconProperty.h"
+#include "shell/text/CLocalisationManager.h"
 #include "support/TestEnvironment.h"
 
 #include <QLocale>
@@ -245,7 +246,7 @@ TEST_F(ScenarioFolder, ASaveThatFailsAtAnyStepLosesNothing) {
         CustomScenario::saveFaultInjection = [&](const QString& step) { return step != failing; };
         const SaveResult result = scenario->Save();
         EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.error, CustomScenario::SaveErrorMessage());
+        EXPECT_EQ(result.error, CLocalisationManager::GetText(QStringLiteral("UI_Save_Error")));
         EXPECT_TRUE(scenario->isDirty);
         EXPECT_EQ(Snapshot(Folder("Alpha")), handWritten);
         EXPECT_EQ(Snapshot(Folder(CustomScenario::AUTOSAVE_FILENAME)), autosave);

@@ -166,9 +166,8 @@ void LoadScenario_MoreActions_Window::ClickDelete() {
             WindowManager::instance()->OpenWindowOverlay<DeleteWindow>(progress);
             int errorNumber = 0;
             if (scenario && !User::me().DeleteLocally(scenario, &errorNumber))
-                ShowAlert(errorNumber ? CLocalisationManager::GetTextWithWriteFailure(
-                                            QStringLiteral("UI_Delete_Failed"), errorNumber)
-                                      : CLocalisationManager::GetText(QStringLiteral("UI_Delete_Failed")));
+                ShowAlert(CLocalisationManager::GetTextWithKnownWriteFailure(QStringLiteral("UI_Delete_Failed"),
+                                                                             errorNumber));
         };
         WindowManager::instance()->OpenWindowOverlay<AlertWindow>(params);
         if (deleteFunc)

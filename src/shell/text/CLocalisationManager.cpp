@@ -180,6 +180,10 @@ QString CLocalisationManager::GetTextWithWriteFailure(const QString& tag, int er
     return GetText(tag) + u' ' + GetText(files::WriteFailureTag(errorNumber));
 }
 
+QString CLocalisationManager::GetTextWithKnownWriteFailure(const QString& tag, int errorNumber) {
+    return errorNumber ? GetTextWithWriteFailure(tag, errorNumber) : GetText(tag);
+}
+
 QString CLocalisationManager::GetTextFromLanguage(const QString& language, const QString& tag) {
     InitialiseLanguage(language);
     QString shown = tag;

@@ -33,6 +33,8 @@ public:
     static QString GetText(const QString& tag, bool ignoreErrors = false, const QString& forceLanguage = {});
     /// A refusal followed by the sentence that says why a write failed with this system error number.
     static QString GetTextWithWriteFailure(const QString& tag, int errorNumber);
+    /// As GetTextWithWriteFailure when the system gave a reason; the refusal alone when it gave none (0).
+    static QString GetTextWithKnownWriteFailure(const QString& tag, int errorNumber);
     /// The text of a tag in one language, without the English fallback; loads that language when needed.
     static QString GetTextFromLanguage(const QString& language, const QString& tag);
     static bool LanguageHasLowerTag(const QString& tag);
