@@ -117,10 +117,8 @@ std::size_t WidgetPools::Made() const {
         const auto pool = pools.constFind(definition.widgetTemplate);
         if (pool == pools.cend())
             continue;
-        const auto places = std::min(pool->size(), static_cast<std::size_t>(definition.count));
-        made +=
-            static_cast<std::size_t>(std::count_if(pool->begin(), pool->begin() + static_cast<std::ptrdiff_t>(places),
-                                                   [](const Piece& piece) { return piece.item != nullptr; }));
+        for (std::size_t i = 0; i < pool->size() && i < static_cast<std::size_t>(definition.count); ++i)
+            made += (*pool)[i].item ? 1 : 0;
     }
     return made;
 }
