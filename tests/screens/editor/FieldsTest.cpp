@@ -13,7 +13,9 @@
 #include "editor/world_map/RouteWidgets.h"
 #include "screens/editor/NewScenarioTest.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -259,6 +261,17 @@ TEST_F(Fields, AnAddressFieldTakesOnlyTheCharactersOfAnAddress) {
                 text->value == QStringLiteral("annlee@homeexample.org"))
                 stored = true;
     EXPECT_TRUE(stored);
+}
+
+TEST_F(Fields, APastedLineBreakInAOneLineFieldShowsAsTheBlankThatTheFileHolds) {
+    Run({"tap ClickScenarioData", "tap ClickScenarioData", "window UIScenarioEditor_LabCore_Window", "tap Details"});
+    QQuickItem* title = driver.stage.Find(QStringLiteral("Title of the first message"));
+    ASSERT_TRUE(title);
+    ASSERT_TRUE(driver.TapItem(title));
+    QGuiApplication::clipboard()->setText(QStringLiteral("Row one\nRow two"));
+    Run({"key Ctrl+V", "key Tab"});
+    EXPECT_EQ(Stage::Shown(title), QStringLiteral("Row one Row two"));
+    EXPECT_TRUE(Saved("scenario.txt").contains("scen_init_popup1_title:Row one Row two\n"));
 }
 
 TEST_F(Fields, ARealNumberShowsInFixedPointWithoutTrailingZeros) {
