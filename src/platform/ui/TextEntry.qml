@@ -19,6 +19,9 @@ FocusScope {
     property bool numeric: false
     property alias accessibleName: field.objectName
     property bool showing: false
+    // The owner whose `shown` signal says it has put its value anew (a commit, a picked value, a reset): the field
+    // then draws it even where it equals what the owner held before, as the owner drops what was typed.
+    property QtObject redrawnBy: null
     signal typing(string text)
     signal edited(string text)
     signal accepted(string text)
@@ -62,6 +65,15 @@ FocusScope {
     onVisibleChanged: if (!visible)
         show()
     Component.onCompleted: show()
+
+    Connections {
+        function onShown() {
+            entry.show();
+        }
+
+        target: entry.redrawnBy
+        ignoreUnknownSignals: true
+    }
 
     Rectangle {
         anchors.fill: parent
