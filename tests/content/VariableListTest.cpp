@@ -4,6 +4,7 @@
 #include "document/labs/EventVariable.h"
 #include "document/properties/DiseaseType.h"
 #include "model/vocabulary/Members.h"
+#include "shell/text/CLocalisationManager.h"
 
 using namespace contenttest;
 
@@ -74,6 +75,24 @@ TEST_F(ContentTest, EveryEventVariableResolvesOnTheClassItsTargetNames) {
     EXPECT_EQ(kinds, (QSet<QString>{"no value", "restricted flag", "enumeration", "country", "bool", "integer flag",
                                     "float", "integer"}));
     EXPECT_EQ(ReaderComplaints(), QString());
+}
+
+// The chooser lists a category's variables by name alone, so a world's and a country's value must not share one.
+TEST_F(ContentTest, NoTwoVariablesOfACategoryShareANameInAnyLanguage) {
+    const QStringList languages = CLocalisationManager::GetLanguages();
+    ASSERT_EQ(languages.size(), 11);
+    for (const QString& language : languages) {
+        CLocalisationManager::SetActiveLanguage(language);
+        std::map<std::pair<QString, QString>, QString> named;
+        for (const auto& variable : EventVariableCatalogue::Sorted()) {
+            const QString name = CLocalisationManager::GetText(variable->variableString);
+            ASSERT_NE(name, variable->variableString);
+            const auto [at, fresh] = named.emplace(std::pair(variable->category, name), variable->id);
+            EXPECT_TRUE(fresh) << language.toStdString() << ": " << variable->id.toStdString() << " and "
+                               << at->second.toStdString() << " are both " << name.toStdString();
+        }
+    }
+    CLocalisationManager::SetActiveLanguage(QStringLiteral("English"));
 }
 
 TEST_F(ContentTest, EventCategoriesNameKnownCategories) {

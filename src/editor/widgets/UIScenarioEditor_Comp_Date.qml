@@ -21,6 +21,7 @@ UIScenarioEditor_Comp_Date {
             TextEntry {
                 width: Theme.touch * 1.75
                 text: comp.day
+                redrawnBy: comp
                 numeric: true
                 limit: 2
                 accessibleName: comp.title + " day"
@@ -29,6 +30,7 @@ UIScenarioEditor_Comp_Date {
             TextEntry {
                 width: Theme.touch * 1.75
                 text: comp.month
+                redrawnBy: comp
                 numeric: true
                 limit: 2
                 accessibleName: comp.title + " month"
@@ -37,6 +39,7 @@ UIScenarioEditor_Comp_Date {
             TextEntry {
                 width: Theme.touch * 2.5
                 text: comp.year
+                redrawnBy: comp
                 numeric: true
                 limit: 4
                 accessibleName: comp.title + " year"

@@ -23,6 +23,7 @@ UIScenarioEditor_Comp_AirRoute {
             TextEntry {
                 width: 120
                 text: comp.days
+                redrawnBy: comp
                 numeric: true
                 onEdited: text => comp.OnEndEdit(text)
             }

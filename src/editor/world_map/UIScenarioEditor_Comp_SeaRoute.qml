@@ -25,6 +25,7 @@ UIScenarioEditor_Comp_SeaRoute {
                 opacity: comp.isOn ? 1 : 0
                 enabled: comp.isOn
                 text: comp.days
+                redrawnBy: comp
                 numeric: true
                 onEdited: text => comp.OnEndEdit(text)
             }

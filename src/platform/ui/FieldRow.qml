@@ -16,6 +16,7 @@ PropertyRow {
     TextEntry {
         width: parent.width
         text: row.comp.text
+        redrawnBy: row.comp
         placeholder: row.comp.placeholder
         limit: row.comp.limit
         validation: row.comp.validation

@@ -3,9 +3,10 @@ import Quillmere
 
 // A one-line or multi-line text field. It reports every keystroke through `typing` and the finished text through
 // `edited` when it loses the focus or Enter is pressed (in a one-line field), which is also `accepted`. It draws
-// `text` as its owner holds it: after each edit too, so a refused or corrected value shows as stored. The limit and
-// the character filter act on what the author types, never on the owner's text, which a pooled field may receive
-// before its new owner's limit.
+// `text` as its owner holds it: after each edit too, so a refused or corrected value shows as stored, and at once when
+// the owner's text changes while the author is in the field (a picked name, a reset). The limit and the character
+// filter act on what the author types, never on the owner's text, which a pooled field may receive before its new
+// owner's limit. A one-line field turns a typed or pasted line break into the blank that its file holds.
 FocusScope {
     id: entry
 
@@ -18,6 +19,9 @@ FocusScope {
     property bool numeric: false
     property alias accessibleName: field.objectName
     property bool showing: false
+    // The owner whose `shown` signal says it has put its value anew (a commit, a picked value, a reset): the field
+    // then draws it even where it equals what the owner held before, as the owner drops what was typed.
+    property QtObject redrawnBy: null
     signal typing(string text)
     signal edited(string text)
     signal accepted(string text)
@@ -37,6 +41,8 @@ FocusScope {
         show();
     }
     function filtered(typed) {
+        if (!multiline)
+            typed = typed.replace(/\r\n|[\r\n\u2028\u2029]/g, " ");
         if (validation !== "email")
             return typed;
         let kept = typed.replace(/[^A-Za-z0-9.!#$%&'*+\/=?^_`{|}~@-]/g, "");
@@ -52,13 +58,22 @@ FocusScope {
     Accessible.role: Accessible.EditableText
     Accessible.name: placeholder
 
-    // While the author types, the owner's text waits for the edit to end.
-    onTextChanged: if (!field.activeFocus)
+    // An owner that follows the typing hands back what is drawn already: redrawing it would move the cursor.
+    onTextChanged: if (!field.activeFocus || text !== field.text)
         show()
     // A pooled field goes hidden when it is handed back: what was typed or scrolled there is not the next owner's.
     onVisibleChanged: if (!visible)
         show()
     Component.onCompleted: show()
+
+    Connections {
+        function onShown() {
+            entry.show();
+        }
+
+        target: entry.redrawnBy
+        ignoreUnknownSignals: true
+    }
 
     Rectangle {
         anchors.fill: parent

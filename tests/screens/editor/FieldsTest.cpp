@@ -13,7 +13,9 @@
 #include "editor/world_map/RouteWidgets.h"
 #include "screens/editor/NewScenarioTest.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -192,6 +194,68 @@ TEST_F(Fields, ARefusedOrCorrectedValueLeavesTheFieldShowingTheStoredValue) {
         }
 }
 
+// Every kind of field widget, with the author in the field: a value that code stores and redraws, as a picker's close
+// or a reset does, is what the field then draws.
+TEST_F(Fields, AValueSetFromCodeShowsInAFieldTheAuthorIsIn) {
+    scenario->ToggleLab(Lab::Type::WorldLab);
+    WorldLab& world = *scenario->worldLab;
+    AirRoute* route = world.CreateAirRoute(world.countries[0].get(), world.countries[1].get());
+    auto* text = Loose<TextProperty>(QStringLiteral("text"), [](TextProperty& p) { p.limit = 5; });
+    auto* story = Loose<LongTextProperty>(QStringLiteral("story"));
+    auto* integer = Loose<IntegerProperty>(QStringLiteral("integer"));
+    auto* real = Loose<FloatProperty>(QStringLiteral("float"));
+    auto* precise = Loose<DoubleProperty>(QStringLiteral("double"));
+    auto* whole = Loose<LongProperty>(QStringLiteral("long"));
+    auto* date = Loose<DateProperty>(QStringLiteral("date"));
+    const auto picked = QDateTime(QDate(2031, 11, 15), QTime(0, 0), Qt::UTC);
+    const struct Case {
+        Property* property; // none for the air route's days
+        int field;
+        std::function<void()> set;
+        const char* shown;
+    } cases[] = {
+        {text, 0, [&] { text->SetValue(QStringLiteral("Picked a longer name")); }, "Picked a longer name"},
+        {story, 0, [&] { story->SetValue(QStringLiteral("Two\nlines")); }, "Two\nlines"},
+        {integer, 0, [&] { integer->SetValue(42); }, "42"},
+        {real, 0, [&] { real->SetValue(2.5f); }, "2.5"},
+        {precise, 0, [&] { precise->SetValue(0.125); }, "0.125"},
+        {whole, 0, [&] { whole->SetValue(std::int64_t(123456789012)); }, "123456789012"},
+        {date, 0, [&] { date->SetValue(picked); }, "15"},
+        {date, 1, [&] { date->SetValue(picked); }, "11"},
+        {date, 2, [&] { date->SetValue(picked); }, "2031"},
+        {nullptr, 0, [&] { route->days = 21; }, "21"},
+    };
+    for (const Case& c : cases) {
+        UIScenarioEditor_CompCore* widget = nullptr;
+        if (c.property) {
+            widget = Place(c.property, &owner);
+        } else {
+            auto* row = qobject_cast<UIScenarioEditor_Comp_AirRoute*>(
+                Pools()->GetComponentItem(Property::Type::AirRoute, &owner));
+            ASSERT_TRUE(row);
+            Show(row);
+            row->Init(nullptr);
+            row->CustomInit(route, *world.countries[0]);
+            widget = row;
+        }
+        ASSERT_TRUE(widget);
+        const auto fields = FieldsIn(widget);
+        ASSERT_GT(fields.size(), std::size_t(c.field));
+        QQuickItem* field = fields[std::size_t(c.field)];
+        ASSERT_TRUE(driver.TapItem(field));
+        Run({"type 9"});
+        c.set();
+        widget->Refresh();
+        ASSERT_TRUE(driver.stage.Settle());
+        const std::string kind = c.property ? c.property->ClassName() : "AirRoute";
+        EXPECT_EQ(Stage::Shown(field).toStdString(), c.shown) << kind << " field " << c.field;
+        EXPECT_TRUE(driver.stage.Surface().activeFocusItem() &&
+                    field->isAncestorOf(driver.stage.Surface().activeFocusItem()))
+            << kind << ": the author was taken out of the field";
+        Pools()->ResetItems(&owner);
+    }
+}
+
 TEST_F(Fields, APooledFieldShowsNothingOfItsLastOwner) {
     auto* email = Loose<TextProperty>(QStringLiteral("mail"), [](TextProperty& p) {
         p.limit = 3;
@@ -259,6 +323,17 @@ TEST_F(Fields, AnAddressFieldTakesOnlyTheCharactersOfAnAddress) {
                 text->value == QStringLiteral("annlee@homeexample.org"))
                 stored = true;
     EXPECT_TRUE(stored);
+}
+
+TEST_F(Fields, APastedLineBreakInAOneLineFieldShowsAsTheBlankThatTheFileHolds) {
+    Run({"tap ClickScenarioData", "tap ClickScenarioData", "window UIScenarioEditor_LabCore_Window", "tap Details"});
+    QQuickItem* title = driver.stage.Find(QStringLiteral("Title of the first message"));
+    ASSERT_TRUE(title);
+    ASSERT_TRUE(driver.TapItem(title));
+    QGuiApplication::clipboard()->setText(QStringLiteral("Row one\nRow two"));
+    Run({"key Ctrl+V", "key Tab"});
+    EXPECT_EQ(Stage::Shown(title), QStringLiteral("Row one Row two"));
+    EXPECT_TRUE(Saved("scenario.txt").contains("scen_init_popup1_title:Row one Row two\n"));
 }
 
 TEST_F(Fields, ARealNumberShowsInFixedPointWithoutTrailingZeros) {

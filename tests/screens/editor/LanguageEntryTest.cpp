@@ -212,3 +212,38 @@ TEST_F(LanguageEntry, AFailedImportSaysSoAndChangesNothing) {
     }
 }
 } // namespace
+
+// The default language is one that the scenario has: its main one or a translation brought back, never every language
+// of the app.
+TEST_F(LanguageEntry, TheDefaultLanguagePickerOffersOnlyTheScenariosLanguages) {
+    Press(QStringLiteral("German"), QStringLiteral("ClickEnable"));
+    Run({"window AlertWindow", "tap ClickYes"});
+    LanguagePairs pairs;
+    pairs.Set(QStringLiteral("Grey Winter"), QStringLiteral("Grauer Winter"));
+    driver.host.picks.push_back(TranslationFile(pairs));
+    Press(QStringLiteral("German"), QStringLiteral("ClickImport"));
+    Run({"window AccountAlertWindow", "tap ClickClose"});
+
+    // The widget's line, which opens the picker when tapped.
+    const std::function<QQuickItem*(QQuickItem*, bool)> line = [&](QQuickItem* item, bool inside) -> QQuickItem* {
+        for (QQuickItem* child : item->childItems()) {
+            const bool in = inside || child->inherits("UIScenarioEditor_Comp_DefaultLanguage");
+            if (!child->isVisible())
+                continue;
+            if (in && child->property("changeOperation").isValid())
+                return child;
+            if (QQuickItem* found = line(child, in))
+                return found;
+        }
+        return nullptr;
+    };
+    QQuickItem* chooser = line(driver.stage.Top(), false);
+    ASSERT_TRUE(chooser);
+    ASSERT_TRUE(driver.TapItem(chooser));
+    Run({"window UIScenarioEditor_Comp_Selection_Window"});
+    QStringList offered;
+    for (const QString& language : CLocalisationManager::GetLanguages())
+        if (driver.stage.Find(language))
+            offered << language;
+    EXPECT_EQ(offered, (QStringList{"English", "German"}));
+}

@@ -207,6 +207,75 @@ TEST_F(ScenarioLife, SaveAsKeepsTheEditAcrossARestartAndReturnsToTheSameScreen) 
                   "tap ClickLoad", "window UIScenarioEditor_Home_Window", "see Salt Fever!"});
 }
 
+// The name that Save writes is the one that the field shows, whether typed or picked from the list, and the
+// scenario's own name in another letter case moves its folder rather than making a second scenario.
+TEST_F(ScenarioLife, SaveAsWritesTheNameItsFieldShows) {
+    testenv::ExpectWarning(QStringLiteral("In-built texture not found"));
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    const QString library = CustomScenario::GetScenarioLocalStoragePath();
+    const auto folders = [&] {
+        QStringList names = QDir(library).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        names.removeAll(CustomScenario::AUTOSAVE_FILENAME);
+        names.sort();
+        return names;
+    };
+    const auto title = [&](const char* folder) {
+        return files::Read(library + QString::fromLatin1(folder) + QStringLiteral("/scenario.txt"))
+            .value_or(QByteArray())
+            .contains("From Beta");
+    };
+    const auto nameField = [&]() -> QQuickItem* {
+        for (QQuickItem* control : driver.stage.Controls())
+            if (Stage::IsField(control))
+                return control;
+        return nullptr;
+    };
+    RunAll(driver, {"tap ClickCreate", "tap ClickCreateNew", "tap ClickMenu", "tap ClickSave", "type Alpha",
+                    "tap ClickSave", "tap ClickOK", "tap ClickMenu", "tap ClickSaveAs", "type Beta", "tap ClickSave",
+                    "tap ClickOK", "tap ClickScenarioData", "tap ClickScenarioData"});
+    driver.stage.Tap(TitleField(driver));
+    RunAll(driver, {"type From Beta", "key Tab", "tap ClickMenu", "tap ClickSaveAs",
+                    "window UIScenarioEditor_SaveAs_Window", "type brand-new", "tap Alpha"});
+    ASSERT_TRUE(nameField());
+    EXPECT_EQ(Stage::Shown(nameField()), QStringLiteral("Alpha")) << "the picked scenario's name";
+    RunAll(driver, {"tap ClickSave", "window ScenarioSavedConfirmationWindow", "tap ClickOK"});
+    EXPECT_EQ(folders(), (QStringList{"Alpha", "Beta"})) << "Save wrote a name the field did not show";
+    EXPECT_TRUE(title("Alpha")) << "the picked scenario is replaced";
+    EXPECT_FALSE(title("Beta"));
+
+    RunAll(driver, {"tap ClickMenu", "tap ClickSaveAs", "tap Beta"});
+    ASSERT_TRUE(nameField());
+    driver.stage.Tap(nameField());
+    RunAll(driver, {"type brand-new", "tap ClickSave", "window ScenarioSavedConfirmationWindow", "tap ClickOK"});
+    EXPECT_EQ(folders(), (QStringList{"Alpha", "Beta", "brand-new"}));
+    EXPECT_FALSE(title("Beta")) << "the scenario picked before the typing was replaced";
+    EXPECT_TRUE(title("brand-new"));
+
+    RunAll(driver, {"tap ClickMenu", "tap ClickSaveAs", "type BRAND-new", "tap ClickSave",
+                    "window ScenarioSavedConfirmationWindow", "tap ClickOK"});
+    EXPECT_EQ(folders(), (QStringList{"Alpha", "BRAND-new", "Beta"})) << "the folder moves to the name as typed";
+    EXPECT_EQ(Quillmere::instance->CurrentScenario()->metaData.filename, QStringLiteral("BRAND-new"));
+    EXPECT_TRUE(title("BRAND-new"));
+    EXPECT_EQ(User::me().scenarios.size(), 3u);
+}
+
+// A saved name with characters that a proposal leaves out is proposed without them, and saving with the proposal
+// makes a copy beside the scenario.
+TEST_F(ScenarioLife, SaveAsProposesASavedNameWithoutItsOtherCharactersAndMakesACopy) {
+    testenv::ExpectWarning(QStringLiteral("In-built texture not found"));
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    RunAll(driver,
+           {"tap ClickCreate", "tap ClickCreateNew", "tap ClickMenu", "tap ClickSave", "type Salt_Fever.2",
+            "tap ClickSave", "tap ClickOK", "tap ClickMenu", "tap ClickSaveAs", "window UIScenarioEditor_SaveAs_Window",
+            "see SaltFever2", "tap ClickSave", "window ScenarioSavedConfirmationWindow", "tap ClickOK"});
+    const QString library = CustomScenario::GetScenarioLocalStoragePath();
+    EXPECT_TRUE(QDir(library + QStringLiteral("Salt_Fever.2")).exists());
+    EXPECT_TRUE(QDir(library + QStringLiteral("SaltFever2")).exists());
+    EXPECT_EQ(Quillmere::instance->CurrentScenario()->metaData.filename, QStringLiteral("SaltFever2"));
+}
+
 TEST_F(ScenarioLife, EveryLabSwitchesOnThenLeadsToItsHub) {
     Driver driver;
     ASSERT_TRUE(driver.Boot());
