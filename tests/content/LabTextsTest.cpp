@@ -1,3 +1,5 @@
+#include <QRegularExpression>
+
 #include "ContentFixture.h"
 #include "document/labs/ActiveAbilitiesLab.h"
 #include "document/labs/DiseaseLab.h"
@@ -98,4 +100,31 @@ TEST_F(ContentTest, NoTwoBuiltInItemsOfAListShareANameInAnyLanguage) {
     }
     CLocalisationManager::SetActiveLanguage(CLocalisationManager::FALLBACK_LANGUAGE);
     EXPECT_EQ(shared.join(u'\n'), QString());
+}
+
+TEST_F(ContentTest, EnglishTitlesAndLabelsAreInSentenceCase) {
+    // One case for every title, label and button, as the other languages have: only names keep their capitals.
+    static const QStringList names = {"Quillmere Scenario Creator",
+                                      "Morbex Inc",
+                                      "Fendor Flu",
+                                      "Shadow Day",
+                                      "Eternal Night",
+                                      "Quillmere",
+                                      "Morbex",
+                                      "Tolvan",
+                                      "Grevik"};
+    static const QRegularExpression capitalised(QStringLiteral("\\s\\p{Lu}\\p{Ll}"));
+    const auto english = English();
+    QStringList titleCase;
+    for (auto it = english.begin(); it != english.end(); ++it) {
+        QString text = it.value();
+        if (!it.key().startsWith(u"ui_") || it.key().startsWith(u"ui_language_button_") || text.size() > 45 ||
+            text.contains(u'{') || text.contains(u'%') || text.endsWith(u'.'))
+            continue;
+        for (const QString& name : names)
+            text.replace(name, QStringLiteral("name"));
+        if (capitalised.match(text).hasMatch())
+            titleCase << it.value();
+    }
+    EXPECT_EQ(titleCase.join(u", "), QString());
 }
