@@ -204,18 +204,16 @@ void Quillmere::CheckCJKTextField(QQuickItem* textField) {
         return;
     auto remembered = originalFonts.find(textField);
     if (remembered == originalFonts.end()) {
-        remembered = originalFonts.insert(textField, {textField->property("maxFontSize").toInt(),
-                                                      textField->property("fontSize").toInt(),
-                                                      textField->property("bold").toBool()});
+        remembered = originalFonts.insert(
+            textField, {textField->property("maxFontSize").toInt(), textField->property("fontSize").toInt()});
         QObject::connect(textField, &QObject::destroyed, this, [this, textField] { originalFonts.remove(textField); });
     }
+    // The bold stays: the CJK fonts that the app installs have a bold face of their own.
     if (IsCJKLanguage()) {
-        textField->setProperty("bold", false);
         if (textField->property("fontSize").toInt() > maxCJKFontSize)
             textField->setProperty("fontSize", maxCJKFontSize);
         textField->setProperty("maxFontSize", maxCJKFontSize);
     } else {
-        textField->setProperty("bold", remembered->bold);
         textField->setProperty("fontSize", remembered->size);
         textField->setProperty("maxFontSize", remembered->maxSize);
     }

@@ -42,7 +42,7 @@ public:
     bool IsOnline() const;
     void RateApp() const;
     bool IsCJKLanguage() const;
-    /// Caps the size and drops the bold of a label for Chinese, Japanese and Korean, and restores both otherwise.
+    /// Caps the size of a label for Chinese, Japanese and Korean, and restores it otherwise.
     void CheckCJKTextField(QQuickItem* textField);
     void UpdateAutoSave(bool isOn);
     bool IsAutoSaveOn() const { return isAutoSaveOn; }
@@ -108,7 +108,6 @@ private:
     struct Remembered {
         int maxSize;
         int size;
-        bool bold;
     };
     QHash<QQuickItem*, Remembered> originalFonts;
     Subscription languageChanged;

@@ -1,3 +1,5 @@
+#include <QRegularExpression>
+
 #include "ContentFixture.h"
 #include "document/labs/ActiveAbilitiesLab.h"
 #include "document/labs/DiseaseLab.h"
@@ -5,6 +7,7 @@
 #include "document/labs/ScenarioData.h"
 #include "document/labs/WorldLab.h"
 #include "document/properties/ValueProperties.h"
+#include "shell/text/CLocalisationManager.h"
 #include "shell/text/CUtils.h"
 
 using namespace contenttest;
@@ -65,4 +68,63 @@ TEST_F(ContentTest, HelpSaysMoreThanItsLabel) {
             repeats << it.key();
     }
     EXPECT_EQ(repeats.join(u", "), QString());
+}
+
+TEST_F(ContentTest, NoTwoBuiltInItemsOfAListShareANameInAnyLanguage) {
+    // A list that shows one name twice leaves the author guessing which item is which.
+    std::map<QString, std::vector<std::pair<QString, QString>>> lists;
+    auto add = [&](const QString& list, const auto& item) {
+        lists[list].emplace_back(item.id->value, item.title->value);
+    };
+    for (const auto* tech : DiseaseLab::GetAllTechs(nullptr))
+        add("technologies", *tech);
+    for (const auto* ability : ActiveAbilitiesLab::GetMasterAllActiveAbilities())
+        add("active abilities", *ability);
+    for (const auto& country : WorldLab::masterCountries)
+        add("countries", *country);
+    for (const auto& [group, actions] : GovActionsLab::masterGovActions)
+        for (const auto& action : actions)
+            add(u"actions of " + GovActionsLab::GetSubTypeFilename(group), *action);
+    QStringList shared;
+    for (const QString& language : CLocalisationManager::GetLanguages()) {
+        CLocalisationManager::SetActiveLanguage(language);
+        for (const auto& [list, items] : lists) {
+            QMap<QString, QString> seen;
+            for (const auto& [id, name] : items) {
+                const QString shown = CLocalisationManager::GetText(name);
+                if (seen.contains(shown))
+                    shared << language + u", " + list + u": " + seen[shown] + u" and " + id + u" as " + shown;
+                seen[shown] = id;
+            }
+        }
+    }
+    CLocalisationManager::SetActiveLanguage(CLocalisationManager::FALLBACK_LANGUAGE);
+    EXPECT_EQ(shared.join(u'\n'), QString());
+}
+
+TEST_F(ContentTest, EnglishTitlesAndLabelsAreInSentenceCase) {
+    // One case for every title, label and button, as the other languages have: only names keep their capitals.
+    static const QStringList names = {"Quillmere Scenario Creator",
+                                      "Morbex Inc",
+                                      "Fendor Flu",
+                                      "Shadow Day",
+                                      "Eternal Night",
+                                      "Quillmere",
+                                      "Morbex",
+                                      "Tolvan",
+                                      "Grevik"};
+    static const QRegularExpression capitalised(QStringLiteral("\\s\\p{Lu}\\p{Ll}"));
+    const auto english = English();
+    QStringList titleCase;
+    for (auto it = english.begin(); it != english.end(); ++it) {
+        QString text = it.value();
+        if (!it.key().startsWith(u"ui_") || it.key().startsWith(u"ui_language_button_") || text.size() > 45 ||
+            text.contains(u'{') || text.contains(u'%') || text.endsWith(u'.'))
+            continue;
+        for (const QString& name : names)
+            text.replace(name, QStringLiteral("name"));
+        if (capitalised.match(text).hasMatch())
+            titleCase << it.value();
+    }
+    EXPECT_EQ(titleCase.join(u", "), QString());
 }

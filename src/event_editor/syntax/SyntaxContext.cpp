@@ -27,7 +27,7 @@ std::optional<QString> SyntaxContext::ValueText(const QString& value, const QStr
         return std::nullopt;
     if (info->flag) {
         const bool on = value.compare(u"true", Qt::CaseInsensitive) == 0 || value == u"1";
-        // The words of the variable's own switch read better than yes and no: "Airports Open is Closed".
+        // The words of the variable's own switch read better than yes and no: "Airports open is Closed".
         if (info->toggleLabels.size() == 2)
             return CLocalisationManager::GetText(info->toggleLabels[on ? 0 : 1]);
         return CLocalisationManager::GetText(on ? QStringLiteral("UI_Yes") : QStringLiteral("UI_No"));

@@ -1,8 +1,8 @@
 #pragma once
 #include "event_editor/syntax/EventNode.h"
 
-/// Reads a block's tree in plain words for an author who has never programmed: "Infected People is at least
-/// 1000", "Add 5 to DNA Points", "Fired: Outbreak; not fired: Cure found". Arithmetic keeps its symbols.
+/// Reads a block's tree in plain words for an author who has never programmed: "Infected people is at least
+/// 1000", "Increase DNA points by 5", "Fired: Outbreak; not fired: Cure found". Arithmetic keeps its symbols.
 class EventSummary {
 public:
     enum class Kind { Condition, Effect, ConditionPair };

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QQmlEngine>
 
 std::function<QString(const QString&)> ui::LabelTexts::lookup;
@@ -32,6 +33,8 @@ void ui::RegisterControls() {
     if (done)
         return;
     done = true;
+    // Emoji in an author's texts take the colour font before any other font that has them in one colour only.
+    QFont::insertSubstitution(QStringLiteral("Inter"), QStringLiteral("Noto Color Emoji"));
     qmlRegisterType<AutoTranslateLabel>("Quillmere", 1, 0, "AutoTranslateLabel");
     // A module of its own: the Theme that extends it is part of "Quillmere", and a template may not import its own
     // module.

@@ -113,7 +113,7 @@ void CLocalisationManager::Initialise() {
     AddLanguage(QStringLiteral("French"), QStringLiteral("Français"), QStringLiteral("fr"), true);
     AddLanguage(QStringLiteral("Russian"), QStringLiteral("Русский"), QStringLiteral("ru"), true);
     AddLanguage(QStringLiteral("Spanish"), QStringLiteral("Español"), QStringLiteral("es"), true);
-    AddLanguage(QStringLiteral("Japanese"), QStringLiteral("日本の"), QStringLiteral("ja"), false);
+    AddLanguage(QStringLiteral("Japanese"), QStringLiteral("日本語"), QStringLiteral("ja"), false);
     AddLanguage(QStringLiteral("Portuguese"), QStringLiteral("Português"), QStringLiteral("pt"), true);
     AddLanguage(QStringLiteral("Italian"), QStringLiteral("Italiano"), QStringLiteral("it"), true);
     AddLanguage(QStringLiteral("Chinese Simplified"), QStringLiteral("简体中文"), QStringLiteral("zh-Hans"), false);

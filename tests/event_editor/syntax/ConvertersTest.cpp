@@ -115,8 +115,9 @@ TEST(EventConverter, TreesShowWhatTheyCanAndKeepTheRestAsRows) {
     ASSERT_EQ(elses.Children.size(), 2u);
     EXPECT_EQ(Summaries(*elses.Children[0].Find(u"effects")),
               (QStringList{u"Alpha spreads"_qs, u"DNA points -= 1"_qs}));
-    EXPECT_EQ(Summaries(*chain.Children[1].Find(u"effects")),
-              (QStringList{u"Set population to 10"_qs, u"Add 1 to DNA points (for every disease)"_qs, u"Empty"_qs}));
+    EXPECT_EQ(
+        Summaries(*chain.Children[1].Find(u"effects")),
+        (QStringList{u"Set population to 10"_qs, u"Increase DNA points by 1 (for every disease)"_qs, u"Empty"_qs}));
     EXPECT_FALSE(tree.Simple());
 }
 

@@ -103,7 +103,7 @@ struct Fields : NewScenarioTest {
 
 TEST_F(Fields, ATechnologyNameKeepsItsLengthAfterTheFieldServedAShorterLimit) {
     // The settings page lends the text widgets to the disease name, which allows 12 characters.
-    Run({"tap ClickScenarioData", "tap ClickScenarioData", "tap Scenario Settings", "tap ClickBack", "tap ClickBack",
+    Run({"tap ClickScenarioData", "tap ClickScenarioData", "tap Scenario settings", "tap ClickBack", "tap ClickBack",
          "tap ClickDiseaseLab", "tap ClickDiseaseLab", "tap ClickTransmissions",
          "window UIScenarioEditor_TechGrid_Window"});
     auto* grid = qobject_cast<UIScenarioEditor_TechGrid_Window*>(driver.stage.Top());

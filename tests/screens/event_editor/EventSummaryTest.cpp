@@ -1,4 +1,5 @@
 #include "event_editor/windows/EventSummary.h"
+#include "event_editor/expressions/EventEditorWidgets.h"
 #include "event_editor/windows/EventCatalogueContext.h"
 #include "screens/ScreensTest.h"
 #include "shell/text/CLocalisationManager.h"
@@ -30,6 +31,35 @@ TEST_F(EventSummaryText, AComparisonReadsInTheWordOrderOfTheLanguage) {
         EXPECT_EQ(summary.Of(tree, EventSummary::Kind::Condition), QString::fromUtf8(c.text).arg(variable))
             << c.language;
     }
+}
+
+// A block's summary says a comparison or a change in the words that its picker offers for it, in every language. An
+// equality is left out: it also reads a switch or a choice ("is Closed"), where the picker's words would not fit.
+TEST_F(EventSummaryText, ComparisonsAndChangesReadInThePickersWords) {
+    const EventCatalogueContext context;
+    const EventSummary summary(context);
+    QStringList differ;
+    for (const QString& language : CLocalisationManager::GetLanguages()) {
+        CLocalisationManager::SetActiveLanguage(language);
+        for (const bool change : {false, true})
+            for (const char* symbol : change ? std::vector<const char*>{"=", "+=", "-=", "*=", "/="}
+                                             : std::vector<const char*>{"<", ">", "≤", "≥"}) {
+                const QString op = QString::fromUtf8(symbol);
+                const EventNode tree(
+                    QStringLiteral("operator"), op,
+                    {CatalogueVariable("total_infected"), EventNode(QStringLiteral("literal"), QStringLiteral("5"))});
+                const QString read =
+                    summary.Of(tree, change ? EventSummary::Kind::Effect : EventSummary::Kind::Condition);
+                QString offered = UIScenarioEditor_Comp_Event_Comparison::Describe(op, change);
+                if (!change)
+                    offered = offered.mid(op.size());
+                const QStringList words = offered.split(u' ', Qt::SkipEmptyParts);
+                if (!std::all_of(words.begin(), words.end(),
+                                 [&](const QString& word) { return read.contains(word, Qt::CaseInsensitive); }))
+                    differ << language + u": " + read + u" (the picker says " + offered.trimmed() + u')';
+            }
+    }
+    EXPECT_EQ(differ.join(u'\n'), QString());
 }
 
 // A flag reads in the words of its own switch, in the UI language, whether stored as a word or as a number.

@@ -86,7 +86,7 @@ TEST_F(EventWindow, KeptRowsReadInTheAuthorsLanguage) {
                                    u"nicht (Eingetreten: Gamma)"_qs}));
     ShowSection("UI_Event_Outcomes");
     EXPECT_EQ(kept(),
-              (QStringList{u"Setze population auf 10"_qs, u"Addiere 1 zu dnaPoints (für jede Krankheit)"_qs,
+              (QStringList{u"population auf 10 setzen"_qs, u"dnaPoints um 1 erhöhen (für jede Krankheit)"_qs,
                            u"per Zufall, Gewicht 2"_qs, u"per Zufall, Gewicht 5"_qs, u"sonst"_qs, u"sonst wenn"_qs}));
 }
 

@@ -45,7 +45,7 @@ TEST(Boot, TakesTheSystemLanguageUntilOneIsChosenAndRelabelsAtOnce) {
     EXPECT_EQ(CLocalisationManager::ActiveLanguage(), QStringLiteral("German")) << "English counts as not chosen";
 }
 
-TEST(Boot, CapsAndUnboldsLabelsForCjkAndRestoresThem) {
+TEST(Boot, CapsLabelsForCjkKeepingTheirBoldAndRestoresThem) {
     Driver driver;
     ASSERT_TRUE(driver.Boot());
     YesCaption(driver);
@@ -54,7 +54,7 @@ TEST(Boot, CapsAndUnboldsLabelsForCjkAndRestoresThem) {
     const int own = caption->property("fontSize").toInt();
     caption->setProperty("fontSize", 64); // set later by code: not the label's own size
     CLocalisationManager::SetActiveLanguage(QStringLiteral("Japanese"));
-    EXPECT_EQ(caption->property("bold").toBool(), false);
+    EXPECT_EQ(caption->property("bold").toBool(), true) << "the CJK fonts have a bold face";
     EXPECT_EQ(caption->property("fontSize").toInt(), 50);
     EXPECT_EQ(caption->property("maxFontSize").toInt(), 50);
     CLocalisationManager::SetActiveLanguage(QStringLiteral("English"));

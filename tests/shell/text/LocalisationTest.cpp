@@ -122,7 +122,12 @@ TEST_F(Localisation, TheLanguageTable) {
     EXPECT_EQ(CLocalisationManager::GetLanguageID("Korean"), 10);
     EXPECT_EQ(CLocalisationManager::GetLanguageID("Deutsch"), -1);
     EXPECT_EQ(CLocalisationManager::GetLanguageCode("Chinese Traditional"), "zh-Hant");
-    EXPECT_EQ(CLocalisationManager::GetLocalisedLanguageName("Japanese"), "日本の");
+    // Each language is shown by the name that its own file gives it.
+    for (const QString& language : names) {
+        const QString tag = u"UI_Language_Button_" + QString(language).replace(u' ', u'_');
+        EXPECT_EQ(CLocalisationManager::GetLocalisedLanguageName(language),
+                  CLocalisationManager::GetTextFromLanguage(language, tag));
+    }
     EXPECT_EQ(CLocalisationManager::GetLocalisedLanguageName("Elvish"), "Elvish");
     EXPECT_TRUE(CLocalisationManager::LanguageExists("Italian"));
     EXPECT_FALSE(CLocalisationManager::LanguageExists("italian"));
