@@ -7,20 +7,20 @@ struct Renaming {
     const QString& to;
     bool changed = false;
 
-    void Name(std::optional<QString>& name) {
+    void Name(QString& name) {
         if (name == from) {
             name = to;
             changed = true;
         }
     }
+    void Name(std::optional<QString>& name) {
+        if (name)
+            Name(*name);
+    }
     void Names(std::optional<std::vector<QString>>& names) {
-        if (!names)
-            return;
-        for (QString& name : *names)
-            if (name == from) {
-                name = to;
-                changed = true;
-            }
+        if (names)
+            for (QString& name : *names)
+                Name(name);
     }
     void Conditions(std::optional<std::vector<ParameterCondition>>& conditions) {
         if (!conditions)

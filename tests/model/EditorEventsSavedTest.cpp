@@ -73,11 +73,6 @@ EventNode Event(std::vector<EventNode> global, std::vector<EventNode> local, std
         {AllOf("global", std::move(global)), AllOf("local", std::move(local)), Chain(std::move(outcomes))});
 }
 
-class SavedWorld : public TestWorld {
-public:
-    Country* CreateCountry() override { return new TestCountry; }
-};
-
 class EditorEventsSaved : public DocumentTest {
 protected:
     void SetUp() override {

@@ -47,6 +47,19 @@ struct EventWindow : ScreensTest {
         ASSERT_TRUE(Editor());
     }
     void ShowSection(const char* tag) { Tap(CLocalisationManager::GetText(QString::fromUtf8(tag))); }
+    // In the open event's general settings: types a new title over `from` and leaves the field with Tab.
+    void Retitle(const QString& from, const QString& to) {
+        ShowSection("UI_Event_General_Settings");
+        QQuickItem* field = nullptr;
+        for (QQuickItem* item : app->stage.Controls())
+            if (item->property("multiline").isValid() && item->property("text").toString() == from)
+                field = item;
+        ASSERT_TRUE(field);
+        app->stage.Tap(field);
+        QTextStream out(stdout);
+        ASSERT_TRUE(app->Run(u"type "_qs + to, out));
+        Key(Qt::Key_Tab);
+    }
 };
 
 TEST_F(EventWindow, VisitingEverySectionOfEveryEventChangesNothing) {
@@ -107,16 +120,7 @@ TEST_F(EventWindow, TheTitleIsTheEventsOwnBeforeAndAfterARename) {
     const CustomEventData* renamed = scenario->eventsLab->events.front().get();
     const QString before = renamed->title->value;
     EXPECT_TRUE(shownTexts().contains(before));
-    ShowSection("UI_Event_General_Settings");
-    QQuickItem* field = nullptr;
-    for (QQuickItem* item : app->stage.Controls())
-        if (item->property("multiline").isValid() && item->property("text").toString() == before)
-            field = item;
-    ASSERT_TRUE(field);
-    app->stage.Tap(field);
-    QTextStream out(stdout);
-    ASSERT_TRUE(app->Run(QStringLiteral("type Harbour Spores"), out));
-    Key(Qt::Key_Tab);
+    Retitle(before, QStringLiteral("Harbour Spores"));
     ASSERT_EQ(renamed->title->value, QStringLiteral("Harbour Spores"));
     for (const QString& text : shownTexts())
         EXPECT_FALSE(text.contains(QStringLiteral(" - Harbour Spores"))) << text.toStdString();
@@ -139,16 +143,7 @@ TEST_F(EventWindow, ARenameCarriesItsTriggersAlongAndASaveWithoutAChangeWritesTh
         Tap(from);
         Tap(QStringLiteral("ClickEdit"));
         ASSERT_TRUE(Editor());
-        ShowSection("UI_Event_General_Settings");
-        QQuickItem* field = nullptr;
-        for (QQuickItem* item : app->stage.Controls())
-            if (item->property("multiline").isValid() && item->property("text").toString() == from)
-                field = item;
-        ASSERT_TRUE(field);
-        app->stage.Tap(field);
-        QTextStream out(stdout);
-        ASSERT_TRUE(app->Run(u"type "_qs + to, out));
-        Key(Qt::Key_Tab);
+        Retitle(from, to);
         EXPECT_EQ(Editor()->EventPosition(), CLocalisationManager::GetText(QStringLiteral("UI_Event_Position"))
                                                  .replace(u"{0}"_qs, u"1"_qs)
                                                  .replace(u"{1}"_qs, u"2"_qs))
