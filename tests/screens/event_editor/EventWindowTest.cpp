@@ -135,7 +135,9 @@ TEST_F(EventWindow, ARenameCarriesItsTriggersAlongAndASaveWithoutAChangeWritesTh
 <GameEvent Name="gate" Limit="1" ResetRecentEventCounter="false" Editable="EDITABLE"><DiseaseCondition><Conditions>
 <Cond CombineOp="AND" MapOp="SELF" SumOp="SELF"><Cond MapOp="SELF" SumOp="SELF"><EventVal isTriggered="true" event="other" /></Cond></Cond>
 </Conditions></DiseaseCondition><Outcomes /></GameEvent>
-<GameEvent Name="other" Limit="1" RecentEventCounter="5000" Editable="EDITABLE" />
+<GameEvent Name="other" Limit="1" RecentEventCounter="5000" Editable="EDITABLE"><DiseaseCondition><Conditions>
+<Cond CombineOp="AND" MapOp="SELF" SumOp="SELF"><Cond MapOp="SELF" SumOp="SELF"><EventVal isTriggered="false" event="other" /></Cond></Cond>
+</Conditions></DiseaseCondition><Outcomes /></GameEvent>
 </GameEvents></Data>)xml"));
     app->stage.Manager().OpenWindowByName(QStringLiteral("UIScenarioEditor_EventsList_Window"), {}, 1);
     ASSERT_TRUE(app->stage.Settle());
@@ -159,6 +161,8 @@ TEST_F(EventWindow, ARenameCarriesItsTriggersAlongAndASaveWithoutAChangeWritesTh
     rename(QStringLiteral("other"), QStringLiteral("early"));
     const QByteArray first = saved();
     EXPECT_TRUE(first.contains(R"(<EventVal isTriggered="true" event="early" />)")) << first.toStdString();
+    // The renamed event's own trigger too, though its blocks were open while it was renamed.
+    EXPECT_TRUE(first.contains(R"(<EventVal isTriggered="false" event="early" />)")) << first.toStdString();
     EXPECT_FALSE(first.contains(R"(event="other")")) << first.toStdString();
     EXPECT_LT(first.indexOf(R"(Name="early")"), first.indexOf(R"(Name="gate")")) << "the stored order follows titles";
 
