@@ -186,3 +186,39 @@ TEST_F(EventsLabTest, DefaultEventCategories) {
     fromFile.PopulateDefaultEvents("");
     EXPECT_EQ(fromFile.GetCurrentDefaultEvents(), "");
 }
+
+// An event is known to the others by its name alone, wherever a condition or an effect's value asks about it.
+TEST_F(EventsLabTest, ARenameReachesEveryReferenceToTheEventAndNoOther) {
+    const QString fired =
+        QStringLiteral(R"(<Cond MapOp="SELF" SumOp="SELF"><EventVal isTriggered="true" event="%1" /></Cond>)");
+    const QString parameter = QStringLiteral(
+        R"(<Parameter MapOp="SELF" SumOp="SELF"><EventVal isTriggered="false" event="other" /></Parameter>)");
+    const QString conditions = u"<Conditions>"_qs + fired.arg(u"other"_qs) + fired.arg(u"others"_qs) + u"</Conditions>";
+    const QString lists = u"<EventsNotFired><Event>other</Event></EventsNotFired><EventsFired><Event>others</Event>"
+                          u"<Event>other</Event></EventsFired>"_qs;
+    lab->Import(u"<Data><GameEvents><GameEvent Name=\"gate\"><DiseaseCondition>"_qs + conditions + lists +
+                u"</DiseaseCondition><CountryCondition>"_qs + conditions + u"</CountryCondition><LocalCondition>" +
+                conditions +
+                u"</LocalCondition><Outcomes><Outcome><LocalEffect><Effects><Effect Field=\"a\">"
+                u"" +
+                parameter + u"<Effect Field=\"b\">" + parameter + u"</Effect></Effect></Effects></LocalEffect>" +
+                u"<DiseaseCondition>" + conditions + lists + u"</DiseaseCondition></Outcome></Outcomes></GameEvent>" +
+                u"<GameEvent Name=\"other\" /></GameEvents></Data>");
+    ASSERT_EQ(lab->events.size(), 2u);
+    const QString before = lab->Export();
+    const int references = before.count(u"event=\"other\""_qs) + before.count(u"<Event>other</Event>"_qs);
+    ASSERT_EQ(references, 10);
+
+    lab->events[1]->title->SetValue(QStringLiteral("other2"));
+    const QString after = lab->Export();
+    EXPECT_EQ(after.count(u"event=\"other2\""_qs) + after.count(u"<Event>other2</Event>"_qs), references)
+        << after.toStdString();
+    EXPECT_EQ(after.count(u"\"other\""_qs) + after.count(u">other<"_qs), 0);
+    EXPECT_EQ(after.count(u"others"_qs), before.count(u"others"_qs)) << "a name that merely begins alike stays";
+    // Nothing else of the file changes.
+    QString expected = before;
+    expected.replace(u"event=\"other\""_qs, u"event=\"other2\""_qs)
+        .replace(u"<Event>other</Event>"_qs, u"<Event>other2</Event>"_qs)
+        .replace(u"Name=\"other\""_qs, u"Name=\"other2\""_qs);
+    EXPECT_EQ(after, expected);
+}

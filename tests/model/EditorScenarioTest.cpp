@@ -33,11 +33,6 @@ void Toggle(PropertyRecord& record, const char* id, bool on) {
     toggle->SetValue(on);
 }
 
-class SavedWorld : public TestWorld {
-public:
-    Country* CreateCountry() override { return new TestCountry; }
-};
-
 // The editor saves a scenario with values of every kind changed; the game's readers, which share no code with the
 // labs, take the folder back.
 class EditorScenario : public DocumentTest {

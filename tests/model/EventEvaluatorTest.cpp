@@ -337,6 +337,53 @@ TEST(EventEvaluator, LiteralsParseOnlyPlainDecimals) {
     }
 }
 
+// A trigger asks about the disease the event is evaluated for; what another disease did does not count.
+TEST(EventEvaluator, TriggersAskWhetherThisDiseaseFiredTheEventOrEvolvedTheTechnology) {
+    struct Case {
+        const char* argument;
+        bool happened;
+        bool fires;
+    };
+    const Case cases[] = {
+        {R"(<EventVal isTriggered="true" event="other" />)", true, true},
+        {R"(<EventVal isTriggered="true" event="other" />)", false, false},
+        {R"(<EventVal isTriggered="false" event="other" />)", true, false},
+        {R"(<EventVal isTriggered="false" event="other" />)", false, true},
+        {R"(<TechVal isTriggered="true" tech="fever" />)", true, true},
+        {R"(<TechVal isTriggered="true" tech="fever" />)", false, false},
+        {R"(<TechVal isTriggered="false" tech="fever" />)", true, false},
+        {R"(<TechVal isTriggered="false" tech="fever" />)", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.argument) + (c.happened ? " after it happened" : " before it happened"));
+        // As a leaf of the global condition and, for a technology, as an operand that is 1 when it holds.
+        const QString leaf = uR"(<Cond MapOp="SELF" SumOp="SELF">)" + QString::fromLatin1(c.argument) + u"</Cond>";
+        const QString operand = uR"(<Cond CombineOp="EQUALS" MapOp="SELF" SumOp="SELF">)" + leaf +
+                                uR"(<Cond MapOp="SELF" SumOp="SELF"><LiteralVal Val="1" /></Cond></Cond>)";
+        const bool tech = QByteArray(c.argument).startsWith("<TechVal");
+        for (const QString& condition : tech ? QStringList{leaf, operand} : QStringList{leaf}) {
+            Game game(uR"(<GameEvent Name="gate" Limit="-1" ResetRecentEventCounter="false"><DiseaseCondition>)"
+                      uR"(<Conditions>)" +
+                      condition + u"</Conditions></DiseaseCondition><Outcomes /></GameEvent>");
+            game.pox->recentEventCounter(0);
+            auto fever = std::make_shared<Technology>();
+            fever->id = QStringLiteral("fever");
+            for (TestDisease* d : {game.flu, game.pox})
+                d->technologies.append(std::make_shared<Technology>(*fever));
+            // The other disease has always done it; the flu only in the cases that say so.
+            game.world.firedEvents[QStringLiteral("other")][game.pox->id()] = 1;
+            game.pox->EvolveTech(*game.pox->GetTechnology("fever"), true);
+            if (c.happened) {
+                game.world.firedEvents[QStringLiteral("other")][game.flu->id()] = 1;
+                game.flu->EvolveTech(*game.flu->GetTechnology("fever"), true);
+            }
+            game.world.DoEventUpdate(0);
+            EXPECT_EQ(game.world.firedEvents[QStringLiteral("gate")].count(game.flu->id()) > 0, c.fires)
+                << condition.toStdString();
+        }
+    }
+}
+
 TEST(EventEvaluator, OperationsFollowTheMembersType) {
     struct Case {
         ModelValue start;

@@ -136,6 +136,12 @@ public:
     std::vector<int> updates;
 };
 
+/// A world that the importer fills with plain test countries.
+class SavedWorld : public TestWorld {
+public:
+    Country* CreateCountry() override { return new TestCountry; }
+};
+
 #undef QM_TEST_NONE
 
 /// Makes the importers create test diseases while it lives; the factory before it comes back afterwards.

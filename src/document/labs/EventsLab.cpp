@@ -2,12 +2,14 @@
 #include "document/CustomScenario.h"
 #include "document/labs/OldEventValues.h"
 #include "document/labs/ScenarioData.h"
+#include "events/EventReferences.h"
 #include "events/EventsXml.h"
 #include "events/GameEventManager.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "shell/text/CLocalisationManager.h"
 
+#include <QCollator>
 #include <QRandomGenerator>
 
 using namespace schema;
@@ -86,7 +88,10 @@ QString CustomEventData::FreshName() {
 }
 
 void CustomEventData::WriteBack() {
+    const QString before = event.name.value_or(QString());
     event.name = title->GetValue();
+    if (before != *event.name && scenario && scenario->eventsLab)
+        scenario->eventsLab->EventRenamed(before, *event.name);
     event.typeCondition = TypeCondition{};
     for (auto t : availableDiseases->values)
         event.typeCondition->Add(t);
@@ -204,6 +209,19 @@ void EventsLab::DeleteAllEvents() {
     events.clear();
     if (scenario)
         scenario->SetDirty();
+}
+
+void EventsLab::SortByTitle() {
+    const QCollator collator{QLocale(QLocale::English, QLocale::UnitedStates)};
+    std::stable_sort(events.begin(), events.end(), [&collator](const auto& a, const auto& b) {
+        return collator.compare(a->title->value, b->title->value) < 0;
+    });
+}
+
+void EventsLab::EventRenamed(const QString& from, const QString& to) {
+    for (const auto& data : events)
+        eventreferences::Rename(data->customEvent(), from, to);
+    SortByTitle();
 }
 
 CustomEventData* EventsLab::FindEventById(const QString& id) const {

@@ -57,6 +57,10 @@ public:
     void DeleteEvent(const CustomEventData* doomed);
     void DeleteAllEvents();
     CustomEventData* FindEventById(const QString& id) const;
+    /// The stored order, which the game plays: by title, equal titles as they were.
+    void SortByTitle();
+    /// Every event's triggers follow a renamed event, and the stored order its new title.
+    void EventRenamed(const QString& from, const QString& to);
     /// Keeps a picked popup picture under its file name until the next save.
     void AddNewsTexture(const QImage& texture, const QString& name);
 

@@ -10,8 +10,6 @@
 #include "shell/pools/AssetPoolManager.h"
 #include "shell/text/CLocalisationManager.h"
 
-#include <QCollator>
-
 QML_TYPE(UIScenarioEditor_EventsList_Window)
 
 namespace {
@@ -42,10 +40,7 @@ std::vector<UIScenarioEditor_ItemList_Window::Row> UIScenarioEditor_EventsList_W
     EventsLab* lab = EventsOfScenario();
     if (!lab)
         return rows;
-    const QCollator collator{QLocale(QLocale::English, QLocale::UnitedStates)};
-    std::stable_sort(lab->events.begin(), lab->events.end(), [&collator](const auto& a, const auto& b) {
-        return collator.compare(a->title->value, b->title->value) < 0;
-    });
+    lab->SortByTitle();
     // Custom event titles are shown as stored.
     for (const auto& event : lab->events)
         rows.push_back({IdOf(*event), event->title->value});

@@ -21,9 +21,9 @@ void TriggersOverlay::SetSyntaxTree(const EventNode& tree) {
     TreeChanged();
 }
 
-QString TriggersOverlay::Title(const QString& kind, const QString& id) {
+QString TriggersOverlay::Shown(const QString& kind, const QString& id) {
     const auto scenario = Quillmere::instance ? Quillmere::instance->CurrentScenario() : nullptr;
-    return EventCatalogueContext::TriggerTitleIn(scenario.get(), kind, id);
+    return EventCatalogueContext::TriggerTextIn(scenario.get(), kind, id);
 }
 
 void TriggersOverlay::SetTriggers(bool isTriggered, const QStringList& ids) {

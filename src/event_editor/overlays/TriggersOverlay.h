@@ -24,15 +24,15 @@ public:
 
     const TriggerList& List() const { return list; }
     QString TriggeredText() const {
-        return list.Titles(true, [this](const QString& id) { return Title(kind, id); });
+        return list.Titles(true, [this](const QString& id) { return Shown(kind, id); });
     }
     QString UntriggeredText() const {
-        return list.Titles(false, [this](const QString& id) { return Title(kind, id); });
+        return list.Titles(false, [this](const QString& id) { return Shown(kind, id); });
     }
     bool IsTech() const { return kind == u"tech"; }
-    /// The title of an event ("event") or technology ("tech") of the scenario being edited, or the empty text
-    /// when it has none by that id.
-    static QString Title(const QString& kind, const QString& id);
+    /// The title of an event ("event") or technology ("tech") of the scenario being edited, or its id marked as no
+    /// longer in the scenario.
+    static QString Shown(const QString& kind, const QString& id);
 
 protected:
     TriggersOverlay(QString kind, QQuickItem* parent);

@@ -1,9 +1,11 @@
 #include "event_editor/syntax/ExpressionConverter.h"
 
 #include "event_editor/syntax/Operators.h"
+#include "events/LiteralNumber.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -65,31 +67,27 @@ EventNode ExpressionConverter::VariableTree(const QString& name, EReflectionTarg
 }
 
 bool ExpressionConverter::IsNumber(const QString& text) {
-    const auto value = numbers::ParseDouble(text);
-    return value && !std::isnan(*value);
+    return literalnumber::Readable(text);
 }
 
 RandomVal ExpressionConverter::RandomFromTree(const EventNode& tree) {
     const QString minimum = Bound(tree, u"minimum");
     const QString maximum = Bound(tree, u"maximum");
     RandomVal random;
-    const auto intMin = numbers::ParseInt(minimum);
-    const auto intMax = numbers::ParseInt(maximum);
-    if (intMin && intMax) {
-        random.min = static_cast<float>(*intMin);
-        random.max = static_cast<float>(*intMax);
+    if (!IsNumber(minimum) || !IsNumber(maximum)) {
+        random.isFloat = true;
+        random.max = 1;
         return random;
     }
-    random.isFloat = true;
-    const auto floatMin = numbers::ParseFloat(minimum);
-    const auto floatMax = numbers::ParseFloat(maximum);
-    if (floatMin && floatMax) {
-        random.min = *floatMin;
-        random.max = *floatMax;
-    } else {
-        random.min = 0;
-        random.max = 1;
-    }
+    // Bounds are read as a literal is, so that "1,5" is the same number in a range as in a comparison.
+    const double low = literalnumber::Parse(minimum);
+    const double high = literalnumber::Parse(maximum);
+    const auto whole = [](const QString& text, double value) {
+        return !text.contains(u'.') && !text.contains(u',') && value >= INT_MIN && value <= INT_MAX;
+    };
+    random.isFloat = !whole(minimum, low) || !whole(maximum, high);
+    random.min = static_cast<float>(low);
+    random.max = static_cast<float>(high);
     return random;
 }
 

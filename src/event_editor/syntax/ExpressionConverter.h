@@ -23,6 +23,6 @@ public:
     /// The bounds as texts; a float range keeps a decimal point, so that it reads back as a float range.
     static EventNode TreeFromRandom(const RandomVal& random);
 
-    /// Whether the literal text is a number that a condition can use.
+    /// Whether the literal text is a number in the one form that the game reads.
     static bool IsNumber(const QString& text);
 };

@@ -29,8 +29,7 @@ QString Random(const RandomVal& random) {
 }
 
 QString Trigger(const char* tag, const char* kind, const std::optional<QString>& id, const SyntaxContext& context) {
-    const QString shown = context.TriggerTitle(QString::fromUtf8(kind), id.value_or(QString()));
-    return Fill(tag, shown.isEmpty() ? id.value_or(QString()) : shown);
+    return Fill(tag, context.TriggerText(QString::fromUtf8(kind), id.value_or(QString())));
 }
 
 QString Argument(const BaseArgument& argument, const SyntaxContext& context) {

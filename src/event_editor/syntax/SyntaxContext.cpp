@@ -20,6 +20,11 @@ QString SyntaxContext::TriggerTitle(const QString&, const QString&) const {
     return {};
 }
 
+QString SyntaxContext::TriggerText(const QString& kind, const QString& id) const {
+    const QString title = TriggerTitle(kind, id);
+    return title.isEmpty() ? id : title;
+}
+
 std::optional<QString> SyntaxContext::ValueText(const QString& value, const QString& name,
                                                 const QString& targetName) const {
     const auto info = FindVariable(name, targetName);

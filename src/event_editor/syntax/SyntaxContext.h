@@ -41,6 +41,9 @@ public:
     virtual QString CountryTitle(const QString& id) const;
     /// The title of an event ("event") or technology ("tech") of the scenario, or the empty text when it is gone.
     virtual QString TriggerTitle(const QString& kind, const QString& id) const;
+    /// A trigger as the author reads it: its title, or its id; a context that knows the scenario says when the id
+    /// names nothing there.
+    virtual QString TriggerText(const QString& kind, const QString& id) const;
     /// A value as the author reads it when the variable `name` holds it: the flag's own words or yes and no, an
     /// enumeration member's text, a country's title. Nothing when the variable gives the value no words of its own.
     std::optional<QString> ValueText(const QString& value, const QString& name, const QString& targetName) const;

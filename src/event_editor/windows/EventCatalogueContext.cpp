@@ -100,6 +100,17 @@ QString EventCatalogueContext::TriggerTitleIn(const CustomScenario* scenario, co
     return event ? event->title->value : QString();
 }
 
+QString EventCatalogueContext::TriggerText(const QString& kind, const QString& id) const {
+    return TriggerTextIn(scenario.lock().get(), kind, id);
+}
+
+QString EventCatalogueContext::TriggerTextIn(const CustomScenario* scenario, const QString& kind, const QString& id) {
+    const QString title = TriggerTitleIn(scenario, kind, id);
+    if (!title.isEmpty())
+        return title;
+    return CLocalisationManager::GetText(QStringLiteral("UI_Event_Trigger_Missing")).replace(QStringLiteral("{0}"), id);
+}
+
 QString EventCatalogueContext::EmptyText() const {
     return CLocalisationManager::GetText(QStringLiteral("UI_Event_Not_Set"));
 }

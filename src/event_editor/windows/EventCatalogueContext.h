@@ -17,10 +17,13 @@ public:
     std::optional<EventVariableInfo> FindVariable(const QString& name, const QString& targetName) const override;
     QString CountryTitle(const QString& id) const override;
     QString TriggerTitle(const QString& kind, const QString& id) const override;
+    QString TriggerText(const QString& kind, const QString& id) const override;
     QString EmptyText() const override;
     /// The title of an event ("event") or technology ("tech") of `scenario`, or the empty text when it has none by
     /// that id.
     static QString TriggerTitleIn(const CustomScenario* scenario, const QString& kind, const QString& id);
+    /// The title, or the id marked as no longer in `scenario`, so that the author sees a trigger that can never hold.
+    static QString TriggerTextIn(const CustomScenario* scenario, const QString& kind, const QString& id);
     /// The catalogue entry of a variable, or null.
     EventVariable* Entry(const QString& name, const QString& targetName) const;
     /// Reads the catalogue again, as a test that swaps it needs.

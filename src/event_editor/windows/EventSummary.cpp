@@ -80,11 +80,8 @@ QString EventSummary::Triggers(const EventNode& node) const {
     auto titles = [&](const char* label) {
         QStringList names;
         if (const EventNode* list = node.Find(QString::fromUtf8(label)))
-            for (const EventNode& entry : list->Children) {
-                const QString id = entry.Data.value_or(QString());
-                const QString shown = context.TriggerTitle(kind, id);
-                names << (shown.isEmpty() ? id : shown);
-            }
+            for (const EventNode& entry : list->Children)
+                names << context.TriggerText(kind, entry.Data.value_or(QString()));
         return names.join(QStringLiteral(", "));
     };
     const QString triggered = titles("triggered");

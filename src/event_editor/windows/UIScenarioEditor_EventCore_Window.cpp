@@ -71,8 +71,11 @@ void UIScenarioEditor_EventCore_Window::LoadEvent() {
     blocks->Load(currentCustomEvent->customEvent());
     const QPointer<UIScenarioEditor_EventCore_Window> self(this);
     titleSubscription = currentCustomEvent->title->AddOnChanged([self](Property*) {
-        if (self)
-            self->RefreshTitle();
+        if (!self || !self->currentCustomEvent)
+            return;
+        // A rename reaches the event's own triggers too; the blocks show them as they now are.
+        self->blocks->Load(self->currentCustomEvent->customEvent());
+        self->RefreshTitle();
     });
     RefreshTitle();
 }
@@ -93,6 +96,14 @@ void UIScenarioEditor_EventCore_Window::GainFocus() {
 }
 
 void UIScenarioEditor_EventCore_Window::RefreshTitle() {
+    // A rename sorts the events anew; the shown one keeps its place in the new order.
+    if (const auto scenario = Scenario(); currentCustomEvent && scenario && scenario->eventsLab) {
+        const auto& events = scenario->eventsLab->events;
+        const auto found = std::find_if(events.begin(), events.end(),
+                                        [this](const auto& event) { return event.get() == currentCustomEvent; });
+        if (found != events.end())
+            eventIndex = static_cast<int>(found - events.begin());
+    }
     // The event's own title, as stored, in one form from opening through every rename, as the item pages show
     // theirs; an untitled event is named by the screen.
     const QString own = currentCustomEvent ? currentCustomEvent->title->value : QString();

@@ -1,3 +1,4 @@
+#include "events/LiteralNumber.h"
 #include "events/evaluation/EvaluationText.h"
 #include "events/evaluation/EventEvaluator.h"
 #include "model/Country.h"
@@ -628,40 +629,9 @@ std::optional<ModelValue> EventEvaluator::ConvertTo(const ModelValue& value, con
 }
 
 double EventEvaluator::CustomPow(int num, int exp) {
-    double result = 1;
-    while (exp > 0) {
-        if (exp % 2 == 1)
-            result *= num;
-        num = int(std::uint32_t(num) * std::uint32_t(num));
-        exp /= 2;
-    }
-    return result;
+    return literalnumber::Pow(num, exp);
 }
 
 double EventEvaluator::CustomDoubleParse(QStringView input) {
-    if (input.isEmpty())
-        return std::nan("");
-    qsizetype i = 0;
-    const bool negative = input.startsWith(u'-');
-    if (negative)
-        i = 1;
-    double digits = 0;
-    int afterSeparator = 0;
-    bool separator = false;
-    for (; i < input.size(); ++i) {
-        const QChar c = input[i];
-        if (c == u'.' || c == u',') {
-            if (separator)
-                return std::nan("");
-            separator = true;
-        } else if (c >= u'0' && c <= u'9') {
-            digits = digits * 10 + (c.unicode() - u'0');
-            if (separator)
-                ++afterSeparator;
-        } else {
-            return std::nan("");
-        }
-    }
-    const double value = digits / CustomPow(10, afterSeparator);
-    return negative ? -value : value;
+    return literalnumber::Parse(input);
 }

@@ -171,16 +171,18 @@ TEST_F(EventOverlays, ANewConditionExistsOnlyOnceItsEditorApplies) {
     EXPECT_FALSE(scenario->isDirty);
 }
 
-TEST_F(EventOverlays, AnIdThatNamesNothingShowsAsItselfAndCanBeDeselected) {
+TEST_F(EventOverlays, AnIdThatNamesNothingSaysSoAndCanBeDeselected) {
     OpenEvent(1);
     ShowSection("UI_Event_Global_Conditions");
+    const QString gone = Text("UI_Event_Trigger_Missing").replace(u"{0}"_qs, u"Vanished"_qs);
+    EXPECT_TRUE(Summaries().join(u'|').contains(Text("UI_Event_Summary_Fired").replace(u"{0}"_qs, gone)))
+        << Summaries().join(u'|').toStdString();
     Tap(QStringLiteral("1."));
     Tap(QStringLiteral("ClickEdit"));
     auto* triggers = qobject_cast<TriggersOverlay*>(Top());
     ASSERT_TRUE(triggers);
-    EXPECT_EQ(triggers->TriggeredText(), u"Vanished"_qs);
+    EXPECT_EQ(triggers->TriggeredText(), gone);
     Tap(QStringLiteral("ClickOpenTriggeredList"));
-    const QString gone = Text("UI_Event_Trigger_Missing").replace(u"{0}"_qs, u"Vanished"_qs);
     Tap(gone);
     Tap(QStringLiteral("Harvest"));
     Tap(QStringLiteral("ClickClose"));

@@ -6,9 +6,13 @@
 #include "event_editor/syntax/AuthoredEvents.h"
 #include "event_editor/windows/UIScenarioEditor_EventCore_Window.h"
 #include "events/EventsXml.h"
+#include "events/GameEventManager.h"
+#include "model/TestModel.h"
 #include "screens/ScreensTest.h"
 #include "shell/Quillmere.h"
 #include "shell/text/CLocalisationManager.h"
+
+#include <QFile>
 
 namespace {
 using EventCore = UIScenarioEditor_EventCore_Window;
@@ -43,6 +47,19 @@ struct EventWindow : ScreensTest {
         ASSERT_TRUE(Editor());
     }
     void ShowSection(const char* tag) { Tap(CLocalisationManager::GetText(QString::fromUtf8(tag))); }
+    // In the open event's general settings: types a new title over `from` and leaves the field with Tab.
+    void Retitle(const QString& from, const QString& to) {
+        ShowSection("UI_Event_General_Settings");
+        QQuickItem* field = nullptr;
+        for (QQuickItem* item : app->stage.Controls())
+            if (item->property("multiline").isValid() && item->property("text").toString() == from)
+                field = item;
+        ASSERT_TRUE(field);
+        app->stage.Tap(field);
+        QTextStream out(stdout);
+        ASSERT_TRUE(app->Run(u"type "_qs + to, out));
+        Key(Qt::Key_Tab);
+    }
 };
 
 TEST_F(EventWindow, VisitingEverySectionOfEveryEventChangesNothing) {
@@ -100,22 +117,82 @@ TEST_F(EventWindow, TheTitleIsTheEventsOwnBeforeAndAfterARename) {
         return texts;
     };
     OpenEvent(0);
-    const QString before = scenario->eventsLab->events.front()->title->value;
+    const CustomEventData* renamed = scenario->eventsLab->events.front().get();
+    const QString before = renamed->title->value;
     EXPECT_TRUE(shownTexts().contains(before));
-    ShowSection("UI_Event_General_Settings");
-    QQuickItem* field = nullptr;
-    for (QQuickItem* item : app->stage.Controls())
-        if (item->property("multiline").isValid() && item->property("text").toString() == before)
-            field = item;
-    ASSERT_TRUE(field);
-    app->stage.Tap(field);
-    QTextStream out(stdout);
-    ASSERT_TRUE(app->Run(QStringLiteral("type Harbour Spores"), out));
-    Key(Qt::Key_Tab);
-    ASSERT_EQ(scenario->eventsLab->events.front()->title->value, QStringLiteral("Harbour Spores"));
+    Retitle(before, QStringLiteral("Harbour Spores"));
+    ASSERT_EQ(renamed->title->value, QStringLiteral("Harbour Spores"));
     for (const QString& text : shownTexts())
         EXPECT_FALSE(text.contains(QStringLiteral(" - Harbour Spores"))) << text.toStdString();
     EXPECT_EQ(Editor()->Title(), QStringLiteral("Harbour Spores"));
+}
+
+// Events know each other by name, and the game plays them in their stored order: a rename carries the triggers
+// that name the event along and puts it where its new title sorts, so that a later save without a change writes
+// the same file.
+TEST_F(EventWindow, ARenameCarriesItsTriggersAlongAndASaveWithoutAChangeWritesTheSameFile) {
+    scenario->eventsLab->Import(QStringLiteral(R"xml(<Data><GameEvents>
+<GameEvent Name="gate" Limit="1" ResetRecentEventCounter="false" Editable="EDITABLE"><DiseaseCondition><Conditions>
+<Cond CombineOp="AND" MapOp="SELF" SumOp="SELF"><Cond MapOp="SELF" SumOp="SELF"><EventVal isTriggered="true" event="other" /></Cond></Cond>
+</Conditions></DiseaseCondition><Outcomes /></GameEvent>
+<GameEvent Name="other" Limit="1" RecentEventCounter="5000" Editable="EDITABLE"><DiseaseCondition><Conditions>
+<Cond CombineOp="AND" MapOp="SELF" SumOp="SELF"><Cond MapOp="SELF" SumOp="SELF"><EventVal isTriggered="false" event="other" /></Cond></Cond>
+</Conditions></DiseaseCondition><Outcomes /></GameEvent>
+</GameEvents></Data>)xml"));
+    app->stage.Manager().OpenWindowByName(QStringLiteral("UIScenarioEditor_EventsList_Window"), {}, 1);
+    ASSERT_TRUE(app->stage.Settle());
+    const auto rename = [this](const QString& from, const QString& to) {
+        Tap(from);
+        Tap(QStringLiteral("ClickEdit"));
+        ASSERT_TRUE(Editor());
+        Retitle(from, to);
+        EXPECT_EQ(Editor()->EventPosition(), CLocalisationManager::GetText(QStringLiteral("UI_Event_Position"))
+                                                 .replace(u"{0}"_qs, u"1"_qs)
+                                                 .replace(u"{1}"_qs, u"2"_qs))
+            << "the renamed event sorts first, and the window follows it there";
+        Tap(QStringLiteral("ClickBack"));
+    };
+    const auto saved = [this] {
+        scenario->metaData.filename = QStringLiteral("Renamed");
+        EXPECT_TRUE(User::me().SaveScenario(Quillmere::instance->CurrentScenario()).ok);
+        QFile file(scenario->GetMyStoragePath() + u"/events.txt"_qs);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    rename(QStringLiteral("other"), QStringLiteral("early"));
+    const QByteArray first = saved();
+    EXPECT_TRUE(first.contains(R"(<EventVal isTriggered="true" event="early" />)")) << first.toStdString();
+    // The renamed event's own trigger too, though its blocks were open while it was renamed.
+    EXPECT_TRUE(first.contains(R"(<EventVal isTriggered="false" event="early" />)")) << first.toStdString();
+    EXPECT_FALSE(first.contains(R"(event="other")")) << first.toStdString();
+    EXPECT_LT(first.indexOf(R"(Name="early")"), first.indexOf(R"(Name="gate")")) << "the stored order follows titles";
+
+    // The gate's window reads the new name, and the game lets the gate through once the renamed event has fired
+    // (which never fires of itself there: the game's counter stays below its threshold).
+    Tap(QStringLiteral("gate"));
+    Tap(QStringLiteral("ClickEdit"));
+    ShowSection("UI_Event_Global_Conditions");
+    ASSERT_EQ(Editor()->Rows().size(), 1);
+    EXPECT_EQ(Editor()->Rows().front().toMap()[u"summary"_qs].toString(),
+              CLocalisationManager::GetText(QStringLiteral("UI_Event_Summary_Fired")).replace(u"{0}"_qs, u"early"_qs));
+    Tap(QStringLiteral("ClickBack"));
+    for (const bool fired : {false, true}) {
+        RecordingModelHost host;
+        TestWorld world;
+        TestDisease* flu = world.Add(QStringLiteral("Flu"));
+        if (fired)
+            world.firedEvents[QStringLiteral("early")][flu->id()] = 1;
+        ASSERT_TRUE(
+            world.eventManager->LoadEvents(QString::fromUtf8(first), EEventDiseaseType::CUSTOM, false, std::nullopt));
+        world.DoEventUpdate(0);
+        EXPECT_EQ(world.firedEvents.count(QStringLiteral("gate")), fired ? 1u : 0u) << "early fired: " << fired;
+    }
+
+    // Read again from the folder, listed, left and saved without a change: the same bytes.
+    ASSERT_TRUE(scenario->LoadFull());
+    app->stage.Manager().OpenWindowByName(QStringLiteral("UIScenarioEditor_EventsList_Window"), {}, 1);
+    ASSERT_TRUE(app->stage.Settle());
+    Tap(QStringLiteral("ClickBack"));
+    EXPECT_EQ(saved(), first);
 }
 
 TEST_F(EventWindow, EachBlockEditIsWrittenAtOnceAndTouchesOnlyItsEvent) {

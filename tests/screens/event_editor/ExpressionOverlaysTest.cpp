@@ -286,6 +286,36 @@ TEST_F(ExpressionOverlays, OkWaitsUntilEveryOperandIsChosenAndEveryNumberParses)
         << applied[0].Summary().toStdString();
 }
 
+// The game reads a literal number only as digits with an optional leading "-" and one "." or ","; anything else is
+// NaN there, and an event that holds it never acts. The field says so and OK waits, for a value and a range alike.
+TEST_F(ExpressionOverlays, ANumberIsTakenOnlyInTheFormTheGameReads) {
+    struct Case {
+        const char* typed;
+        bool taken;
+    };
+    const Case cases[] = {{"1e5", false}, {"+5", false},   {"inf", false}, {"-", false}, {"1.2.3", false},
+                          {"1,5", true},  {"-2.25", true}, {"40", true},   {".5", true}};
+    for (const bool range : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + (range ? " as a range's upper bound" : " as a value"));
+            Assignment* window = OpenAssignment(
+                Op(QStringLiteral("="), Variable("custom_global_variable_1"), ExpressionConverter::BlankLiteral()));
+            ASSERT_TRUE(window);
+            if (range) {
+                TapIn(Row("expression", 1), QStringLiteral("ClickChangeVariable"));
+                Tap(Text("UI_Event_Random_Value"));
+                TypeIn(Row("expression", 1), QStringLiteral("2000"), QString::fromUtf8(c.typed));
+            } else {
+                TypeIn(Row("expression", 1), Text("UI_Event_Type_Number"), QString::fromUtf8(c.typed));
+            }
+            EXPECT_EQ(window->CanApply(), c.taken) << window->Hint().toStdString();
+            const QString hint = Text(range ? "UI_Event_Hint_Random" : "UI_Event_Hint_Number");
+            const QQuickItem* shown = app->stage.Find(hint);
+            EXPECT_EQ(shown && shown->isVisible(), !c.taken) << "the field's hint";
+            Tap(QStringLiteral("ClickCancel"));
+        }
+}
+
 TEST_F(ExpressionOverlays, RowsAddDeleteAndTakeTheirOperatorAndBracketsFromThePickers) {
     Condition* window =
         OpenCondition(Op(QStringLiteral(">"), Literal(QStringLiteral("1")), Literal(QStringLiteral("0"))));
