@@ -38,6 +38,9 @@ UIScenarioEditor_WorldRouteCore_Window {
                 color: Theme.inkMuted
             }
         }
+        ScrollSign {
+            view: scroller
+        }
         Rectangle {
             id: footer
 

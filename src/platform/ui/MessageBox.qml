@@ -74,23 +74,35 @@ Item {
                 bold: true
                 horizontalAlignment: Text.AlignHCenter
             }
-            Flickable {
+            Item {
                 visible: message.shownText !== ""
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredHeight: Math.min(message.implicitHeight, 380)
                 Layout.minimumHeight: Math.min(message.implicitHeight, 380)
-                contentHeight: message.implicitHeight
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                Label {
-                    id: message
 
-                    width: parent.width
-                    bestFit: false
-                    wrapMode: Text.Wrap
-                    horizontalAlignment: Text.AlignHCenter
-                    color: Theme.inkMuted
+                Flickable {
+                    id: messageScroller
+
+                    anchors.fill: parent
+                    // Room for the scroll sign, kept on both sides so that the message stays centred.
+                    anchors.leftMargin: Theme.unit * 2
+                    anchors.rightMargin: Theme.unit * 2
+                    contentHeight: message.implicitHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    Label {
+                        id: message
+
+                        width: parent.width
+                        bestFit: false
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Theme.inkMuted
+                    }
+                }
+                ScrollSign {
+                    view: messageScroller
                 }
             }
             Item {
