@@ -8,6 +8,8 @@ Item {
     id: box
 
     property string badgeIcon: ""
+    // The box asks for something that cannot be undone: its badge is drawn in the colour of what destroys.
+    property bool destructive: false
     property alias headingTag: heading.tag
     property alias headingText: heading.text
     property alias message: message
@@ -48,6 +50,7 @@ Item {
             spacing: Theme.unit * 3
 
             Rectangle {
+                objectName: "badge"
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: Theme.unit * 8
                 Layout.preferredHeight: Theme.unit * 8
@@ -59,7 +62,7 @@ Item {
                     anchors.centerIn: parent
                     name: box.badgeIcon
                     size: 32
-                    color: Theme.accent
+                    color: box.destructive ? Theme.danger : Theme.accent
                 }
             }
             Label {

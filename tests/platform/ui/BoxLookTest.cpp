@@ -1,0 +1,133 @@
+#include "platform/ui/Palette.h"
+#include "shell/windows/Window.h"
+#include "support/Driver.h"
+#include "support/GallerySamples.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace {
+bool Shown(const QQuickItem* item) {
+    return item->isVisible() && item->opacity() > 0;
+}
+
+// The stock icon that an item draws among its own children, or "" for none.
+QString IconOf(QQuickItem* item) {
+    for (QQuickItem* child : item->childItems()) {
+        if (!Shown(child))
+            continue;
+        if (child->inherits("QQuickImage") && child->metaObject()->indexOfProperty("name") >= 0)
+            return child->property("name").toString();
+        if (QString found = IconOf(child); !found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+// Every shown button with a caption, as its caption reads.
+void CollectButtons(QQuickItem* item, std::vector<std::pair<QString, QQuickItem*>>& out) {
+    if (!Shown(item))
+        return;
+    if (item->metaObject()->indexOfProperty("destructive") >= 0)
+        if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item))
+            if (face->role() == QAccessible::Button && !face->text(QAccessible::Name).isEmpty()) {
+                out.emplace_back(face->text(QAccessible::Name), item);
+                return;
+            }
+    for (QQuickItem* child : item->childItems())
+        CollectButtons(child, out);
+}
+
+QQuickItem* Find(QQuickItem* item, const char* objectName) {
+    if (item->objectName() == QLatin1String(objectName))
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = Find(child, objectName))
+            return found;
+    return nullptr;
+}
+
+// How a box announces itself: the badge it shows and the colour it is drawn in, and its heading.
+struct Face {
+    QString badge;
+    QColor badgeColour;
+    QString heading;
+};
+
+Face FaceOf(QQuickItem* window) {
+    Face face;
+    QQuickItem* badge = Find(window, "badge");
+    if (badge && Shown(badge))
+        for (QQuickItem* child : badge->childItems())
+            if (Shown(child)) {
+                face.badge = child->property("name").toString();
+                face.badgeColour = child->property("color").value<QColor>();
+            }
+    // The heading is the first bold text of the panel, above the message.
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!face.heading.isEmpty() || !Shown(item))
+            return;
+        if (item->inherits("QQuickText") && item->property("font").value<QFont>().bold() &&
+            !item->property("text").toString().isEmpty()) {
+            face.heading = item->property("text").toString();
+            return;
+        }
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(badge ? badge->parentItem() : window);
+    return face;
+}
+} // namespace
+
+// A button's caption says what it does and its icon shows it: one caption has one icon, or none, in every window,
+// so an OK of one box carries no mark that the OK of the next lacks.
+TEST(BoxLook, ButtonsOfOneCaptionShowOneIcon) {
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    std::map<QString, std::map<QString, std::set<QString>>> icons; // caption, icon, windows
+    for (const QString& name : GalleryWindows()) {
+        Window* window = OpenGallerySample(driver.stage, name);
+        ASSERT_TRUE(window) << name.toStdString() << ": did not open";
+        std::vector<std::pair<QString, QQuickItem*>> buttons;
+        CollectButtons(window, buttons);
+        for (const auto& [caption, button] : buttons)
+            icons[caption][IconOf(button)].insert(name);
+    }
+    for (const auto& [caption, byIcon] : icons) {
+        if (byIcon.size() < 2)
+            continue;
+        std::string seen;
+        for (const auto& [icon, windows] : byIcon)
+            seen += "\n  " + (icon.isEmpty() ? std::string("no icon") : icon.toStdString()) + ": " +
+                    QStringList(windows.begin(), windows.end()).join(u", ").toStdString();
+        ADD_FAILURE() << '"' << caption.toStdString() << "\" is drawn with different icons" << seen;
+    }
+}
+
+// Boxes of one kind announce themselves alike: each shows a badge and a heading, and a box that asks to destroy
+// draws its badge in the colour of what destroys, unlike any other.
+TEST(BoxLook, BoxesOfOneKindShowABadgeAndAHeading) {
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    const std::map<std::string, std::vector<const char*>> kinds = {
+        {"notice",
+         {"NoInternetWindow", "NoMorbexIncWindow", "FlagWindow", "BetaUnavailableFeatureWindow", "MerchWindow"}},
+        {"help", {"TooltipWindow", "CompInfoWindow"}},
+        {"done", {"ScenarioSavedConfirmationWindow", "DeleteAccConfirmationWindow"}},
+        {"destroying", {"DeleteAccountWindow"}},
+    };
+    for (const auto& [kind, windows] : kinds)
+        for (const char* name : windows) {
+            Window* window = OpenGallerySample(driver.stage, QString::fromLatin1(name));
+            ASSERT_TRUE(window) << name << ": did not open";
+            const Face face = FaceOf(window);
+            EXPECT_FALSE(face.badge.isEmpty()) << kind << " box " << name << " shows no badge";
+            EXPECT_FALSE(face.heading.isEmpty()) << kind << " box " << name << " shows no heading";
+            EXPECT_EQ(face.badgeColour == Palette::danger(), kind == "destroying")
+                << kind << " box " << name << " draws its badge in " << face.badgeColour.name().toStdString();
+        }
+}
