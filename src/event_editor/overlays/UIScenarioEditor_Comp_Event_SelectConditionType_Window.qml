@@ -9,7 +9,6 @@ UIScenarioEditor_Comp_Event_SelectConditionType_Window {
     MessageBox {
         headingText: picker.heading
         closeOperation: "ClickClose"
-        panelWidth: 520
 
         extra: ListFrame {
             id: list
