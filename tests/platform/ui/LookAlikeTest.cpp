@@ -85,7 +85,7 @@ Face FaceOf(QQuickItem* window) {
 
 // A button's caption says what it does and its icon shows it: one caption has one icon, or none, in every window,
 // so an OK of one box carries no mark that the OK of the next lacks.
-TEST(BoxLook, ButtonsOfOneCaptionShowOneIcon) {
+TEST(LookAlike, ButtonsOfOneCaptionShowOneIcon) {
     Driver driver;
     ASSERT_TRUE(driver.Boot());
     std::map<QString, std::map<QString, std::set<QString>>> icons; // caption, icon, windows
@@ -110,7 +110,7 @@ TEST(BoxLook, ButtonsOfOneCaptionShowOneIcon) {
 
 // Boxes of one kind announce themselves alike: each shows a badge and a heading, and a box that asks to destroy
 // draws its badge in the colour of what destroys, unlike any other.
-TEST(BoxLook, BoxesOfOneKindShowABadgeAndAHeading) {
+TEST(LookAlike, BoxesOfOneKindShowABadgeAndAHeading) {
     Driver driver;
     ASSERT_TRUE(driver.Boot());
     const std::map<std::string, std::vector<const char*>> kinds = {
@@ -130,4 +130,35 @@ TEST(BoxLook, BoxesOfOneKindShowABadgeAndAHeading) {
             EXPECT_EQ(face.badgeColour == Palette::danger(), kind == "destroying")
                 << kind << " box " << name << " draws its badge in " << face.badgeColour.name().toStdString();
         }
+}
+
+// The screens that list the author's scenarios show the chosen one's detail on a card beside the list, with the
+// same margin on the left of the list as on the right of the card.
+TEST(LookAlike, ScenarioListsShowTheirDetailOnACardWithEvenMargins) {
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    for (const char* name : {"LoadScenarioWindow", "ExportScenarioWindow", "ImportLanguageFileScenarioWindow",
+                             "SelectPublishScenarioWindow", "SelectBackupScenarioWindow"}) {
+        Window* window = OpenGallerySample(driver.stage, QString::fromLatin1(name));
+        ASSERT_TRUE(window) << name << ": did not open";
+        QQuickItem* list = nullptr;
+        std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+            if (!list && Shown(item) && item->metaObject()->indexOfProperty("emptyTag") >= 0)
+                list = item;
+            for (QQuickItem* child : item->childItems())
+                find(child);
+        };
+        find(window);
+        ASSERT_TRUE(list) << name << " shows no list";
+        QQuickItem* card = nullptr;
+        for (QQuickItem* sibling : list->parentItem()->childItems())
+            if (sibling != list && Shown(sibling) && sibling->inherits("QQuickRectangle"))
+                card = sibling;
+        ASSERT_TRUE(card) << name << ": no card beside the list";
+        EXPECT_EQ(card->property("color").value<QColor>(), Palette::surface()) << name;
+        const qreal left = list->mapToItem(window, QPointF()).x();
+        const qreal right = window->width() - card->mapToItem(window, QPointF(card->width(), 0)).x();
+        EXPECT_GT(left, 0) << name;
+        EXPECT_NEAR(left, right, 0.5) << name;
+    }
 }
