@@ -68,6 +68,7 @@ Item {
             Label {
                 id: heading
 
+                objectName: "heading"
                 Layout.fillWidth: true
                 // Clear of the close button in the corner, on both sides so that it stays centred.
                 Layout.leftMargin: box.closeOperation !== "" ? Theme.touch - Theme.unit : 0

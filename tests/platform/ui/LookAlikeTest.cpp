@@ -1,12 +1,16 @@
 #include "platform/ui/Palette.h"
+#include "shell/text/CLocalisationManager.h"
 #include "shell/windows/Window.h"
 #include "support/Driver.h"
 #include "support/GallerySamples.h"
 
 #include <QAccessible>
 #include <QQuickItem>
+#include <QTextLayout>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -66,19 +70,10 @@ Face FaceOf(QQuickItem* window) {
                 face.badge = child->property("name").toString();
                 face.badgeColour = child->property("color").value<QColor>();
             }
-    // The heading is the first bold text of the panel, above the message.
-    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-        if (!face.heading.isEmpty() || !Shown(item))
-            return;
-        if (item->inherits("QQuickText") && item->property("font").value<QFont>().bold() &&
-            !item->property("text").toString().isEmpty()) {
-            face.heading = item->property("text").toString();
-            return;
-        }
-        for (QQuickItem* child : item->childItems())
-            walk(child);
-    };
-    walk(badge ? badge->parentItem() : window);
+    if (QQuickItem* heading = Find(window, "heading"); heading && Shown(heading))
+        for (QQuickItem* glyphs : heading->childItems())
+            if (glyphs->inherits("QQuickText"))
+                face.heading = glyphs->property("text").toString();
     return face;
 }
 } // namespace
@@ -161,4 +156,72 @@ TEST(LookAlike, ScenarioListsShowTheirDetailOnACardWithEvenMargins) {
         EXPECT_GT(left, 0) << name;
         EXPECT_NEAR(left, right, 0.5) << name;
     }
+}
+
+// A choice of a box that wraps carries more than one word onto its last line: a picker wide enough for its choices
+// does not leave a word alone under them.
+TEST(LookAlike, NoWrappedChoiceOfAPickerLeavesAWordAlone) {
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    for (const QString& name : GalleryWindows()) {
+        Window* window = OpenGallerySample(driver.stage, name);
+        ASSERT_TRUE(window) << name.toStdString() << ": did not open";
+        std::function<void(QQuickItem*, bool)> walk = [&](QQuickItem* item, bool inRow) {
+            if (!Shown(item))
+                return;
+            if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item))
+                inRow = inRow || face->role() == QAccessible::ListItem;
+            const QString text = item->property("text").toString();
+            if (inRow && item->inherits("QQuickText") && item->property("lineCount").toInt() == 2 &&
+                !text.contains(u'\n')) {
+                QTextLayout layout(text, item->property("font").value<QFont>());
+                QTextOption option;
+                option.setWrapMode(QTextOption::WordWrap);
+                layout.setTextOption(option);
+                layout.beginLayout();
+                QTextLine last;
+                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                    line.setLineWidth(item->width());
+                    last = line;
+                }
+                layout.endLayout();
+                const QString alone = text.mid(last.textStart(), last.textLength()).trimmed();
+                EXPECT_TRUE(alone.contains(u' ')) << name.toStdString() << ": \"" << text.toStdString()
+                                                  << "\" leaves \"" << alone.toStdString() << "\" alone";
+            }
+            for (QQuickItem* child : item->childItems())
+                walk(child, inRow);
+        };
+        // The box's own column holds its heading, message and choices.
+        if (QQuickItem* heading = Find(window, "heading"))
+            walk(heading->parentItem(), false);
+    }
+}
+
+// A choice with one option is drawn as plain text, left-aligned: the change editor's operator then starts where the
+// label above it starts.
+TEST(LookAlike, AFixedOperatorLinesUpWithTheLabelAboveIt) {
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    Window* window =
+        OpenGallerySample(driver.stage, QStringLiteral("UIScenarioEditor_Event_Outcome_Expression_Window"));
+    ASSERT_TRUE(window);
+    auto leftOf = [window](const char* tag) {
+        const QString text = CLocalisationManager::GetText(QString::fromLatin1(tag));
+        std::optional<qreal> x;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!Shown(item))
+                return;
+            if (item->inherits("QQuickText") && item->property("text").toString() == text)
+                x = item->mapToItem(window, QPointF()).x();
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(window);
+        return x;
+    };
+    const auto label = leftOf("UI_Event_Variable_To_Set");
+    const auto fixed = leftOf("UI_Event_Assign_Set");
+    ASSERT_TRUE(label && fixed) << "the sample shows no fixed change";
+    EXPECT_NEAR(*fixed, *label, 0.5);
 }
