@@ -23,7 +23,8 @@ Rectangle {
         width: parent.width
         radius: width / 2
         color: Theme.inkFaint
-        height: Math.max(Theme.unit * 3, track.view.visibleArea.heightRatio * track.height)
+        // Never taller than half a short track, so that it still moves along it.
+        height: Math.max(Math.min(Theme.unit * 3, track.height / 2), track.view.visibleArea.heightRatio * track.height)
         y: Math.min(track.view.visibleArea.yPosition * track.height, track.height - height)
     }
 }

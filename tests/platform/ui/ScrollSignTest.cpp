@@ -11,16 +11,18 @@ bool Shown(const QQuickItem* item) {
     return item->isVisible() && item->opacity() > 0 && item->width() > 0 && item->height() > 0;
 }
 
-// Every visible view of the window whose content is taller than the view itself. A view that a layout has not
-// given its height yet shows nothing.
-void CollectScrolling(QQuickItem* item, std::vector<QQuickItem*>& out) {
+// Every visible view of the window. A view that a layout has not given its height yet shows nothing.
+void CollectViews(QQuickItem* item, std::vector<QQuickItem*>& out) {
     if (!item->isVisible() || item->opacity() == 0)
         return;
-    if (item->inherits("QQuickFlickable") && item->height() > 0 &&
-        item->property("contentHeight").toReal() > item->height() + 1)
+    if (item->inherits("QQuickFlickable") && item->height() > 0)
         out.push_back(item);
     for (QQuickItem* child : item->childItems())
-        CollectScrolling(child, out);
+        CollectViews(child, out);
+}
+
+bool Scrolls(const QQuickItem* view) {
+    return view->property("contentHeight").toReal() > view->height() + 1;
 }
 
 // The item drawn beside `view` to show that it scrolls: one that names it as its view, shown, inside the window.
@@ -46,9 +48,10 @@ QString NameOf(QQuickItem* view) {
 }
 } // namespace
 
-// A list that holds more than it shows says so: every view of the gallery's windows that scrolls has its sign
-// beside it, and the sign's thumb follows the view to its end.
-TEST(ScrollSign, EveryViewOfTheGalleryThatScrollsShowsThatItDoes) {
+// A list that holds more than it shows says so, and one that shows all it holds does not: every view of the
+// gallery's windows has its sign beside it while it scrolls, and the sign's thumb follows the view to its end. A view
+// whose sample fits is given three times the content it shows, so that every view is seen scrolling.
+TEST(ScrollSign, EveryViewOfTheGalleryShowsWhetherItScrolls) {
     Driver driver;
     ASSERT_TRUE(driver.Boot());
     QStringList scrolling;
@@ -56,8 +59,16 @@ TEST(ScrollSign, EveryViewOfTheGalleryThatScrollsShowsThatItDoes) {
         Window* window = OpenGallerySample(driver.stage, name);
         ASSERT_TRUE(window) << name.toStdString() << ": did not open";
         std::vector<QQuickItem*> views;
-        CollectScrolling(window, views);
+        CollectViews(window, views);
         for (QQuickItem* view : views) {
+            if (Scrolls(view)) {
+                scrolling << name;
+            } else {
+                EXPECT_FALSE(SignOf(view, window))
+                    << name.toStdString() << ": " << NameOf(view).toStdString() << " shows a sign but holds no more";
+                view->setProperty("contentHeight", view->height() * 3);
+                driver.stage.Settle();
+            }
             QQuickItem* sign = SignOf(view, window);
             EXPECT_TRUE(sign) << name.toStdString() << ": " << NameOf(view).toStdString()
                               << " scrolls with no sign of it";
@@ -70,9 +81,10 @@ TEST(ScrollSign, EveryViewOfTheGalleryThatScrollsShowsThatItDoes) {
             EXPECT_GT(thumb->y(), atTop) << name.toStdString() << ": the thumb stays put as the view scrolls";
             EXPECT_NEAR(thumb->y() + thumb->height(), sign->height(), 1)
                 << name.toStdString() << ": the thumb does not reach the end of its track";
+            // Back to the top, so that the views inside this one stand where they are seen.
+            view->setProperty("contentY", 0);
+            driver.stage.Settle();
         }
-        if (!views.empty())
-            scrolling << name;
     }
     // The sample of blocks is longer than the event window shows.
     EXPECT_TRUE(scrolling.contains(QStringLiteral("UIScenarioEditor_EventCore_Window")))
