@@ -158,44 +158,47 @@ TEST(LookAlike, ScenarioListsShowTheirDetailOnACardWithEvenMargins) {
     }
 }
 
-// A choice of a box that wraps carries more than one word onto its last line: a picker wide enough for its choices
-// does not leave a word alone under them.
+// A choice of a box that wraps onto a second line carries a fair part of itself there: a picker wide enough for its
+// choices does not leave a short word alone under a full line. In every language.
 TEST(LookAlike, NoWrappedChoiceOfAPickerLeavesAWordAlone) {
     Driver driver;
     ASSERT_TRUE(driver.Boot());
-    for (const QString& name : GalleryWindows()) {
-        Window* window = OpenGallerySample(driver.stage, name);
-        ASSERT_TRUE(window) << name.toStdString() << ": did not open";
-        std::function<void(QQuickItem*, bool)> walk = [&](QQuickItem* item, bool inRow) {
-            if (!Shown(item))
-                return;
-            if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item))
-                inRow = inRow || face->role() == QAccessible::ListItem;
-            const QString text = item->property("text").toString();
-            if (inRow && item->inherits("QQuickText") && item->property("lineCount").toInt() == 2 &&
-                !text.contains(u'\n')) {
-                QTextLayout layout(text, item->property("font").value<QFont>());
-                QTextOption option;
-                option.setWrapMode(QTextOption::WordWrap);
-                layout.setTextOption(option);
-                layout.beginLayout();
-                QTextLine last;
-                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                    line.setLineWidth(item->width());
-                    last = line;
+    for (int i = 0; i < CLocalisationManager::GetLanguageNum(); ++i) {
+        const QString language = CLocalisationManager::GetLanguageName(i);
+        CLocalisationManager::SetActiveLanguage(language);
+        for (const QString& name : GalleryWindows()) {
+            Window* window = OpenGallerySample(driver.stage, name);
+            ASSERT_TRUE(window) << name.toStdString() << ": did not open";
+            std::function<void(QQuickItem*, bool)> walk = [&](QQuickItem* item, bool inRow) {
+                if (!Shown(item))
+                    return;
+                if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item))
+                    inRow = inRow || face->role() == QAccessible::ListItem;
+                const QString text = item->property("text").toString();
+                if (inRow && item->inherits("QQuickText") && item->property("lineCount").toInt() == 2 &&
+                    !text.contains(u'\n')) {
+                    QTextLayout layout(text, item->property("font").value<QFont>());
+                    QTextOption option;
+                    option.setWrapMode(QTextOption::WordWrap);
+                    layout.setTextOption(option);
+                    layout.beginLayout();
+                    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+                        line.setLineWidth(item->width());
+                    layout.endLayout();
+                    const QTextLine first = layout.lineAt(0), last = layout.lineAt(layout.lineCount() - 1);
+                    EXPECT_GE(last.naturalTextWidth() * 3, first.naturalTextWidth())
+                        << language.toStdString() << ", " << name.toStdString() << ": \"" << text.toStdString()
+                        << "\" leaves \"" << text.mid(last.textStart(), last.textLength()).toStdString() << "\" alone";
                 }
-                layout.endLayout();
-                const QString alone = text.mid(last.textStart(), last.textLength()).trimmed();
-                EXPECT_TRUE(alone.contains(u' ')) << name.toStdString() << ": \"" << text.toStdString()
-                                                  << "\" leaves \"" << alone.toStdString() << "\" alone";
-            }
-            for (QQuickItem* child : item->childItems())
-                walk(child, inRow);
-        };
-        // The box's own column holds its heading, message and choices.
-        if (QQuickItem* heading = Find(window, "heading"))
-            walk(heading->parentItem(), false);
+                for (QQuickItem* child : item->childItems())
+                    walk(child, inRow);
+            };
+            // The box's own column holds its heading, message and choices.
+            if (QQuickItem* heading = Find(window, "heading"))
+                walk(heading->parentItem(), false);
+        }
     }
+    CLocalisationManager::SetActiveLanguage(QStringLiteral("English"));
 }
 
 // A choice with one option is drawn as plain text, left-aligned: the change editor's operator then starts where the
