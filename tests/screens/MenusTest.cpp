@@ -8,6 +8,7 @@
 #include "support/UrlCatcher.h"
 
 #include <QDesktopServices>
+#include <QJSValue>
 #include <QTest>
 
 namespace {
@@ -66,13 +67,36 @@ TEST_F(Menus, TheTermsFromTheAboutScreenOnlyShowThem) {
     EXPECT_EQ(body.count("\n\n"), 18);
 }
 
-// Longer captions must not set the about screen's button grid resizing itself for ever: the environment fails on
-// the layout's warning.
-TEST_F(Menus, TheAboutScreenSettlesInEveryLanguage) {
+// Every shown text of the window that is cut short, or drawn smaller than it asks to fit its place.
+void CollectSqueezed(QQuickItem* item, QStringList& out) {
+    if (!item->isVisible() || item->opacity() == 0)
+        return;
+    if (item->inherits("QQuickText")) {
+        const int asked = item->property("font").value<QFont>().pixelSize();
+        const int drawn = item->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+        if (item->property("truncated").toBool() || drawn < asked)
+            out << QStringLiteral("\"%1\" at %2 of %3 px%4")
+                       .arg(item->property("text").toString())
+                       .arg(drawn)
+                       .arg(asked)
+                       .arg(item->property("truncated").toBool() ? QStringLiteral(", cut") : QString());
+    }
+    for (QQuickItem* child : item->childItems())
+        CollectSqueezed(child, out);
+}
+
+// Longer captions must not set the about screen's button grid resizing itself for ever (the environment fails on
+// the layout's warning), and a long name or caption wraps rather than being cut or shrunk below its neighbours.
+TEST_F(Menus, TheAboutScreenSettlesAndShowsEveryTextWholeInEveryLanguage) {
     for (int i = 0; i < CLocalisationManager::GetLanguageNum(); ++i) {
-        CLocalisationManager::SetActiveLanguage(CLocalisationManager::GetLanguageName(i));
+        const QString language = CLocalisationManager::GetLanguageName(i);
+        CLocalisationManager::SetActiveLanguage(language);
         Tap("ClickAbout");
-        EXPECT_EQ(TopName(), "AboutWindow");
+        ASSERT_EQ(TopName(), "AboutWindow");
+        app->stage.Settle();
+        QStringList squeezed;
+        CollectSqueezed(Top(), squeezed);
+        EXPECT_TRUE(squeezed.isEmpty()) << language.toStdString() << ": " << squeezed.join(u"; ").toStdString();
         Tap("ClickClose");
     }
     CLocalisationManager::SetActiveLanguage(QStringLiteral("English"));

@@ -6,7 +6,8 @@ DeleteAccountWindow {
 
     MessageBox {
         headingTag: "UI_Settings_Delete_Account"
-        badgeIcon: "shield-check"
+        badgeIcon: "exclamation-triangle"
+        destructive: true
         message.tag: "UI_Account_Delete_Text"
 
         Row {

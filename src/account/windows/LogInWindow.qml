@@ -92,6 +92,7 @@ LogInWindow {
             TextButton {
                 operation: "ClickLogIn"
                 tag: "UI_Settings_Log_In"
+                icon: "person-circle"
                 primary: true
             }
         }

@@ -10,6 +10,7 @@ RegisterConfirmEmailWindow {
         TextButton {
             operation: "ClickLogIn"
             tag: "UI_Settings_Log_In"
+            icon: "person-circle"
             primary: true
         }
     }

@@ -88,6 +88,7 @@ RegisterWindow {
             TextButton {
                 operation: "ClickLogIn"
                 tag: "UI_Settings_Log_In"
+                icon: "person-circle"
             }
             TextButton {
                 operation: "ClickRegister"

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Quillmere
 
 // The screen of the publish and backup choices: the author's scenarios on the left, the chosen one's icon, title,
@@ -18,77 +19,89 @@ Item {
         menuIcon: "gear"
         menuTag: "UI_Settings"
 
-        ListFrame {
-            id: list
-
-            anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
+        RowLayout {
+            anchors.fill: parent
             anchors.margins: Theme.margin
-            width: parent.width * 0.45
-            emptyTag: "UI_No_Scenarios"
+            spacing: Theme.unit * 3
 
-            Repeater {
-                model: body.window.rows
-                ChoiceRow {
+            ListFrame {
+                Layout.preferredWidth: parent.width * 0.42
+                Layout.fillHeight: true
+                emptyTag: "UI_No_Scenarios"
+
+                Repeater {
+                    model: body.window.rows
+                    ChoiceRow {
+                    }
                 }
             }
-        }
-        Column {
-            anchors.left: list.right
-            anchors.leftMargin: Theme.margin
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.margin
-            anchors.top: parent.top
-            anchors.topMargin: Theme.margin
-            spacing: Theme.unit * 2
-            visible: body.window.selected >= 0
-
             Rectangle {
-                width: Theme.unit * 12
-                height: width
-                radius: Theme.radius
-                color: Theme.sunken
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                radius: Theme.radius * 1.5
+                color: Theme.surface
 
-                Image {
+                Label {
+                    anchors.centerIn: parent
+                    width: parent.width - Theme.margin * 2
+                    visible: body.window.selected < 0 && body.window.rows.length > 0
+                    tag: "UI_Library_Pick_One"
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    color: Theme.inkMuted
+                }
+                ColumnLayout {
                     anchors.fill: parent
-                    anchors.margins: 4
-                    source: body.window.selectedIcon
-                    fillMode: Image.PreserveAspectFit
+                    anchors.margins: Theme.margin
+                    spacing: Theme.unit * 2
+                    visible: body.window.selected >= 0
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: Theme.unit * 2
+
+                        Rectangle {
+                            Layout.preferredWidth: Theme.unit * 9
+                            Layout.preferredHeight: Theme.unit * 9
+                            radius: Theme.radius
+                            color: Theme.sunken
+
+                            Image {
+                                anchors.fill: parent
+                                anchors.margins: 4
+                                source: body.window.selectedIcon
+                                fillMode: Image.PreserveAspectFit
+                            }
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: body.window.selectedTitle
+                            fontSize: Theme.heading
+                            bold: true
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
+                            bestFit: false
+                        }
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        text: body.window.selectedDescription
+                        wrapMode: Text.Wrap
+                        verticalAlignment: Text.AlignTop
+                        bestFit: false
+                        color: Theme.inkMuted
+                    }
+                    TextButton {
+                        Layout.alignment: Qt.AlignRight
+                        operation: body.confirmOperation
+                        text: body.window.confirmText
+                        icon: "cloud-arrow-up"
+                        primary: true
+                        enabled: !body.window.confirming
+                    }
                 }
             }
-            Label {
-                width: parent.width
-                height: Theme.unit * 5
-                text: body.window.selectedTitle
-                fontSize: Theme.heading
-                bold: true
-            }
-            Label {
-                width: parent.width
-                height: Theme.unit * 12
-                text: body.window.selectedDescription
-                wrapMode: Text.Wrap
-                bestFit: false
-                color: Theme.inkMuted
-            }
-            TextButton {
-                operation: body.confirmOperation
-                text: body.window.confirmText
-                icon: "cloud-arrow-up"
-                primary: true
-                enabled: !body.window.confirming
-            }
-        }
-        Label {
-            anchors.left: list.right
-            anchors.right: parent.right
-            anchors.margins: Theme.margin
-            anchors.verticalCenter: list.verticalCenter
-            visible: body.window.selected < 0 && body.window.rows.length > 0
-            tag: "UI_Library_Pick_One"
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.inkMuted
         }
     }
 

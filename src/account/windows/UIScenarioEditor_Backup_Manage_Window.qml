@@ -10,6 +10,7 @@ UIScenarioEditor_Backup_Manage_Window {
         TextButton {
             operation: "ClickDelete"
             tag: "UI_Account_Delete"
+            icon: "trash"
             destructive: true
         }
         TextButton {

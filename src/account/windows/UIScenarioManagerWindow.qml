@@ -90,6 +90,7 @@ UIScenarioManagerWindow {
             }
             TextButton {
                 text: "Log in"
+                icon: "person-circle"
                 onClicked: root.UpdatePanel(1)
             }
             TextButton {
@@ -173,10 +174,12 @@ UIScenarioManagerWindow {
                         }
                         TextButton {
                             text: "Rename"
+                            icon: "pencil"
                             onClicked: root.ClickEditName(entry.index)
                         }
                         TextButton {
                             text: "Edit"
+                            icon: "pencil-square"
                             onClicked: root.ClickEdit(entry.index)
                         }
                         TextButton {
@@ -200,6 +203,7 @@ UIScenarioManagerWindow {
         TextButton {
             operation: "ClickRename"
             text: "Rename"
+            icon: "pencil"
         }
         TextButton {
             operation: "ClickCopy"
@@ -222,6 +226,7 @@ UIScenarioManagerWindow {
         TextButton {
             operation: "ClickDelete"
             text: "Delete"
+            icon: "trash"
             destructive: true
         }
     }
@@ -271,6 +276,7 @@ UIScenarioManagerWindow {
                     }
                     TextButton {
                         text: "Log in"
+                        icon: "person-circle"
                         primary: true
                         visible: logIn.buttonShown
                         onClicked: logIn.ClickLogIn(logInEmail.text, logInPassword.text)

@@ -35,6 +35,8 @@ UIScenarioEditor_GovActionCore_Window {
             visible: true
 
             Flickable {
+                id: menuScroller
+
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
@@ -49,6 +51,10 @@ UIScenarioEditor_GovActionCore_Window {
 
                     width: parent.width
                 }
+            }
+            ScrollSign {
+                view: menuScroller
+                gap: Theme.unit / 2
             }
         }
         Flickable {
@@ -78,15 +84,8 @@ UIScenarioEditor_GovActionCore_Window {
                 color: Theme.inkMuted
             }
         }
-        Rectangle {
-            anchors.right: scroller.right
-            anchors.rightMargin: -Theme.unit * 2
-            y: scroller.y + scroller.visibleArea.yPosition * scroller.height
-            width: 4
-            radius: 2
-            height: scroller.visibleArea.heightRatio * scroller.height
-            visible: scroller.visibleArea.heightRatio < 1
-            color: Theme.outline
+        ScrollSign {
+            view: scroller
         }
     }
 }

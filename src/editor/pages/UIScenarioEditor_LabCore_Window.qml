@@ -23,6 +23,8 @@ UIScenarioEditor_LabCore_Window {
             visible: page.groupTags.length > 1
 
             Flickable {
+                id: menuScroller
+
                 anchors.fill: parent
                 anchors.margins: Theme.unit * 2
                 contentHeight: groups.implicitHeight
@@ -34,6 +36,10 @@ UIScenarioEditor_LabCore_Window {
 
                     width: parent.width
                 }
+            }
+            ScrollSign {
+                view: menuScroller
+                gap: Theme.unit / 2
             }
         }
         Flickable {
@@ -63,15 +69,8 @@ UIScenarioEditor_LabCore_Window {
                 color: Theme.inkMuted
             }
         }
-        Rectangle {
-            anchors.right: scroller.right
-            anchors.rightMargin: -Theme.unit * 2
-            y: scroller.y + scroller.visibleArea.yPosition * scroller.height
-            width: 4
-            radius: 2
-            height: scroller.visibleArea.heightRatio * scroller.height
-            visible: scroller.visibleArea.heightRatio < 1
-            color: Theme.outline
+        ScrollSign {
+            view: scroller
         }
     }
 }

@@ -41,6 +41,8 @@ UIScenarioEditor_TechCore_Window {
             visible: true
 
             Flickable {
+                id: menuScroller
+
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
@@ -55,6 +57,10 @@ UIScenarioEditor_TechCore_Window {
 
                     width: parent.width
                 }
+            }
+            ScrollSign {
+                view: menuScroller
+                gap: Theme.unit / 2
             }
         }
         Flickable {
@@ -84,15 +90,8 @@ UIScenarioEditor_TechCore_Window {
                 color: Theme.inkMuted
             }
         }
-        Rectangle {
-            anchors.right: scroller.right
-            anchors.rightMargin: -Theme.unit * 2
-            y: scroller.y + scroller.visibleArea.yPosition * scroller.height
-            width: 4
-            radius: 2
-            height: scroller.visibleArea.heightRatio * scroller.height
-            visible: scroller.visibleArea.heightRatio < 1
-            color: Theme.outline
+        ScrollSign {
+            view: scroller
         }
     }
 }

@@ -28,6 +28,7 @@ MessageBox {
     TextButton {
         operation: "ClickImport"
         tag: "UI_TechGrid_Import"
+        icon: "download"
         primary: true
         enabled: body.picker.canImport
     }

@@ -237,7 +237,8 @@ void TechHex::paint(QPainter* painter) {
         const int bg = int(std::lround((r - 4) * 2));
         painter->drawImage(QRectF(c.x() - bg / 2.0, c.y() - bg / 2.0, bg, bg), IconImage(shown.background, bg));
         const int iconSize = int(r * 0.78);
-        const QRectF iconRect(c.x() - iconSize / 2.0, c.y() - iconSize / 2.0 - r * 0.05, iconSize, iconSize);
+        // Centred, which leaves the number above a clear gap even over an icon that fills its box to the top.
+        const QRectF iconRect(c.x() - iconSize / 2.0, c.y() - iconSize / 2.0, iconSize, iconSize);
         if (shown.customIcon)
             painter->drawImage(iconRect, Masked(iconPicture, iconSize));
         else if (!shown.icon.isEmpty())

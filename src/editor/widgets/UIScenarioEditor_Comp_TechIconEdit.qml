@@ -38,7 +38,7 @@ UIScenarioEditor_Comp_TechIconEdit {
                 anchors.verticalCenter: parent.verticalCenter
                 operation: "ClickChange"
                 tag: "UI_Edit"
-                icon: "pencil"
+                icon: "pencil-square"
             }
         }
     }

@@ -158,7 +158,7 @@ QPointF CountryMap::Probe(QPointF p, int i) {
 QString CountryMap::CountryAt(QPointF point) const {
     bool invertible = false;
     const QPointF at = ToItem().inverted(&invertible).map(point);
-    if (!invertible)
+    if (!invertible || !QRectF(QPointF(), viewBox).contains(at))
         return {};
     for (const Outline& outline : outlines)
         if (outline.path.controlPointRect().contains(at) && outline.path.contains(at))
@@ -198,6 +198,9 @@ void CountryMap::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
 void CountryMap::paint(QPainter* painter) {
     const QTransform transform = ToItem();
     const double scale = transform.m11();
+    // Outlines that cross the date line stand on both edges of the map: beyond its box they would show a second
+    // time beside the map, cut by the item's edge.
+    const QRectF frame = transform.mapRect(QRectF(QPointF(), viewBox));
     const QSize size{int(width()), int(height())};
     DrawnWorld& drawn = LastDrawnWorld();
     if (base.size() != size && builtIn && drawn.image.size() == size && drawn.land == landColor &&
@@ -209,6 +212,7 @@ void CountryMap::paint(QPainter* painter) {
         base.fill(Qt::transparent);
         QPainter p(&base);
         p.setRenderHint(QPainter::Antialiasing);
+        p.setClipRect(frame);
         p.setTransform(transform);
         p.setBrush(landColor);
         p.setPen(QPen(borderColor, 0.8 / std::max(scale, 0.01) * 0.6));
@@ -222,6 +226,7 @@ void CountryMap::paint(QPainter* painter) {
     painter->setRenderHint(QPainter::Antialiasing);
     if (const Outline* chosen = Find(selectedId)) {
         painter->save();
+        painter->setClipRect(frame, Qt::IntersectClip);
         painter->setTransform(transform, true);
         painter->setBrush(selectedColor);
         painter->setPen(QPen(selectedColor.lighter(130), 1.6 / std::max(scale, 0.01)));

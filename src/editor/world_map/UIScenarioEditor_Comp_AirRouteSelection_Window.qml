@@ -21,13 +21,17 @@ UIScenarioEditor_Comp_AirRouteSelection_Window {
             id: heading
 
             anchors.left: parent.left
-            anchors.right: close.left
+            anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: Theme.unit * 3
+            // Clear of the close button on both sides, so that it is centred as the other pickers' headings are.
+            anchors.leftMargin: Theme.unit * 4 + close.width
+            anchors.rightMargin: anchors.leftMargin
             height: Theme.touch
             tag: "UI_Air_Route_Choose_Destination"
             fontSize: Theme.heading
             bold: true
+            horizontalAlignment: Text.AlignHCenter
         }
         IconButton {
             id: close
@@ -47,6 +51,7 @@ UIScenarioEditor_Comp_AirRouteSelection_Window {
             anchors.top: heading.bottom
             anchors.bottom: parent.bottom
             anchors.margins: Theme.unit * 3
+            anchors.rightMargin: Theme.unit * 5
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: picker.rows
@@ -54,21 +59,14 @@ UIScenarioEditor_Comp_AirRouteSelection_Window {
                 required property int index
                 required property string modelData
 
-                width: rows.width - Theme.unit * 2
+                width: rows.width
                 operation: ""
                 label.text: modelData
                 onClicked: picker.Item_onClick(index)
             }
-
-            Rectangle {
-                anchors.right: parent.right
-                y: rows.visibleArea.yPosition * rows.height
-                width: 4
-                radius: 2
-                height: rows.visibleArea.heightRatio * rows.height
-                visible: rows.visibleArea.heightRatio < 1
-                color: Theme.outline
-            }
+        }
+        ScrollSign {
+            view: rows
         }
     }
 }

@@ -71,24 +71,10 @@ UIScenarioEditor_WorldMap_Window {
                     operation: "ClickListView"
                     visible: window.isMapView
                 }
-                IconButton {
-                    icon: "arrow-left"
-                    tag: "UI_World_Previous_Country"
-                    operation: "ClickScrollCountryPrev"
-                }
-                Label {
-                    width: 420
-                    height: Theme.touch
+                CountryStepper {
                     text: window.currentCountry
-                    fontSize: Theme.heading
-                    bold: true
-                    horizontalAlignment: Text.AlignHCenter
-                }
-                IconButton {
-                    icon: "arrow-left"
-                    rotation: 180
-                    tag: "UI_World_Next_Country"
-                    operation: "ClickScrollCountryNext"
+                    previousOperation: "ClickScrollCountryPrev"
+                    nextOperation: "ClickScrollCountryNext"
                 }
             }
             TextButton {

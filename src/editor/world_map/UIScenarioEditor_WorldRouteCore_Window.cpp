@@ -3,6 +3,7 @@
 #include "document/CustomScenario.h"
 #include "document/labs/WorldLab.h"
 #include "document/properties/ValueProperties.h"
+#include "editor/pools/ItemRows.h"
 #include "editor/pools/UIScenarioEditor_CacheManager.h"
 #include "editor/world_map/RouteWidgets.h"
 #include "shell/Quillmere.h"
@@ -57,6 +58,13 @@ void UIScenarioEditor_WorldRouteCore_Window::DoChangeCountry() {
             QStringLiteral(" - ") + CLocalisationManager::GetText(country.title->value, true);
     }
     RedrawComponents();
+}
+
+QString UIScenarioEditor_WorldRouteCore_Window::CurrentCountryText() const {
+    WorldLab* world = World();
+    const CountryData* country = world ? world->FindCountryById(currentCountryId) : nullptr;
+    return country ? UIScenarioEditor_CountryItem::Text(world, *country, WorldLab::SubType(Params().subType))
+                   : QString();
 }
 
 void UIScenarioEditor_WorldRouteCore_Window::ReturnComponents() {

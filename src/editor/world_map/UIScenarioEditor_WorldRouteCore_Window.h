@@ -18,6 +18,7 @@ class UIScenarioEditor_WorldRouteCore_Window
     Q_PROPERTY(QString title READ Title NOTIFY shownChanged)
     Q_PROPERTY(bool isAir READ IsAir NOTIFY shownChanged)
     Q_PROPERTY(bool empty READ Empty NOTIFY shownChanged)
+    Q_PROPERTY(QString currentCountry READ CurrentCountryText NOTIFY shownChanged)
 
 public:
     Q_INVOKABLE void ClickAdd();
@@ -30,6 +31,8 @@ public:
     QString Title() const { return title; }
     bool IsAir() const { return Params().subType == 1; }
     bool Empty() const { return components.empty(); }
+    /// The country's name and its count of routes, as the world map names it between the same arrows.
+    QString CurrentCountryText() const;
     const std::vector<UIScenarioEditor_Comp_Route*>& Components() const { return components; }
 
 Q_SIGNALS:

@@ -38,6 +38,9 @@ UIScenarioEditor_WorldRouteCore_Window {
                 color: Theme.inkMuted
             }
         }
+        ScrollSign {
+            view: scroller
+        }
         Rectangle {
             id: footer
 
@@ -53,16 +56,10 @@ UIScenarioEditor_WorldRouteCore_Window {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: Theme.unit
 
-                IconButton {
-                    icon: "arrow-left"
-                    tag: "UI_World_Previous_Country"
-                    operation: "ClickPrevCountry"
-                }
-                IconButton {
-                    icon: "arrow-left"
-                    rotation: 180
-                    tag: "UI_World_Next_Country"
-                    operation: "ClickNextCountry"
+                CountryStepper {
+                    text: page.currentCountry
+                    previousOperation: "ClickPrevCountry"
+                    nextOperation: "ClickNextCountry"
                 }
             }
             TextButton {

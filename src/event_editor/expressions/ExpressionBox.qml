@@ -102,15 +102,8 @@ Item {
                 spacing: Theme.unit * 2
             }
         }
-        Rectangle {
-            anchors.right: scroller.right
-            anchors.rightMargin: -Theme.unit * 2
-            y: scroller.y + scroller.visibleArea.yPosition * scroller.height
-            width: 4
-            height: scroller.visibleArea.heightRatio * scroller.height
-            radius: 2
-            color: Theme.inkFaint
-            visible: scroller.contentHeight > scroller.height
+        ScrollSign {
+            view: scroller
         }
         Item {
             id: footer

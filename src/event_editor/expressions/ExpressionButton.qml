@@ -42,7 +42,8 @@ FocusScope {
     }
     Row {
         anchors.fill: parent
-        anchors.leftMargin: Theme.unit * 1.5
+        // Plain text lines up with the labels beside and above it.
+        anchors.leftMargin: button.flat ? 0 : Theme.unit * 1.5
         anchors.rightMargin: Theme.unit * 1.5
         spacing: Theme.unit
 

@@ -9,7 +9,8 @@ UIScenarioEditor_Comp_Event_SelectConditionType_Window {
     MessageBox {
         headingText: picker.heading
         closeOperation: "ClickClose"
-        panelWidth: 520
+        // Its choices are sentences, which read on one line in every language.
+        panelWidth: 720
 
         extra: ListFrame {
             id: list

@@ -9,7 +9,7 @@ UIScenarioEditor_Event_Condition_SelectEventTriggers_Window {
     MessageBox {
         headingText: picker.heading
         closeOperation: "ClickClose"
-        panelWidth: 560
+        panelWidth: 640
 
         extra: ListFrame {
             id: list

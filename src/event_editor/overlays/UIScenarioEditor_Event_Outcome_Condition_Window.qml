@@ -20,6 +20,7 @@ UIScenarioEditor_Event_Outcome_Condition_Window {
             anchors.right: parent.right
             anchors.bottom: tools.top
             anchors.topMargin: Theme.unit * 2
+            anchors.rightMargin: Theme.unit * 2
             contentHeight: lines.implicitHeight + Theme.unit * 2
             clip: true
             boundsBehavior: Flickable.StopAtBounds
@@ -39,6 +40,10 @@ UIScenarioEditor_Event_Outcome_Condition_Window {
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.inkMuted
             }
+        }
+        ScrollSign {
+            view: scroller
+            gap: Theme.unit / 2
         }
         BlockToolBar {
             id: tools

@@ -17,6 +17,7 @@ UIScenarioEditor_Event_Outcome_NewsTrigger_Window {
 
             anchors.fill: parent
             anchors.topMargin: Theme.unit * 2
+            anchors.rightMargin: Theme.unit * 2
             contentHeight: column.implicitHeight + Theme.unit * 2
             clip: true
             boundsBehavior: Flickable.StopAtBounds
@@ -28,6 +29,10 @@ UIScenarioEditor_Event_Outcome_NewsTrigger_Window {
                 x: (scroller.width - width) / 2
                 spacing: Theme.unit * 1.5
             }
+        }
+        ScrollSign {
+            view: scroller
+            gap: Theme.unit / 2
         }
     }
 }

@@ -23,7 +23,7 @@ Rectangle {
         TextButton {
             operation: "ClickEdit"
             tag: "UI_Edit"
-            icon: "pencil"
+            icon: "pencil-square"
             enabled: bar.host.canEdit
         }
         IconButton {

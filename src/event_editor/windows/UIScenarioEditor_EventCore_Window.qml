@@ -20,6 +20,8 @@ UIScenarioEditor_EventCore_Window {
             color: Theme.surface
 
             Flickable {
+                id: menuScroller
+
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
@@ -34,6 +36,10 @@ UIScenarioEditor_EventCore_Window {
 
                     width: parent.width
                 }
+            }
+            ScrollSign {
+                view: menuScroller
+                gap: Theme.unit / 2
             }
             // Steps through the scenario's events without going back to the list.
             Row {
@@ -98,6 +104,9 @@ UIScenarioEditor_EventCore_Window {
                     host: page
                 }
             }
+        }
+        ScrollSign {
+            view: scroller
         }
         // Outside the list, so that it centres in the visible area rather than in the list's empty content.
         Label {

@@ -27,24 +27,9 @@ Item {
             width: view.width
         }
     }
-    Rectangle {
-        id: track
-
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        width: Theme.unit / 2
-        radius: width / 2
-        color: Theme.raised
-        visible: view.contentHeight > view.height
-
-        Rectangle {
-            width: parent.width
-            radius: width / 2
-            color: Theme.inkFaint
-            y: view.visibleArea.yPosition * track.height
-            height: Math.max(Theme.unit * 3, view.visibleArea.heightRatio * track.height)
-        }
+    ScrollSign {
+        view: view
+        gap: Theme.unit * 1.5
     }
     Label {
         id: empty

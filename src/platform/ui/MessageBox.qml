@@ -8,6 +8,8 @@ Item {
     id: box
 
     property string badgeIcon: ""
+    // The box asks for something that cannot be undone: its badge is drawn in the colour of what destroys.
+    property bool destructive: false
     property alias headingTag: heading.tag
     property alias headingText: heading.text
     property alias message: message
@@ -48,6 +50,7 @@ Item {
             spacing: Theme.unit * 3
 
             Rectangle {
+                objectName: "badge"
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: Theme.unit * 8
                 Layout.preferredHeight: Theme.unit * 8
@@ -59,12 +62,13 @@ Item {
                     anchors.centerIn: parent
                     name: box.badgeIcon
                     size: 32
-                    color: Theme.accent
+                    color: box.destructive ? Theme.danger : Theme.accent
                 }
             }
             Label {
                 id: heading
 
+                objectName: "heading"
                 Layout.fillWidth: true
                 // Clear of the close button in the corner, on both sides so that it stays centred.
                 Layout.leftMargin: box.closeOperation !== "" ? Theme.touch - Theme.unit : 0
@@ -74,23 +78,35 @@ Item {
                 bold: true
                 horizontalAlignment: Text.AlignHCenter
             }
-            Flickable {
+            Item {
                 visible: message.shownText !== ""
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredHeight: Math.min(message.implicitHeight, 380)
                 Layout.minimumHeight: Math.min(message.implicitHeight, 380)
-                contentHeight: message.implicitHeight
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                Label {
-                    id: message
 
-                    width: parent.width
-                    bestFit: false
-                    wrapMode: Text.Wrap
-                    horizontalAlignment: Text.AlignHCenter
-                    color: Theme.inkMuted
+                Flickable {
+                    id: messageScroller
+
+                    anchors.fill: parent
+                    // Room for the scroll sign, kept on both sides so that the message stays centred.
+                    anchors.leftMargin: Theme.unit * 2
+                    anchors.rightMargin: Theme.unit * 2
+                    contentHeight: message.implicitHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    Label {
+                        id: message
+
+                        width: parent.width
+                        bestFit: false
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Theme.inkMuted
+                    }
+                }
+                ScrollSign {
+                    view: messageScroller
                 }
             }
             Item {

@@ -170,6 +170,10 @@ FocusScope {
             }
         }
     }
+    ScrollSign {
+        view: scroller
+        gap: Theme.unit / 2
+    }
     Text {
         anchors.right: parent.right
         anchors.bottom: parent.bottom

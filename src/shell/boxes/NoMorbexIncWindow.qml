@@ -8,6 +8,7 @@ NoMorbexIncWindow {
         id: box
 
         headingTag: "UI_No_Morbex_Inc_Title"
+        badgeIcon: "controller"
 
         TextButton {
             operation: "ClickClose"

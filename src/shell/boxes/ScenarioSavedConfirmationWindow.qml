@@ -8,11 +8,11 @@ ScenarioSavedConfirmationWindow {
         id: box
 
         headingTag: "UI_Save_Successful_Title"
+        badgeIcon: "check2"
 
         TextButton {
             operation: "ClickOK"
             tag: "UI_OK"
-            icon: "check2"
             primary: true
         }
     }

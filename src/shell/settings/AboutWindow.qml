@@ -16,19 +16,25 @@ AboutWindow {
             width: Math.min(parent.width - Theme.margin * 2, 1120)
             spacing: Theme.unit * 6
 
+            // The room beside the buttons, whatever the texts' own widths: a column's natural width follows from its
+            // texts, which follow from the column's width, and a grid of buttons would share the room otherwise.
             Column {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 0
                 Layout.alignment: Qt.AlignTop
                 spacing: Theme.unit * 2
 
+                // A long name wraps rather than shrinking or being cut.
                 Label {
                     id: bundle
 
                     width: parent.width
-                    height: Theme.unit * 6
+                    height: implicitHeight
                     tag: "UI_About_Bundle"
                     fontSize: Theme.title
                     bold: true
+                    bestFit: false
+                    wrapMode: Text.Wrap
                 }
                 Label {
                     id: version
@@ -36,6 +42,8 @@ AboutWindow {
                     width: parent.width
                     color: Theme.accent
                     bold: true
+                    // Fitting a label to a height taken from its own text shrinks it at random.
+                    bestFit: false
                 }
                 Label {
                     id: body
@@ -50,57 +58,54 @@ AboutWindow {
             }
             GridLayout {
                 Layout.preferredWidth: 640
+                Layout.fillWidth: false
                 Layout.alignment: Qt.AlignTop
                 columns: 2
                 columnSpacing: Theme.unit * 2
                 rowSpacing: Theme.unit * 2
 
-                // Equal columns: a caption that shrinks to fit would otherwise resize its column, and so itself.
-                TextButton {
-                    Layout.preferredWidth: 1
-                    Layout.fillWidth: true
+                LinkButton {
                     operation: "ClickContact"
                     tag: "UI_About_Contact"
                     icon: "envelope"
                     primary: true
                     focus: true
                 }
-                TextButton {
-                    Layout.preferredWidth: 1
-                    Layout.fillWidth: true
+                LinkButton {
                     operation: "ClickRateUs"
                     tag: "UI_About_Rate"
                     icon: "star"
                 }
-                TextButton {
-                    Layout.preferredWidth: 1
-                    Layout.fillWidth: true
+                LinkButton {
                     operation: "ClickTerms"
                     tag: "UI_About_Terms"
                     icon: "file-earmark-text"
                 }
-                TextButton {
-                    Layout.preferredWidth: 1
-                    Layout.fillWidth: true
+                LinkButton {
                     operation: "ClickPrivacy"
                     tag: "UI_Privacy_Title"
                     icon: "shield-check"
                 }
-                TextButton {
-                    Layout.preferredWidth: 1
-                    Layout.fillWidth: true
+                LinkButton {
                     operation: "ClickFacebook"
                     tag: "UI_About_Social_1"
                     icon: "people"
                 }
-                TextButton {
-                    Layout.preferredWidth: 1
-                    Layout.fillWidth: true
+                LinkButton {
                     operation: "ClickTwitter"
                     tag: "UI_About_Social_2"
                     icon: "megaphone"
                 }
             }
         }
+    }
+
+    // Equal columns: a caption that shrinks to fit would otherwise resize its column, and so itself. A caption too
+    // long for its half wraps onto a second line rather than shrinking below its neighbours.
+    component LinkButton: TextButton {
+        Layout.preferredWidth: 1
+        Layout.fillWidth: true
+        label.wrapMode: Text.WordWrap
+        label.maximumLineCount: 2
     }
 }

@@ -7,6 +7,9 @@ CompInfoWindow {
     MessageBox {
         id: box
 
+        headingTag: "UI_Help"
+        badgeIcon: "question-circle"
+
         TextButton {
             id: ok
 

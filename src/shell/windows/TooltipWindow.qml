@@ -7,6 +7,9 @@ TooltipWindow {
     MessageBox {
         id: box
 
+        headingTag: "UI_Help"
+        badgeIcon: "question-circle"
+
         TextButton {
             id: ok
 

@@ -7,6 +7,7 @@
 #include "editor/world_map/UIScenarioEditor_WorldRouteCore_Window.h"
 #include "screens/ScreensTest.h"
 #include "shell/Quillmere.h"
+#include "shell/text/CLocalisationManager.h"
 
 #include <QSignalSpy>
 
@@ -28,7 +29,36 @@ struct RoutePage : ScreensTest {
     }
     Page* PageShown() { return qobject_cast<Page*>(Top()); }
     const CountryData& Country() { return *world->countries[1]; }
+    // Whether the page draws the text, whole, anywhere.
+    bool Shows(const QString& text) {
+        std::function<bool(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible() || item->opacity() == 0)
+                return false;
+            if (item->inherits("QQuickText") && item->property("text").toString() == text &&
+                !item->property("truncated").toBool())
+                return true;
+            const auto children = item->childItems();
+            return std::any_of(children.begin(), children.end(), walk);
+        };
+        return walk(Top());
+    }
 };
+
+// The bottom bar names the country between its arrows, with its count of routes, as the world map's bar does.
+TEST_F(RoutePage, TheBarNamesTheCountryWithItsRoutesAsTheMapDoes) {
+    Open("ClickAirRoutes");
+    auto named = [this](const CountryData& country, std::size_t routes) {
+        const QString name = CLocalisationManager::GetText(country.title->value, true);
+        return routes == 0 ? name : name + QStringLiteral(" (%1)").arg(routes);
+    };
+    const std::size_t before = world->GetAirRoutes(Country()).size();
+    EXPECT_TRUE(Shows(named(Country(), before))) << named(Country(), before).toStdString();
+    Tap(QStringLiteral("ClickAdd"));
+    EXPECT_TRUE(Shows(named(Country(), before + 1))) << "an added route is counted";
+    Tap(QStringLiteral("ClickNextCountry"));
+    const CountryData& next = *world->countries[2];
+    EXPECT_TRUE(Shows(named(next, world->GetAirRoutes(next).size()))) << "the name follows the step";
+}
 
 TEST_F(RoutePage, AnAddedAirRouteTakesDaysAboveZeroAndAFarEndFromThePicker) {
     Open("ClickAirRoutes");

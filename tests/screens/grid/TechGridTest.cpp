@@ -2,12 +2,14 @@
 #include "document/labs/DiseaseLab.h"
 #include "document/properties/IconProperty.h"
 #include "document/properties/ValueProperties.h"
+#include "editor/pools/IconDictionaries.h"
 #include "editor/tech_grid/TechHex.h"
 #include "editor/tech_grid/UIScenarioEditor_TechGrid_Window.h"
 #include "screens/ScreensTest.h"
 #include "shell/Quillmere.h"
 #include "shell/text/CLocalisationManager.h"
 
+#include <QPainter>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -243,5 +245,54 @@ TEST(TechHexLayers, HexTypeNumeralAndOverlayFollowTheirRules) {
     EXPECT_TRUE(tile.Shown().background.isEmpty());
     EXPECT_FALSE(tile.Shown().selectedFrame) << "an empty tile tints its base but shows no frame";
     EXPECT_EQ(tile.Shown().baseTint, 1.0);
+}
+
+// A filled hex shows its number in the band above its icon: with any icon of the technology set, and with numbers
+// of two digits, the number keeps a clear gap to the icon.
+TEST_F(TechGrid, TheNumberStaysClearOfEveryIconOfTheTechnologySet) {
+    Tech tech(scenario);
+    TechHex tile;
+    tile.setSize({110, 96});
+    auto shot = [&](const QString& icon, int number) {
+        tech.baseGraphic->value = icon;
+        tile.Init(&tech, false, number);
+        QImage image(tile.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        tile.paint(&painter);
+        return image;
+    };
+    // The pixels where two pictures differ, grown by `grow` on every side.
+    auto differ = [](const QImage& a, const QImage& b, int grow) {
+        QImage mask(a.size(), QImage::Format_Grayscale8);
+        mask.fill(0);
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y))
+                    for (int dy = -grow; dy <= grow; ++dy)
+                        for (int dx = -grow; dx <= grow; ++dx)
+                            if (mask.valid(x + dx, y + dy))
+                                mask.setPixel(x + dx, y + dy, 255);
+        return mask;
+    };
+    IconDictionaries dictionaries;
+    dictionaries.Create();
+    const auto& icons = dictionaries.Icons(IconDictionaries::Set::Tech);
+    ASSERT_GT(icons.size(), 20u);
+    const QImage bare = shot(QString(), 0);
+    for (const BuiltInIcon& icon : icons)
+        for (int number : {15, 22, 48}) {
+            const QImage iconAlone = shot(icon.name, 0);
+            const QImage numberAlone = shot(QString(), number);
+            const QImage iconMask = differ(iconAlone, bare, 0);
+            // Three clear pixels at the least between them.
+            const QImage numberMask = differ(numberAlone, bare, 3);
+            ASSERT_NE(iconAlone, bare) << icon.name.toStdString() << " is not drawn";
+            int touching = 0;
+            for (int y = 0; y < bare.height(); ++y)
+                for (int x = 0; x < bare.width(); ++x)
+                    touching += qGray(iconMask.pixel(x, y)) && qGray(numberMask.pixel(x, y));
+            EXPECT_EQ(touching, 0) << icon.name.toStdString() << " under " << number;
+        }
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "shell/Quillmere.h"
 #include "shell/text/CLocalisationManager.h"
 
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -65,6 +66,30 @@ TEST(CountryOutlines, ReadEveryPathWithAnIdAsAbsoluteMovesAndLines) {
     EXPECT_EQ(QPointF(odd.elementAt(0)), QPointF(5, 0.5));
     EXPECT_EQ(QPointF(odd.elementAt(1)), QPointF(-0.5, 0.6));
     EXPECT_EQ(QPointF(odd.elementAt(2)), QPointF(7, 8));
+}
+
+// The world stands once in the middle of the map, whatever its shape: no outline shows a second time past the
+// date line, cut by the map's edge, and the sea beside the world is as wide on the left as on the right.
+TEST(CountryOutlines, TheWorldIsDrawnOnceAndCentredInEveryShape) {
+    for (const QSize size : {QSize(1216, 488), QSize(1600, 400), QSize(800, 600)}) {
+        CountryMap map;
+        map.setSize(size);
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        map.paint(&painter);
+        painter.end();
+        int left = size.width(), right = -1;
+        for (int x = 0; x < size.width(); ++x)
+            for (int y = 0; y < size.height(); ++y)
+                if (qAlpha(image.pixel(x, y)) > 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    break;
+                }
+        ASSERT_GE(right, left) << "nothing is drawn at " << size.width() << "x" << size.height();
+        EXPECT_NEAR(left, size.width() - 1 - right, 2) << size.width() << "x" << size.height();
+    }
 }
 
 TEST_F(WorldMap, ATapInsideAnOutlineOrInTheSeaBesideAnIslandChoosesThatCountry) {
