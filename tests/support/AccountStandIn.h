@@ -17,8 +17,9 @@ class QSslSocket;
 class QTcpServer;
 
 /// A stand-in for the account service: HTTPS on 127.0.0.1 with a certificate made when it starts, keeping accounts,
-/// sessions, quotas and scenarios in memory and checking every session and owner as a real service would. It can
-/// be told to refuse, drop, hold or garble the next replies of a path. Written from the wire alone: it shares no
+/// sessions, quotas and scenarios in memory and checking every session and owner as a real service would, its
+/// connections kept open between requests. It can be told to refuse, drop, hold, garble, double or delay the next
+/// replies of a path. Written from the wire alone: it shares no
 /// code with the app.
 class AccountStandIn : public QObject {
 public:
