@@ -29,30 +29,23 @@ const std::array<ServiceCallRow, 14>& Table() {
     return table;
 }
 
-// Waits for a request while it moves bytes; after STALL_SECONDS of silence it cancels the request.
-Routine Watch(HttpRequest* request, bool* stalled) {
+// Waits for a request while it moves bytes; after STALL_SECONDS of silence it gives the request up.
+Routine Watch(HttpRequest* request) {
     for (;;) {
         const double idle = Scheduler::Instance().Now() - request->LastActivity();
         if (idle >= AccountService::STALL_SECONDS) {
-            *stalled = true;
-            request->Abort();
+            request->GiveUp();
             co_return;
         }
         co_await Seconds(AccountService::STALL_SECONDS - idle);
     }
 }
 
-Routine Await(HttpRequest request, QString host, bool okOptional, ServiceReply* out) {
-    bool stalled = false;
-    Routine watchdog = Watch(&request, &stalled);
+Routine Await(HttpRequest request, bool okOptional, ServiceReply* out) {
+    Routine watchdog = Watch(&request);
     co_await request.Finished();
     watchdog.Cancel();
-    HttpReply reply = request.Reply();
-    if (stalled) {
-        reply.error = u"The server did not answer in time (" + host + u')';
-        reply.failure = HttpReply::Failure::Timeout;
-    }
-    *out = ServiceReply::Classify(reply, okOptional);
+    *out = ServiceReply::Classify(request.Reply(), okOptional);
 }
 
 Routine Failed(QString message, ServiceReply* out) {
@@ -112,13 +105,13 @@ Routine VextorWebRequest::Exchange(ServiceCall call, ServiceCallArgs args, Servi
     const HttpHeaders headers = row.commonHeaders ? GetHeaders() : HttpHeaders{};
     switch (row.method) {
     case Method::Get:
-        return Await(HttpRequest::Get(url, headers), url.host(), row.okOptional, out);
+        return Await(HttpRequest::Get(url, headers), row.okOptional, out);
     case Method::PostForm:
-        return Await(HttpRequest::PostForm(url, args.form, headers), url.host(), row.okOptional, out);
+        return Await(HttpRequest::PostForm(url, args.form, headers), row.okOptional, out);
     case Method::PostMultipart:
-        return Await(HttpRequest::PostMultipart(url, args.form, args.parts, headers), url.host(), row.okOptional, out);
+        return Await(HttpRequest::PostMultipart(url, args.form, args.parts, headers), row.okOptional, out);
     case Method::PostEmpty:
-        return Await(HttpRequest::PostEmpty(url, headers), url.host(), row.okOptional, out);
+        return Await(HttpRequest::PostEmpty(url, headers), row.okOptional, out);
     }
     return Failed(AccountService::NotSetUpMessage(), out);
 }
@@ -129,5 +122,5 @@ Routine VextorWebRequest::Fetch(QUrl url, ServiceReply* out) {
         return Failed(CLocalisationManager::GetText(QStringLiteral("UI_Service_Insecure_Address")), out);
     }
     AccountService::TrustExtraAuthority();
-    return Await(GetRequest(url), url.host(), true, out);
+    return Await(GetRequest(url), true, out);
 }

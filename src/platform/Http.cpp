@@ -14,6 +14,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cstring>
+#include <set>
 #if QT_CONFIG(ssl)
 #include <QSslConfiguration>
 #include <QSslSocket>
@@ -24,6 +25,9 @@ struct HttpRequest::State {
     HttpReply reply;
     bool done = false;
     bool aborted = false;
+    bool gaveUp = false;
+    bool post = false;
+    bool sent = false; // the request, or a part of it, went out
     double lastActivity = 0;
     QPointer<QNetworkReply> network;
 };
@@ -41,33 +45,33 @@ QByteArray FormEncoded(const HttpFields& fields) {
     return body;
 }
 
-QPointer<QNetworkAccessManager>& MainManager() {
-    static QPointer<QNetworkAccessManager> manager;
-    return manager;
+// The main thread's managers of requests in flight or just ended.
+std::set<QNetworkAccessManager*>& MainManagers() {
+    static std::set<QNetworkAccessManager*> managers;
+    return managers;
 }
 
-// The main thread's manager goes while the application still exists: its network thread, ending, still needs it.
-void DeleteMainManager() {
-    delete MainManager().data();
+// The main thread's managers go while the application still exists: their network threads, ending, still need it.
+void DeleteMainManagers() {
+    while (!MainManagers().empty())
+        delete *MainManagers().begin();
 }
 
-QNetworkAccessManager& Manager() {
+// Every request has a manager of its own, and so connections of its own that end with it: bytes that a server or a
+// proxy sends beyond its answer, such as the answer a second time, are never read as the answer to a later request.
+QNetworkAccessManager* NewManager() {
+    auto* manager = new QNetworkAccessManager;
     const bool mainThread =
         QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
-    if (mainThread) {
-        auto& manager = MainManager();
-        if (!manager) {
-            manager = new QNetworkAccessManager;
-            qAddPostRoutine(DeleteMainManager);
-        }
-        return *manager;
-    }
-    thread_local QPointer<QNetworkAccessManager> manager;
-    if (!manager) {
-        manager = new QNetworkAccessManager;
+    if (!mainThread) {
         QObject::connect(QThread::currentThread(), &QThread::finished, manager, &QObject::deleteLater);
+        return manager;
     }
-    return *manager;
+    static const bool cleanup = (qAddPostRoutine(DeleteMainManagers), true);
+    (void)cleanup;
+    MainManagers().insert(manager);
+    QObject::connect(manager, &QObject::destroyed, [manager] { MainManagers().erase(manager); });
+    return manager;
 }
 
 // A request body that can be read only once. The network layer sends a request again when its connection closes
@@ -219,10 +223,6 @@ void HttpRequest::SetStallTimeout(double seconds) {
     stallTimeout = seconds;
 }
 
-void HttpRequest::DropConnections() {
-    Manager().clearConnectionCache();
-}
-
 Signal HttpRequest::Finished() const {
     return state->finished;
 }
@@ -248,12 +248,31 @@ void HttpRequest::Abort() {
         state->network->abort(); // finishes the reply at once
 }
 
+void HttpRequest::GiveUp() {
+    if (state && state->network && state->network->error() == QNetworkReply::NoError)
+        state->gaveUp = true;
+    Abort();
+}
+
 namespace {
+enum class Method { Get, Post };
+
+// Whether a failure leaves open that the service acted on the request: a POST that went out and then met a silent
+// or a closed connection. Such a request is not sent again, and the author is told that it may have arrived.
+HttpReply::Failure Judged(const HttpRequest::State& state, QNetworkReply::NetworkError error, int status) {
+    const HttpReply::Failure kind = Kind(error, status);
+    if (state.aborted && !state.gaveUp)
+        return kind;
+    const bool open = kind == HttpReply::Failure::Timeout || error == QNetworkReply::RemoteHostClosedError;
+    return state.post && state.sent && open ? HttpReply::Failure::MayHaveArrived : kind;
+}
+
 // Sends the request and ties the reply's end to the shared state, which outlives the HttpRequest only while Qt
 // still holds the reply.
-std::shared_ptr<HttpRequest::State> Send(const QString& invalid, const QUrl& url,
+std::shared_ptr<HttpRequest::State> Send(Method method, const QString& invalid, const QUrl& url,
                                          const std::function<QNetworkReply*()>& send) {
     auto state = std::make_shared<HttpRequest::State>();
+    state->post = method == Method::Post;
     state->lastActivity = Scheduler::Instance().Now();
     const QString host = url.host().isEmpty() ? url.scheme() : url.host();
     if (!invalid.isEmpty() || !url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http")) {
@@ -264,13 +283,23 @@ std::shared_ptr<HttpRequest::State> Send(const QString& invalid, const QUrl& url
         return state;
     }
     QNetworkReply* reply = send();
+    QObject::connect(reply, &QObject::destroyed, reply->manager(), &QObject::deleteLater);
     state->network = reply;
     const auto moved = [weak = std::weak_ptr(state)] {
         if (const auto state = weak.lock())
             state->lastActivity = Scheduler::Instance().Now();
     };
+    const auto sent = [weak = std::weak_ptr(state)] {
+        if (const auto state = weak.lock())
+            state->sent = true;
+    };
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, moved);
-    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, moved);
+    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [moved, sent](qint64 bytes, qint64) {
+        moved();
+        if (bytes > 0)
+            sent();
+    });
+    QObject::connect(reply, &QNetworkReply::requestSent, reply, sent);
     QObject::connect(reply, &QNetworkReply::finished, reply, [weak = std::weak_ptr(state), reply, host] {
         reply->deleteLater();
         const auto state = weak.lock();
@@ -282,8 +311,12 @@ std::shared_ptr<HttpRequest::State> Send(const QString& invalid, const QUrl& url
             result.bytes = reply->readAll();
         if (reply->error() != QNetworkReply::NoError) {
             const QByteArray phrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
-            result.error = Reason(reply->error(), result.status, phrase, state->aborted) + u" (" + host + u')';
-            result.failure = Kind(reply->error(), result.status);
+            const QNetworkReply::NetworkError error = state->gaveUp ? QNetworkReply::TimeoutError : reply->error();
+            result.failure = Judged(*state, error, result.status);
+            result.error = Reason(error, result.status, phrase, state->aborted);
+            if (result.failure == HttpReply::Failure::MayHaveArrived && error != QNetworkReply::ContentReSendError)
+                result.error += u"; the request may have arrived";
+            result.error += u" (" + host + u')';
             qCInfo(logNet).noquote() << "A request failed: " + result.error;
         }
         state->done = true;
@@ -297,7 +330,7 @@ std::shared_ptr<HttpRequest::State> Send(const QString& invalid, const QUrl& url
 HttpRequest HttpRequest::Get(const QUrl& url, const HttpHeaders& headers) {
     QString invalid;
     const QNetworkRequest request = MakeRequest(url, headers, &invalid);
-    return HttpRequest(Send(invalid, url, [&] { return Manager().get(request); }));
+    return HttpRequest(Send(Method::Get, invalid, url, [&] { return NewManager()->get(request); }));
 }
 
 namespace {
@@ -306,7 +339,7 @@ QNetworkReply* PostOnce(QNetworkRequest request, const QByteArray& body) {
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
     auto* device = new OnceBody(body);
-    QNetworkReply* reply = Manager().sendCustomRequest(request, "POST", device);
+    QNetworkReply* reply = NewManager()->sendCustomRequest(request, "POST", device);
     device->setParent(reply);
     return reply;
 }
@@ -333,13 +366,13 @@ HttpRequest HttpRequest::PostForm(const QUrl& url, const HttpFields& fields, con
     QNetworkRequest request = MakeRequest(url, headers, &invalid);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     const QByteArray body = FormEncoded(fields);
-    return HttpRequest(Send(invalid, url, [&] { return PostOnce(request, body); }));
+    return HttpRequest(Send(Method::Post, invalid, url, [&] { return PostOnce(request, body); }));
 }
 
 HttpRequest HttpRequest::PostEmpty(const QUrl& url, const HttpHeaders& headers) {
     QString invalid;
     const QNetworkRequest request = MakeRequest(url, headers, &invalid);
-    return HttpRequest(Send(invalid, url, [&] { return PostOnce(request, {}); }));
+    return HttpRequest(Send(Method::Post, invalid, url, [&] { return PostOnce(request, {}); }));
 }
 
 HttpRequest HttpRequest::PostMultipart(const QUrl& url, const HttpFields& fields, const std::vector<HttpPart>& parts,
@@ -355,5 +388,5 @@ HttpRequest HttpRequest::PostMultipart(const QUrl& url, const HttpFields& fields
         std::any_of(fields.begin(), fields.end(), [&](const auto& field) { return field.second.contains(boundary); }));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("multipart/form-data; boundary=" + boundary));
     const QByteArray body = MultipartBody(boundary, fields, parts);
-    return HttpRequest(Send(invalid, url, [&] { return PostOnce(request, body); }));
+    return HttpRequest(Send(Method::Post, invalid, url, [&] { return PostOnce(request, body); }));
 }

@@ -29,7 +29,7 @@ struct HttpReply {
         Timeout,        // no progress for the stall time
         ServerError,    // a status of 400 or more
         Insecure,       // the certificate could not be verified, or a redirect to an insecure address
-        MayHaveArrived, // the connection closed after the request went out: it is not sent again
+        MayHaveArrived, // a POST went out, then its connection closed or its time ran out: it is not sent again
         Other,
     };
 
@@ -44,8 +44,8 @@ struct HttpReply {
     QString Text() const { return QString::fromUtf8(bytes); }
 };
 
-/// One HTTP request in flight. Certificates are always validated. A routine waits for it with
-/// `co_await request.Finished()`; destroying the request aborts it.
+/// One HTTP request in flight, on connections of its own that no later request reuses. Certificates are always
+/// validated. A routine waits for it with `co_await request.Finished()`; destroying the request aborts it.
 class HttpRequest {
 public:
     static HttpRequest Get(const QUrl& url, const HttpHeaders& headers = {});
@@ -68,6 +68,8 @@ public:
     /// a silent server by the routines' clock.
     double LastActivity() const;
     void Abort();
+    /// Aborts the request as one that waited too long: it fails as a time-out, or as a POST that may have arrived.
+    void GiveUp();
 
     /// The address with these fields appended to its query, every character outside the unreserved set
     /// percent-encoded, so that a "+" or "&" in a value arrives as itself.
@@ -75,8 +77,6 @@ public:
 
     /// Seconds without any progress after which a request fails; 30 unless changed.
     static void SetStallTimeout(double seconds);
-    /// Closes the connections kept open for later requests of this thread.
-    static void DropConnections();
 
     struct State;
 

@@ -39,7 +39,6 @@ protected:
 
     void TearDown() override {
         User::Shutdown();
-        HttpRequest::DropConnections();
         service.reset();
         SessionKeeper::Set(nullptr);
         AccountService::Reset();

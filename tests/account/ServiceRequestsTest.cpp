@@ -172,17 +172,26 @@ TEST_F(AccountTest, EveryRequestFailsCleanlyInEveryWay) {
     EXPECT_FALSE(QFile::exists(CustomScenario::GetScenarioLocalStoragePath() + "Fetched.zip"));
 }
 
+// A silent server ends a request after a minute. A read may be tried again; a POST that went out may have been
+// stored by the service, as one answered too late would be, and the author is told so.
 TEST_F(AccountTest, ASilentServerIsATransportErrorAfterAMinute) {
     SignIn();
     const auto scenario = MakeScenario("Held");
     testenv::ManualTime time;
-    for (const char* path : {"account/login", "morbex/scenarios", "morbex/scenarios?type=data"}) {
+    struct Case {
+        const char* path;
+        const char* message;
+    };
+    for (const Case& c : {Case{"account/forgot", "UI_Net_Timeout"}, Case{"account/login", "UI_Net_May_Have_Arrived"},
+                          Case{"morbex/scenarios", "UI_Net_May_Have_Arrived"},
+                          Case{"morbex/scenarios?type=data", "UI_Net_May_Have_Arrived"}}) {
+        const std::string path = c.path;
         SCOPED_TRACE(path);
-        service->FailNext(path, Fault::Hold);
+        service->FailNext(c.path, Fault::Hold);
         AccountOutcome outcome;
-        Routine routine = std::string(path) == "account/login"
-                              ? Me().LogIn("author@x.example", "s3cret-pw", &outcome)
-                              : Me().StoreScenarioOnServerCo(scenario, nullptr, &outcome);
+        Routine routine = path == "account/forgot"  ? Me().ForgotPassword("author@x.example", &outcome)
+                          : path == "account/login" ? Me().LogIn("author@x.example", "s3cret-pw", &outcome)
+                                                    : Me().StoreScenarioOnServerCo(scenario, nullptr, &outcome);
         // The routines' clock moves only once the held request itself has arrived (an upload's archive step
         // follows its metadata).
         ASSERT_TRUE(RunUntil([&] { return service->HeldCount() == 1; }));
@@ -192,7 +201,7 @@ TEST_F(AccountTest, ASilentServerIsATransportErrorAfterAMinute) {
         time.Pass(2, 1);
         ASSERT_TRUE(Finish(routine));
         EXPECT_FALSE(outcome.ok);
-        EXPECT_EQ(outcome.message, CLocalisationManager::GetText("UI_Net_Timeout"));
+        EXPECT_EQ(outcome.message, CLocalisationManager::GetText(c.message));
         service->ReleaseHeld();
     }
 }

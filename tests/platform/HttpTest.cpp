@@ -7,7 +7,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 /// A one-request-at-a-time HTTP server on 127.0.0.1 that records what it was sent and answers as told.
@@ -18,7 +20,10 @@ public:
         QObject::connect(&server, &QTcpServer::newConnection, [this] {
             while (QTcpSocket* socket = server.nextPendingConnection()) {
                 QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { Read(socket); });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
+                    stale.remove(socket);
+                    socket->deleteLater();
+                });
             }
         });
     }
@@ -30,9 +35,11 @@ public:
     QByteArray status = "200 OK";
     QByteArray body = "hello";
     bool answer = true;
-    bool hangUp = false;    // closes the connection once a request has arrived, without answering
-    QByteArray head;        // request line and headers of the last request
-    QByteArray requestBody; // its body
+    bool hangUp = false;     // closes the connection once a request has arrived, without answering
+    bool halfAnswer = false; // sends the head and a part of the body, then closes the connection
+    bool twice = false;      // keeps connections open and answers "answer N" twice: the copy before the next answer
+    QByteArray head;         // request line and headers of the last request
+    QByteArray requestBody;  // its body
     int requests = 0;
 
 private:
@@ -58,11 +65,25 @@ private:
         }
         if (!answer)
             return;
+        if (halfAnswer) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nhalf");
+            socket->disconnectFromHost();
+            return;
+        }
+        if (twice) {
+            const QByteArray numbered = "answer " + QByteArray::number(requests);
+            const QByteArray answer = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(numbered.size()) +
+                                      "\r\nConnection: keep-alive\r\n\r\n" + numbered;
+            socket->write(stale.take(socket) + answer);
+            stale.insert(socket, answer);
+            return;
+        }
         socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
                       QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     }
 
+    QHash<QTcpSocket*, QByteArray> stale; // before the server, whose sockets use it as they go
     QTcpServer server;
     QHash<QTcpSocket*, QByteArray> buffers;
 };
@@ -227,6 +248,77 @@ TEST(Http, AConnectionClosedBeforeTheAnswerSendsAPostOnce) {
     EXPECT_FALSE(Wait(empty).Succeeded());
     EXPECT_EQ(server.requests, 3);
     EXPECT_FALSE(server.head.contains("Content-Type")) << server.head.constData();
+}
+
+// A POST that went out and then met a silent or a closed connection may have been acted on: it says so and is not
+// sent again. A read that meets the same says what happened.
+TEST(Http, APostThatMayHaveArrivedSaysSo) {
+    struct Case {
+        const char* name;
+        void (*set)(LocalServer&);
+    };
+    const std::vector<Case> cases = {
+        {"silent", [](LocalServer& s) { s.answer = false; }},
+        {"closed", [](LocalServer& s) { s.hangUp = true; }},
+        {"half an answer", [](LocalServer& s) { s.halfAnswer = true; }},
+    };
+    HttpRequest::SetStallTimeout(0.3);
+    for (const Case& c : cases) {
+        for (const bool post : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (post ? ", POST" : ", GET"));
+            LocalServer server;
+            c.set(server);
+            HttpRequest request = post ? HttpRequest::PostForm(server.Url("/store"), {{"id", "7"}})
+                                       : HttpRequest::Get(server.Url("/list"));
+            const HttpReply reply = Wait(request);
+            EXPECT_FALSE(reply.Succeeded());
+            EXPECT_EQ(reply.failure == HttpReply::Failure::MayHaveArrived, post) << reply.error.toStdString();
+            if (post) {
+                EXPECT_EQ(server.requests, 1);
+            }
+        }
+    }
+    HttpRequest::SetStallTimeout(30);
+
+    // Given up by its caller's clock, the same: a read timed out, a POST that went out may have arrived.
+    LocalServer silent;
+    silent.answer = false;
+    HttpRequest read = HttpRequest::Get(silent.Url("/list"));
+    HttpRequest post = HttpRequest::PostMultipart(silent.Url("/store"), {}, {{"data", "{}", "data.dat"}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return silent.requests == 2; }, 10000));
+    read.GiveUp();
+    post.GiveUp();
+    EXPECT_EQ(read.Reply().failure, HttpReply::Failure::Timeout);
+    EXPECT_EQ(read.Reply().error, "The server did not answer in time (127.0.0.1)");
+    EXPECT_EQ(post.Reply().failure, HttpReply::Failure::MayHaveArrived);
+    EXPECT_EQ(post.Reply().error, "The server did not answer in time; the request may have arrived (127.0.0.1)");
+}
+
+// A server that answers twice on a connection that it keeps open: no request of any kind reads an answer that
+// was left over from an earlier one.
+TEST(Http, EachRequestReadsOnlyItsOwnAnswer) {
+    LocalServer server;
+    server.twice = true;
+    const std::vector<std::function<HttpRequest()>> kinds = {
+        [&] { return HttpRequest::Get(server.Url("/list")); },
+        [&] {
+            return HttpRequest::PostForm(server.Url("/login"), {{"email", "a@example.org"}});
+        },
+        [&] {
+            return HttpRequest::PostMultipart(server.Url("/store"), {}, {{"data", "{}", "data.dat"}});
+        },
+        [&] { return HttpRequest::PostEmpty(server.Url("/erase")); },
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+            SCOPED_TRACE(kind);
+            HttpRequest request = kinds[kind]();
+            const HttpReply reply = Wait(request);
+            EXPECT_TRUE(reply.Succeeded()) << reply.error.toStdString();
+            EXPECT_EQ(reply.bytes, QByteArray("answer " + QByteArray::number(server.requests)));
+        }
+    }
+    EXPECT_EQ(server.requests, 8);
 }
 
 TEST(Http, AnUntrustedCertificateIsRefused) {

@@ -26,7 +26,6 @@ struct SignedIn : ScreensTest {
     }
     void TearDown() override {
         User::Shutdown();
-        HttpRequest::DropConnections();
         service.reset();
         SessionKeeper::Set(nullptr);
         AccountService::Reset();

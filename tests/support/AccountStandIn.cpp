@@ -196,10 +196,18 @@ void AccountStandIn::FailNext(const QString& path, Fault fault, int count) {
 }
 
 void AccountStandIn::ReleaseHeld() {
-    for (const auto& socket : held)
-        if (socket)
+    for (const auto& socket : held) {
+        if (!socket)
+            continue;
+        if (late.contains(socket)) {
+            socket->write(late.take(socket));
+            socket->disconnectFromHost();
+        } else {
             socket->abort();
+        }
+    }
     held.clear();
+    late.clear();
 }
 
 QStringList AccountStandIn::SessionsOf(const QString& email) const {
@@ -222,6 +230,7 @@ void AccountStandIn::Accept(qintptr descriptor) {
     connect(socket, &QSslSocket::readyRead, this, [this, socket] { Read(socket); });
     connect(socket, &QSslSocket::disconnected, this, [this, socket] {
         buffers.remove(socket);
+        stale.remove(socket);
         socket->deleteLater();
     });
     socket->startServerEncryption();
@@ -247,7 +256,7 @@ void AccountStandIn::Read(QSslSocket* socket) {
     if (buffer.size() < end + 4 + length)
         return;
     request.body = buffer.mid(end + 4, length);
-    buffers.remove(socket);
+    buffer.remove(0, end + 4 + length);
 
     if (target.startsWith('/'))
         target = target.mid(1);
@@ -274,6 +283,8 @@ void AccountStandIn::Answer(QSslSocket* socket, const Request& request) {
     else if (request.query.contains("type"))
         key += u"?type=" + request.query.value("type");
     auto& pending = faults[key];
+    int copies = 1;
+    bool answerLate = false;
     if (!pending.isEmpty()) {
         const Fault fault = pending.takeFirst();
         switch (fault) {
@@ -301,14 +312,37 @@ void AccountStandIn::Answer(QSslSocket* socket, const Request& request) {
             reply.body = "<html><body>Internal error</body></html>";
             reply.contentType = "text/html";
             break;
+        case Fault::AnswerTwice:
+            reply = Route(request);
+            copies = 2;
+            break;
+        case Fault::AnswerLate:
+            reply = Route(request);
+            answerLate = true;
+            break;
         }
     } else {
         reply = Route(request);
     }
-    socket->write("HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + Reason(reply.status).toLatin1() +
-                  "\r\nContent-Type: " + reply.contentType + "\r\nContent-Length: " +
-                  QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body);
-    socket->disconnectFromHost();
+    // Connections are kept open between requests, as HTTP/1.1 has it, unless the client asks to close. A doubled
+    // answer keeps its connection open whatever the client asked, and its copy comes before the next answer on it.
+    const bool close = copies == 1 && request.headers.value("connection").toLower().contains("close");
+    const QByteArray answer =
+        "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + Reason(reply.status).toLatin1() +
+        "\r\nContent-Type: " + reply.contentType + "\r\nContent-Length: " + QByteArray::number(reply.body.size()) +
+        (close ? "\r\nConnection: close" : "\r\nConnection: keep-alive") + "\r\n\r\n" + reply.body;
+    if (answerLate) {
+        held.append(socket);
+        late.insert(socket, answer);
+        return;
+    }
+    socket->write(stale.take(socket) + answer);
+    if (copies > 1)
+        stale.insert(socket, answer);
+    if (close)
+        socket->disconnectFromHost();
+    else if (!buffers.value(socket).isEmpty())
+        Read(socket);
 }
 
 const AccountStandIn::Account* AccountStandIn::SessionOwner(const Request& request, const QString& sidKey,

@@ -17,8 +17,9 @@ class QSslSocket;
 class QTcpServer;
 
 /// A stand-in for the account service: HTTPS on 127.0.0.1 with a certificate made when it starts, keeping accounts,
-/// sessions, quotas and scenarios in memory and checking every session and owner as a real service would. It can
-/// be told to refuse, drop, hold or garble the next replies of a path. Written from the wire alone: it shares no
+/// sessions, quotas and scenarios in memory and checking every session and owner as a real service would, its
+/// connections kept open between requests. It can be told to refuse, drop, hold, garble, double or delay the next
+/// replies of a path. Written from the wire alone: it shares no
 /// code with the app.
 class AccountStandIn : public QObject {
 public:
@@ -30,6 +31,8 @@ public:
         Hold,           // never answers
         Garble,         // an HTML page where JSON belongs
         ServerError,    // status 500 with an HTML page
+        AnswerTwice,    // does what was asked and answers twice: the copy comes before the next answer
+        AnswerLate,     // does what was asked and holds the answer until ReleaseHeld
     };
 
     struct Part {
@@ -83,7 +86,7 @@ public:
     /// ("morbex/scenarios?type=icon"); every download is "files", every icon "icons".
     void FailNext(const QString& path, Fault fault, int count = 1);
     void ClearFaults() { faults.clear(); }
-    /// Answers nothing more to held requests; closes them.
+    /// Sends the answers held back (AnswerLate) and closes every held request.
     void ReleaseHeld();
     /// Requests being held now.
     int HeldCount() const { return int(held.size()); }
@@ -125,7 +128,9 @@ private:
     QSslCertificate certificate;
     QSslKey key;
     QHash<QSslSocket*, QByteArray> buffers;
+    QHash<QSslSocket*, QByteArray> stale; // a doubled answer's copy, sent before the next answer
     QList<QPointer<QSslSocket>> held;
+    QHash<QSslSocket*, QByteArray> late; // answers of held requests, sent when they are released
     QHash<QString, QList<Fault>> faults;
     QHash<QString, QString> sessions;       // session id -> e-mail
     QHash<QString, std::int64_t> downloads; // token -> scenario id

@@ -11,6 +11,7 @@
 #include "shell/text/CLocalisationManager.h"
 
 #include <QDir>
+#include <QTest>
 
 #include <QVariantMap>
 
@@ -45,6 +46,12 @@ struct SharingWindows : AccountWindows {
         for (const QVariant& slot : Top()->property("slots").toList())
             titles << slot.toMap().value("title").toString();
         return titles;
+    }
+    /// From the backup list: the first slot, then the first scenario offered.
+    void ChooseFirstForBackup() {
+        Invoke("ClickSlot", 0);
+        ASSERT_TRUE(WaitFor([this] { return TopName() == "SelectBackupScenarioWindow"; }));
+        Invoke("ClickRow", 0);
     }
     int RequestsNamed(const QString& path) const {
         return int(std::count_if(service.requests.begin(), service.requests.end(),
@@ -110,9 +117,7 @@ TEST_F(SharingWindows, AFailedUploadSaysWhyAndReturnsToTheList) {
     SignIn();
     MakeLocal("Plague");
     Open("BackupScenarioWindow");
-    Invoke("ClickSlot", 0);
-    ASSERT_TRUE(WaitFor([this] { return TopName() == "SelectBackupScenarioWindow"; }));
-    Invoke("ClickRow", 0);
+    ChooseFirstForBackup();
     service.FailNext("morbex/scenarios?type=data", Fault::RefuseSilently);
     Tap("ClickBackup");
     ASSERT_TRUE(WaitFor([this] { return TopName() == "AccountAlertWindow"; }));
@@ -123,23 +128,71 @@ TEST_F(SharingWindows, AFailedUploadSaysWhyAndReturnsToTheList) {
     EXPECT_TRUE(User::me().backupScenarios.empty());
 }
 
-// The service made the backup but its answer was lost: one tap makes one backup, and the author hears of it.
-TEST_F(SharingWindows, ABackupWhoseAnswerIsLostIsMadeOnceAndSaysSo) {
+// The service made the backup but its answer was lost, or came after the app's time limit: one tap makes one
+// backup, and the author hears that it may have arrived rather than to try again.
+TEST_F(SharingWindows, ABackupWhoseAnswerIsLostOrLateIsMadeOnceAndSaysSo) {
     SignIn();
     MakeLocal("Plague");
     Open("BackupScenarioWindow");
-    Invoke("ClickSlot", 0);
-    ASSERT_TRUE(WaitFor([this] { return TopName() == "SelectBackupScenarioWindow"; }));
-    Invoke("ClickRow", 0);
-    service.FailNext("morbex/scenarios", Fault::LoseAnswer, 10);
-    Tap("ClickBackup");
-    ASSERT_TRUE(WaitFor([this] { return TopName() == "AccountAlertWindow"; }));
-    EXPECT_EQ(AlertText(), CLocalisationManager::GetText("UI_Net_May_Have_Arrived"));
-    EXPECT_EQ(service.scenarios.size(), 1);
-    EXPECT_EQ(std::count_if(
-                  service.requests.begin(), service.requests.end(),
-                  [](const auto& request) { return request.method == "POST" && request.path == "morbex/scenarios"; }),
-              1);
+    for (const Fault fault : {Fault::LoseAnswer, Fault::AnswerLate}) {
+        SCOPED_TRACE(fault == Fault::LoseAnswer ? "lost" : "late");
+        service.ClearFaults();
+        service.scenarios.clear();
+        service.requests.clear();
+        ChooseFirstForBackup();
+        service.FailNext("morbex/scenarios", fault, fault == Fault::LoseAnswer ? 10 : 1);
+        Tap("ClickBackup");
+        if (fault == Fault::AnswerLate) {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [this] {
+                    app->stage.Time().Frames(1);
+                    return service.HeldCount() == 1;
+                },
+                10000));
+            app->stage.Time().Pass(AccountService::STALL_SECONDS + 1, 1);
+        }
+        ASSERT_TRUE(WaitFor([this] { return TopName() == "AccountAlertWindow"; }));
+        EXPECT_EQ(AlertText(), CLocalisationManager::GetText("UI_Net_May_Have_Arrived"));
+        service.ReleaseHeld(); // the late answer comes, and changes nothing
+        DismissAlert();
+        ASSERT_TRUE(WaitFor([this] { return TopName() == "BackupScenarioWindow"; }));
+        EXPECT_EQ(SlotTitles().value(0), "Empty slot");
+        EXPECT_EQ(service.scenarios.size(), 1);
+        EXPECT_EQ(std::count_if(service.requests.begin(), service.requests.end(),
+                                [](const auto& request) {
+                                    return request.method == "POST" && request.path == "morbex/scenarios";
+                                }),
+                  1);
+    }
+}
+
+// A service that sends an answer twice, on a connection kept open: each request still reads its own answer. A
+// refused icon step fails the backup, the next backup succeeds, and a doubled sign-in answer spoils neither the
+// quota nor the list.
+TEST_F(SharingWindows, EachRequestReadsItsOwnAnswerWhenOneComesTwice) {
+    service.AddScenario("author@x.example", {{"title", "Shown"}, {"visibility", 0}}, {{"scenario.txt", "x"}});
+    service.FailNext("account/login", Fault::AnswerTwice);
+    SignIn();
+    Open("PublishScenarioWindow");
+    EXPECT_EQ(SlotTitles(), (QStringList{"Shown", "Empty slot", "Empty slot"}));
+
+    MakeLocal("Plague");
+    Open("BackupScenarioWindow");
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "icon refused" : "next backup");
+        ChooseFirstForBackup();
+        service.FailNext("morbex/scenarios?type=data", Fault::AnswerTwice);
+        if (refused)
+            service.FailNext("morbex/scenarios?type=icon", Fault::Refuse);
+        Tap("ClickBackup");
+        if (refused) {
+            ASSERT_TRUE(WaitFor([this] { return TopName() == "AccountAlertWindow"; }));
+            EXPECT_EQ(AlertText(), "The stand-in refuses this request");
+            Tap("ClickClose");
+        }
+        ASSERT_TRUE(WaitFor([this] { return TopName() == "BackupScenarioWindow"; }));
+        EXPECT_EQ(SlotTitles().value(0), refused ? "Empty slot" : "Plague");
+    }
 }
 
 TEST_F(SharingWindows, EveryEntryOfEachListCanBeReached) {
