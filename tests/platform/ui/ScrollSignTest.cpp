@@ -58,6 +58,9 @@ TEST(ScrollSign, EveryViewOfTheGalleryShowsWhetherItScrolls) {
     for (const QString& name : GalleryWindows()) {
         Window* window = OpenGallerySample(driver.stage, name);
         ASSERT_TRUE(window) << name.toStdString() << ": did not open";
+        // Columns and rows are laid out when a frame is drawn, and on a busy machine the window may stand before one
+        // was: drawing one here keeps a late layout from putting back the content height set below.
+        driver.stage.Shot();
         std::vector<QQuickItem*> views;
         CollectViews(window, views);
         for (QQuickItem* view : views) {
