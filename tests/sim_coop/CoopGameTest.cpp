@@ -143,12 +143,25 @@ TEST(CoopWorld, AnUnscheduledFlightSharesItsPassengersOnlyWhereBothDiseasesAreCo
         ASSERT_EQ(game.world.GetVehicles().size(), 1);
         const Vehicle& flight = *game.world.GetVehicles().first();
         EXPECT_EQ(flight.subType, EVehicleSubType::Unscheduled);
+        EXPECT_EQ(flight.delay, 0.0f);
         EXPECT_EQ(flight.actingDisease, game.diseases[std::size_t(c.acting)]) << c.first << " " << c.second;
         std::vector<int> carried = flight.infected.value_or(std::vector<int>{});
         carried.resize(2);
         EXPECT_EQ(carried, c.carried) << c.first << " " << c.second;
         EXPECT_EQ(game.diseases[0]->GetActiveAbilityUse(EAbilityType::unscheduled_flight), 1);
     }
+}
+
+TEST(CoopWorld, ANukeLeavesAtOnce) {
+    CoopGame game({}, {});
+    SeededDraws draws(3);
+    game.world.ClearVehicles();
+    game.world.CreateNukeLaunch(game.diseases[1], {Vec3{}, Vec3{}}, {game.countries[0], game.countries[2]});
+    ASSERT_EQ(game.world.GetVehicles().size(), 1);
+    const Vehicle& nuke = *game.world.GetVehicles().first();
+    EXPECT_EQ(nuke.subType, EVehicleSubType::Nuke);
+    EXPECT_EQ(nuke.delay, 0.0f);
+    EXPECT_EQ(nuke.actingDisease, game.diseases[1]);
 }
 
 // An immune shock lifts the co-operative lethality by 1 (the versus one by 2), and a co-operative benign mimic is not

@@ -103,6 +103,7 @@ TEST(VersusTravel, FlightsCarryBothDiseasesAndTheirBonus) {
     ASSERT_EQ(m.game.world.GetVehicles().size(), 1);
     const std::shared_ptr<Vehicle> flight = m.game.world.GetVehicles().front();
     EXPECT_EQ(flight->subType, EVehicleSubType::Unscheduled);
+    EXPECT_EQ(flight->delay, 0.0f); // the pool draws a random start; the ability's flight leaves at once
     EXPECT_EQ(*flight->infected, (std::vector<int>{1000, 400}));
     EXPECT_EQ(m.game.diseases[0]->GetActiveAbilityUse(EAbilityType::unscheduled_flight), 1);
 
@@ -113,6 +114,19 @@ TEST(VersusTravel, FlightsCarryBothDiseasesAndTheirBonus) {
     EXPECT_EQ(redEast._controlledInfected(), 1030);
     EXPECT_EQ(static_cast<MPLocalDisease*>(m.game.diseases[1]->GetLocalDisease(east))->_controlledInfected(), 400);
     EXPECT_EQ(redEast.unscheduledFlightCounter(), 3 + 14);
+
+    // A nuke leaves at once too, and its landing moves nobody by itself.
+    m.game.world.ClearVehicles();
+    m.game.world.CreateNukeLaunch(m.game.diseases[1], {Vec3{}, Vec3{}}, {west, east});
+    ASSERT_EQ(m.game.world.GetVehicles().size(), 1);
+    const std::shared_ptr<Vehicle> nuke = m.game.world.GetVehicles().front();
+    EXPECT_EQ(nuke->type, EVehicleType::Missile);
+    EXPECT_EQ(nuke->subType, EVehicleSubType::Nuke);
+    EXPECT_EQ(nuke->delay, 0.0f);
+    EXPECT_EQ(nuke->actingDisease, m.game.diseases[1]);
+    EXPECT_EQ(nuke->destination, east);
+    east->VehicleArrived(*nuke, 0);
+    EXPECT_EQ(redEast._controlledInfected(), 1030);
 
     // An ordinary plane has no acting disease: its infected land without a bonus.
     auto plane = Vehicle::Create();
