@@ -105,6 +105,35 @@ TEST(SinglePlayerCountry, TransfersMoveWholePeopleAndReportTheShortfall) {
     EXPECT_EQ(game.People(), game.Population());
 }
 
+TEST(SinglePlayerCountry, AnApeDiseaseTakesTheHealthyFromTheSusceptibleAndGivesThemBackToTheHealthy) {
+    using Pop = EPopulationType;
+    struct Case {
+        double number;
+        Pop from, to;
+        std::int64_t healthy, susceptible, infected; // the changes
+    };
+    // A negative number moves the other way; the susceptible stand in for a `from` of HEALTHY in either role.
+    const Case cases[] = {
+        {40, Pop::HEALTHY, Pop::INFECTED, 0, -40, 40},
+        {-40, Pop::HEALTHY, Pop::INFECTED, 0, 40, -40},
+        {40, Pop::INFECTED, Pop::HEALTHY, 40, 0, -40},
+        {-40, Pop::INFECTED, Pop::HEALTHY, -40, 0, 40},
+        {40, Pop::HEALTHY_SUSCEPTIBLE, Pop::HEALTHY, 40, -40, 0},
+    };
+    for (const Case& c : cases) {
+        SinglePlayerGame game({.type = EDiseaseType::FENDOR_FLU, .infectiousness = 0, .lethality = 0});
+        SPCountry* middle = game.Country("middle");
+        SPLocalDisease* ld = game.Local("middle");
+        middle->mData.healthyPopulation = 1000000;
+        middle->mData.healthyPopulationSusceptible = 600000;
+        ld->controlledInfected(100);
+        EXPECT_EQ(middle->TransferPopulation(c.number, c.from, game.disease, c.to, 0), 0.0);
+        EXPECT_EQ(middle->healthyPopulation() - 1000000, c.healthy) << c.number << " " << int(c.from);
+        EXPECT_EQ(middle->healthyPopulationSusceptible() - 600000, c.susceptible) << c.number << " " << int(c.from);
+        EXPECT_EQ(ld->controlledInfected() - 100, c.infected) << c.number << " " << int(c.from);
+    }
+}
+
 TEST(SinglePlayerCountry, PropertiesLiveInTheRecord) {
     SPCountry c;
     c.id(QStringLiteral("north"));
