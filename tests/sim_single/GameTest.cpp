@@ -208,6 +208,44 @@ TEST(SinglePlayerGame, TheScoreIsComputedInSinglePrecision) {
     }
 }
 
+TEST(SinglePlayerGame, TheScoreWeighsTheDifficultyAndTheDiseaseType) {
+    struct Case {
+        int difficulty;
+        EDiseaseType type;
+        int won, lost;
+    };
+    // Turn 8 (ln 8 floored is 2), a tenth of the cure (a fifth of that for zombies), severity 1, 16 spent and 5 kept,
+    // half a percent dead: x = floor(2.6 x type factor x difficulty factor + 0.5), or 18.2 x the zombie factor. Apes
+    // then scale x by a half infected and a fifth dead: 1.5. Won gives 10 x, lost floor(10 ln x).
+    const Case cases[] = {
+        {0, EDiseaseType::BACTERIA, 30, 10},    {1, EDiseaseType::VIRUS, 90, 21},
+        {2, EDiseaseType::BIO_WEAPON, 190, 29}, {3, EDiseaseType::PRION, 280, 33},
+        {4, EDiseaseType::TUTORIAL, 30, 10},    {1, EDiseaseType::TOLVAN, 110, 23},
+        {3, EDiseaseType::TOLVAN, 340, 35},     {0, EDiseaseType::GREVIK, 180, 28},
+        {1, EDiseaseType::GREVIK, 730, 42},     {2, EDiseaseType::GREVIK, 1820, 52},
+        {3, EDiseaseType::GREVIK, 1820, 52},    {3, EDiseaseType::FENDOR_FLU, 460, 38},
+        {2, EDiseaseType::VAMPIRE, 210, 30},
+    };
+    SinglePlayerGame game({});
+    SPDisease& d = *game.disease;
+    d.turnNumber(8);
+    d.globalSeverity(1);
+    d.evoPointsSpent(16);
+    d.evoPoints(5);
+    d.cureRequirements(100);
+    d.globalCureResearch(10);
+    d.globalDeadPercent(0.005f);
+    d.diseaseData.apeTotalPopulation = 1000;
+    d.apeTotalInfected(500);
+    d.apeTotalDead(200);
+    for (const Case& c : cases) {
+        d.difficulty(c.difficulty);
+        d.diseaseData.diseaseType = c.type;
+        EXPECT_EQ(d.GetScore(true, false), c.won) << c.difficulty << " " << int(c.type);
+        EXPECT_EQ(d.GetScore(false, false), c.lost) << c.difficulty << " " << int(c.type);
+    }
+}
+
 // The rates are summed and shared in single precision: 8388609 + 0.7 is 8388610, and 1002 x 5/6 is 835, where double
 // precision would move one person fewer.
 TEST(SinglePlayerGame, PopulationMovesAreSummedInSinglePrecision) {
