@@ -1,9 +1,11 @@
 #include "VersusGame.h"
 #include "model/Gems.h"
+#include "model/TestModel.h"
 #include "model/Vehicle.h"
 #include "sim_versus/MPGameStats.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 using versus_test::AIGameHost;
 using versus_test::SeededDraws;
@@ -414,4 +416,80 @@ TEST(VersusCountry, ANexusOffersItsDnaBubbleTwentyToFortyTurnsAfterTheTimerIsSet
     EXPECT_EQ(w.activeNexuses[m.game.diseases[0]], west);
     // The nexus setting moved the first disease's climate towards its start country, which has no climate here.
     EXPECT_FLOAT_EQ(m.game.diseases[0]->globalInfectiousnessMax(), 0.0f + 2.0f);
+}
+
+TEST(VersusCountry, AnotherDiseasesBenignMimicBringsCureResearchUpToFourPercentOfTheRequirement) {
+    struct Case {
+        float publicOrder, priority;
+        int counter;                // of the mimic's 35 turns, counting down
+        std::int64_t mimicInfected; // of a million
+        float roll;
+        int mimicCount;
+        float budget, requirement;
+        float research;
+    };
+    // research = max(order, 0.3) x max(share, 0.7) x (roll + 9) x budget x clamp(priority / 50, 0.1, 2) x
+    // (0.4 + 0.6 x the mimic's part run) x (count^1.7 + 1), at most 4% of the requirement.
+    const Case cases[] = {
+        {0, 25, 35, 100, 0, 0, 1, 1000, 0.378f},    {0.5f, 25, 35, 100, 0, 0, 1, 1000, 0.63f},
+        {0, 200, 35, 100, 0, 0, 1, 1000, 1.512f},   {0, 1, 35, 100, 0, 0, 1, 1000, 0.0756f},
+        {0, 25, 14, 100, 0, 0, 1, 1000, 0.7182f},   {0, 25, 40, 100, 0, 0, 1, 1000, 0.378f},
+        {0, 25, 35, 100, 1, 0, 1, 1000, 0.42f},     {0, 25, 35, 100, 0, 2, 1, 1000, 1.606126f},
+        {0, 25, 35, 800000, 0, 0, 1, 1000, 0.432f}, {0, 25, 35, 100, 0, 0, 5000, 1000, 40},
+        {0, 25, 35, 100, 0, 0, 5000, 100000, 1890},
+    };
+    for (const Case& c : cases) {
+        Middle m;
+        MPLocalDisease& acting = m.Local(0);
+        MPLocalDisease& mimic = m.Local(1);
+        m.c->govPublicOrder(c.publicOrder);
+        m.c->medicalBudget(c.budget);
+        m.game.diseases[0]->globalPriority(c.priority);
+        m.game.diseases[1]->globalPriority(c.priority);
+        m.game.diseases[0]->cureRequirements(c.requirement);
+        mimic.benignMimicCounter(c.counter);
+        mimic.benignMimicCount = c.mimicCount;
+        mimic._controlledInfected(c.mimicInfected);
+        acting.localCureResearch(0);
+        ScriptedDraws draws({c.roll});
+        m.c->CountryBenignMimic(m.game.diseases[0]);
+        EXPECT_NEAR(acting.localCureResearch(), c.research, c.research * 1e-5f)
+            << c.publicOrder << " " << c.priority << " " << c.counter << " " << c.roll << " " << c.budget;
+    }
+
+    // Its own mimic keeps the acting disease's research at nothing; a dead country brings none.
+    Middle m;
+    m.Local(1).benignMimicCounter(35);
+    m.Local(0).localCureResearch(7);
+    m.Local(0).benignMimicCounter(3);
+    m.c->CountryBenignMimic(m.game.diseases[0]);
+    EXPECT_EQ(m.Local(0).localCureResearch(), 0);
+    m.Local(0).benignMimicCounter(0);
+    m.Local(0).localCureResearch(7);
+    m.c->deadPercent(1);
+    m.c->CountryBenignMimic(m.game.diseases[0]);
+    EXPECT_EQ(m.Local(0).localCureResearch(), 7);
+}
+
+TEST(VersusDisease, FreeDnaComesEverySevenToFourteenTurnsButNotAtTurnZero) {
+    Middle m;
+    MPDisease& d = *m.game.diseases[0];
+    std::vector<int> paid;
+    for (int turn = 0; turn <= 1200; ++turn) {
+        m.game.world.DiseaseTurn(turn);
+        const int before = d.evoPoints();
+        d.GameUpdate();
+        if (d.evoPoints() != before) {
+            EXPECT_EQ(d.evoPoints(), before + 1) << turn;
+            paid.push_back(turn);
+        }
+    }
+    ASSERT_GT(paid.size(), 80u);
+    EXPECT_GE(paid.front(), 7);
+    EXPECT_LE(paid.front(), 14);
+    std::set<int> gaps;
+    for (std::size_t i = 1; i < paid.size(); ++i) {
+        gaps.insert(paid[i] - paid[i - 1]);
+    }
+    EXPECT_EQ(gaps, (std::set<int>{7, 8, 9, 10, 11, 12, 13, 14}));
 }
