@@ -1,4 +1,6 @@
 #include "CoopFixture.h"
+#include "model/Technology.h"
+#include "model/TestModel.h"
 #include "support/TestEnvironment.h"
 
 #include <QLibrary>
@@ -202,4 +204,109 @@ TEST(CoopDisease, TheLibraryCountsTheInfectedOfTheLocalTurnsWithoutTheSporesThat
     fungus.GameUpdate();
     EXPECT_EQ(fungus.turnsSinceFungusSporeReleased(), 0);
     EXPECT_GE(infected() - lastInfectedPop(), 50);
+}
+
+TEST(CoopDisease, GivingATechnologyUpMakesAnUnnoticedPartnerMutateSoonerWithinItsNewTrigger) {
+    struct Case {
+        int difficulty;
+        EDiseaseType partnerType;
+        bool free, partnerNoticed;
+        float counter;
+        float trigger, counterAfter; // from a trigger of 100
+    };
+    // The trigger shrinks to 75% (virus) or 45% on difficulty 2, else 82% or 52%; the counter is then kept between 35%
+    // and 92% of it.
+    const Case cases[] = {
+        {2, EDiseaseType::VIRUS, false, false, 100, 75, 69},
+        {2, EDiseaseType::BACTERIA, false, false, 10, 45, 15.75f},
+        {0, EDiseaseType::VIRUS, false, false, 50, 82, 50},
+        {1, EDiseaseType::BACTERIA, false, false, 60, 52, 47.84f},
+        {3, EDiseaseType::FUNGUS, false, false, 0, 52, 18.2f},
+        {2, EDiseaseType::VIRUS, true, false, 100, 100, 100},
+        {2, EDiseaseType::VIRUS, false, true, 100, 100, 100},
+    };
+    for (const Case& c : cases) {
+        CoopGame game({}, {});
+        CoopDisease& d = *game.diseases[0];
+        CoopDisease& partner = *game.diseases[1];
+        d.mData.difficulty = c.difficulty;
+        partner.diseaseType(c.partnerType);
+        partner.diseaseNoticed(c.partnerNoticed);
+        partner.mutationTrigger(100);
+        partner.mutationCounter(c.counter);
+        Technology tech;
+        tech.id = "cough";
+        tech.gridType = ETechType::symptom;
+        d.ApplyEvolveTech(tech, true);
+        d.ApplyDeEvolveTech(tech, c.free);
+        const std::string label = std::to_string(c.difficulty) + " " + std::to_string(int(c.partnerType));
+        EXPECT_FLOAT_EQ(partner.mutationTrigger(), c.trigger) << label;
+        EXPECT_FLOAT_EQ(partner.mutationCounter(), c.counterAfter) << label;
+    }
+}
+
+TEST(CoopCountry, AnotherDiseasesBenignMimicBringsCureResearchByTheMedicalBudget) {
+    struct Case {
+        std::int64_t mimicInfected; // of a million
+        float roll, publicOrder;
+        float research;
+    };
+    // max(share, 0.1) x budget 10 x (4.5 to 6) x max(order, 0.2).
+    const Case cases[] = {
+        {50000, 0, 0, 0.9f},
+        {50000, 1, 0, 1.2f},
+        {50000, 0, 0.5f, 2.25f},
+        {300000, 0, 0, 2.7f},
+    };
+    for (const Case& c : cases) {
+        CoopGame game({}, {});
+        CoopCountry* midwest = game.countries[1];
+        auto* acting = static_cast<CoopLocalDisease*>(game.diseases[0]->GetLocalDisease(midwest));
+        auto* mimic = static_cast<CoopLocalDisease*>(game.diseases[1]->GetLocalDisease(midwest));
+        midwest->medicalBudget(10);
+        midwest->govPublicOrder(c.publicOrder);
+        mimic->mData.benignMimicCounter = 5;
+        mimic->mData._controlledInfected = c.mimicInfected;
+        ScriptedDraws draws({c.roll});
+        midwest->CountryBenignMimic(game.diseases[0]);
+        EXPECT_FLOAT_EQ(acting->localCureResearch(), c.research) << c.mimicInfected << " " << c.roll;
+    }
+
+    // Its own mimic keeps the acting disease's research at nothing; a dead country or no mimic brings none.
+    CoopGame game({}, {});
+    CoopCountry* midwest = game.countries[1];
+    auto* acting = static_cast<CoopLocalDisease*>(game.diseases[0]->GetLocalDisease(midwest));
+    acting->localCureResearch(7);
+    midwest->CountryBenignMimic(game.diseases[0]);
+    EXPECT_EQ(acting->localCureResearch(), 7);
+    acting->mData.benignMimicCounter = 2;
+    midwest->CountryBenignMimic(game.diseases[0]);
+    EXPECT_EQ(acting->localCureResearch(), 0);
+    acting->mData.benignMimicCounter = 0;
+    acting->localCureResearch(7);
+    static_cast<CoopLocalDisease*>(game.diseases[1]->GetLocalDisease(midwest))->mData.benignMimicCounter = 5;
+    midwest->deadPercent(1);
+    midwest->CountryBenignMimic(game.diseases[0]);
+    EXPECT_EQ(acting->localCureResearch(), 7);
+}
+
+TEST(CoopCountry, ANexusTriesItsDnaBubbleWhenTheTimerRunsDownFromOneAndSetsItToTwentyToForty) {
+    for (int wait : {20, 40}) {
+        CoopGame game({}, {});
+        CoopCountry* nexus = game.countries[0];
+        std::vector<int> bubbleTurns;
+        std::vector<std::pair<std::int64_t, std::int64_t>> ranges;
+        for (int turn = 1; turn <= 2 * wait + 3; ++turn) {
+            ScriptedDraws draws({double(wait)});
+            game.world.activeNexuses.clear();
+            nexus->GameUpdate();
+            if (game.world.activeNexuses.contains(game.diseases[0])) {
+                bubbleTurns.push_back(turn);
+            }
+            ranges.insert(ranges.end(), draws.ranges.begin(), draws.ranges.end());
+        }
+        // The first turn only sets the timer; each bubble turn sets it again.
+        EXPECT_EQ(bubbleTurns, (std::vector<int>{wait + 1, 2 * wait + 1})) << wait;
+        EXPECT_EQ(ranges, (std::vector<std::pair<std::int64_t, std::int64_t>>(3, {20, 41}))) << wait;
+    }
 }
