@@ -6,6 +6,7 @@
 #include <QLibrary>
 
 #include <algorithm>
+#include <set>
 
 TEST(CoopGame, ALethalPairWinsOnceNobodyIsLeftAlive) {
     randomness::Seed(11);
@@ -218,6 +219,8 @@ TEST(CoopDisease, GivingATechnologyUpMakesAnUnnoticedPartnerMutateSoonerWithinIt
     // and 92% of it.
     const Case cases[] = {
         {2, EDiseaseType::VIRUS, false, false, 100, 75, 69},
+        {2, EDiseaseType::VIRUS, false, false, 68, 75, 68},
+        {2, EDiseaseType::BACTERIA, false, false, 16, 45, 16},
         {2, EDiseaseType::BACTERIA, false, false, 10, 45, 15.75f},
         {0, EDiseaseType::VIRUS, false, false, 50, 82, 50},
         {1, EDiseaseType::BACTERIA, false, false, 60, 52, 47.84f},
@@ -309,4 +312,52 @@ TEST(CoopCountry, ANexusTriesItsDnaBubbleWhenTheTimerRunsDownFromOneAndSetsItToT
         EXPECT_EQ(bubbleTurns, (std::vector<int>{wait + 1, 2 * wait + 1})) << wait;
         EXPECT_EQ(ranges, (std::vector<std::pair<std::int64_t, std::int64_t>>(3, {20, 41}))) << wait;
     }
+}
+
+TEST(CoopCountry, ALabRaisesPublicOrderAndTheResearchAllocationAndItsRemovalTakesOnlyTheAllocationBack) {
+    for (bool destroy : {false, true}) {
+        CoopGame game({}, {});
+        CoopCountry* midwest = game.countries[1];
+        CoopDisease& d = *game.diseases[1];
+        auto* local = static_cast<CoopLocalDisease*>(d.GetLocalDisease(midwest));
+        midwest->publicOrder(0.5f);
+        local->cureResearchAllocation(0.25f);
+        midwest->SpawnCoopLab(&d);
+        EXPECT_EQ(midwest->coopLabStatus(), ECoopLabState::COOP_LAB_ACTIVE);
+        EXPECT_EQ(midwest->coopLabDiseaseId(), 1);
+        EXPECT_FLOAT_EQ(midwest->publicOrder(), 0.7f);
+        EXPECT_FLOAT_EQ(local->cureResearchAllocation(), 0.75f);
+        EXPECT_EQ(local->mData.coopLabLocalCounter, 1);
+        EXPECT_EQ(d.coopLabCounter(), 1);
+        midwest->RemoveCoopLab(destroy);
+        EXPECT_EQ(midwest->coopLabStatus(), destroy ? ECoopLabState::COOP_LAB_DESTROYED : ECoopLabState::COOP_LAB_NONE);
+        EXPECT_FLOAT_EQ(midwest->publicOrder(), 0.7f);
+        EXPECT_FLOAT_EQ(local->cureResearchAllocation(), 0.25f);
+        EXPECT_EQ(local->mData.coopLabLocalCounter, 0);
+        EXPECT_EQ(d.coopLabCounter(), 0);
+        EXPECT_EQ(d.coopLabsDestroyed, destroy ? 1 : 0);
+    }
+}
+
+TEST(CoopDisease, RegularDnaComesEverySevenToFourteenTurnsWhileTheDiseaseHasInfected) {
+    CoopGame game({}, {});
+    SeededDraws draws(9);
+    CoopDisease& d = *game.diseases[0];
+    std::vector<int> paid;
+    for (int turn = 0; turn <= 1200; ++turn) {
+        game.world.DiseaseTurn(turn);
+        const int before = d.evoPoints();
+        d.GameUpdate();
+        if (d.evoPoints() != before) {
+            EXPECT_EQ(d.evoPoints(), before + 1) << turn;
+            paid.push_back(turn);
+        }
+    }
+    ASSERT_GT(paid.size(), 80u);
+    EXPECT_EQ(paid.front(), 1); // the first turn that counts infected finds the first payment due
+    std::set<int> gaps;
+    for (std::size_t i = 1; i < paid.size(); ++i) {
+        gaps.insert(paid[i] - paid[i - 1]);
+    }
+    EXPECT_EQ(gaps, (std::set<int>{7, 8, 9, 10, 11, 12, 13, 14}));
 }

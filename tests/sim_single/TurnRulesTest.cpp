@@ -276,3 +276,75 @@ TEST(SinglePlayerTurnRules, AMiniFortSetsTheNextMiniFortPlaneTenToFortyDaysAhead
         EXPECT_EQ(game.host.replay, recorded) << c.preset;
     }
 }
+
+TEST(SinglePlayerTurnRules, InitialisingDrawsTheDayLengthsAndTheVampireLabsAndSetsTheFortBonusByTheDifficulty) {
+    struct Case {
+        int difficulty;
+        std::deque<double> draws; // shadow day, V-day, vampire labs
+        int shadowDay, vday;
+        float fortBonus;
+        int vampireLabs;
+    };
+    const Case cases[] = {
+        {0, {1, 1, 0}, 6, 16, -5, 10}, {3, {10, 10, 2}, 15, 25, -3.5f, 15}, {1, {5, 3, 1}, 10, 18, -4.5f, 12}};
+    for (const Case& c : cases) {
+        SinglePlayerGame game(StillGame());
+        SPDisease& d = *game.disease;
+        d.difficulty(c.difficulty);
+        ScriptedDraws draws(c.draws);
+        d.Initialise();
+        EXPECT_EQ(draws.ranges, (std::vector<std::pair<std::int64_t, std::int64_t>>{{1, 11}, {1, 11}, {0, 3}}));
+        EXPECT_EQ(d.shadowDayLength(), c.shadowDay) << c.difficulty;
+        EXPECT_EQ(d.vdayLength(), c.vday) << c.difficulty;
+        EXPECT_FLOAT_EQ(d.fortDamageBonus(), c.fortBonus) << c.difficulty;
+        EXPECT_EQ(d.maxVampLabs(), c.vampireLabs) << c.difficulty;
+    }
+}
+
+TEST(SinglePlayerTurnRules, AWormDiseaseOffersNoDnaBubbleWithinTwentyFiveTurnsOfItsLastWormBubble) {
+    struct Case {
+        EDiseaseType type;
+        int sinceWormBubble;
+        bool bubble;
+    };
+    // A cure far along makes every roll place the bubble, wherever the rules let the roll happen.
+    for (const Case& c : {Case{EDiseaseType::TOLVAN, 25, false}, Case{EDiseaseType::TOLVAN, 26, true},
+                          Case{EDiseaseType::BACTERIA, 0, true}}) {
+        SinglePlayerGame game(StillGame());
+        SPDisease& d = *game.disease;
+        d.diseaseData.diseaseType = c.type;
+        game.world.DiseaseTurn(50);
+        game.world.ClearBonusIcons();
+        d.wormBubbleLastDay(50 - c.sinceWormBubble);
+        d.wormPlaneChance(0);
+        d.cureCompletePercent(20);
+        d.evoPointsPrevTurn(d.evoPoints());
+        d.infectedCountries = {game.Country("west")};
+        d.GameUpdate();
+        const auto dnaBubbles =
+            std::count_if(game.world.GetBonusIcons().begin(), game.world.GetBonusIcons().end(),
+                          [](const std::shared_ptr<BonusIcon>& icon) { return icon->type == EBonusIconType::DNA; });
+        EXPECT_EQ(dnaBubbles, c.bubble ? 1 : 0) << int(c.type) << " " << c.sinceWormBubble;
+    }
+}
+
+TEST(SinglePlayerTurnRules, AFortPlaneMakesAFortOnlyWhereMoreThanTwoHundredLiveAndStrengthensEveryFort) {
+    for (const auto& [people, fort] : {std::pair{200, false}, {201, true}}) {
+        SinglePlayerGame game(StillGame());
+        SPCountry* cape = game.Country("cape");
+        SPCountry* west = game.Country("west");
+        west->mData.fortState = EFortState::FORT_ALIVE;
+        west->mData.localHumanCombatStrengthMax = 1;
+        cape->mData.healthyPopulation = people - 50;
+        cape->mData.totalInfected = 50;
+        std::shared_ptr<Vehicle> plane = Vehicle::Create();
+        plane->type = EVehicleType::Airplane;
+        plane->subType = EVehicleSubType::Fort;
+        plane->actingDisease = game.disease;
+        plane->SetRoute(west, cape);
+        cape->VehicleArrived(*plane, 0);
+        EXPECT_EQ(cape->fortState() == EFortState::FORT_ALIVE, fort) << people;
+        EXPECT_EQ(game.world.fortCountries.contains(cape), fort) << people;
+        EXPECT_FLOAT_EQ(west->mData.localHumanCombatStrengthMax, 1.01f) << people;
+    }
+}

@@ -493,3 +493,54 @@ TEST(VersusDisease, FreeDnaComesEverySevenToFourteenTurnsButNotAtTurnZero) {
     }
     EXPECT_EQ(gaps, (std::set<int>{7, 8, 9, 10, 11, 12, 13, 14}));
 }
+
+TEST(VersusCountry, TheNexusDnaTimerIsSetToEachOfTwentyToFortyTurns) {
+    Middle m;
+    MPCountry* west = m.game.countries[0]; // red's nexus
+    MPWorld& w = m.game.world;
+    std::vector<int> bubbles;
+    for (int turn = 1; turn <= 10000; ++turn) {
+        w.activeNexuses.clear();
+        west->GameUpdate();
+        w.ClearVehicles();
+        if (!w.activeNexuses.empty()) {
+            bubbles.push_back(turn);
+        }
+    }
+    ASSERT_GT(bubbles.size(), 200u);
+    std::set<int> gaps;
+    for (std::size_t i = 1; i < bubbles.size(); ++i) {
+        gaps.insert(bubbles[i] - bubbles[i - 1]);
+    }
+    std::set<int> expected;
+    for (int gap = 20; gap <= 40; ++gap) {
+        expected.insert(gap);
+    }
+    EXPECT_EQ(gaps, expected);
+}
+
+TEST(VersusDisease, AWormDiseaseOffersNoDnaBubbleWithinTwentyFiveTurnsOfItsLastWormBubble) {
+    struct Case {
+        EDiseaseType type;
+        int sinceWormBubble;
+        bool bubble;
+    };
+    // A cure far along makes every roll place the bubble, wherever the rules let the roll happen.
+    for (const Case& c : {Case{EDiseaseType::TOLVAN, 25, false}, Case{EDiseaseType::TOLVAN, 26, true},
+                          Case{EDiseaseType::BACTERIA, 0, true}}) {
+        Middle m;
+        MPDisease& d = *m.game.diseases[0];
+        d.diseaseType(c.type);
+        m.game.world.DiseaseTurn(50);
+        m.game.world.ClearBonusIcons();
+        d.wormBubbleLastDay(50 - c.sinceWormBubble);
+        d.cureCompletePercent(20);
+        d.evoPointsPrevTurn(d.evoPoints());
+        d.infectedCountries = {m.game.countries[0]};
+        d.GameUpdate();
+        const auto dnaBubbles =
+            std::count_if(m.game.world.GetBonusIcons().begin(), m.game.world.GetBonusIcons().end(),
+                          [](const std::shared_ptr<BonusIcon>& icon) { return icon->type == EBonusIconType::DNA; });
+        EXPECT_EQ(dnaBubbles, c.bubble ? 1 : 0) << int(c.type) << " " << c.sinceWormBubble;
+    }
+}
