@@ -361,3 +361,54 @@ TEST(CoopDisease, RegularDnaComesEverySevenToFourteenTurnsWhileTheDiseaseHasInfe
     }
     EXPECT_EQ(gaps, (std::set<int>{7, 8, 9, 10, 11, 12, 13, 14}));
 }
+
+namespace {
+/// Answers the turn's lab draw (from 0 to 20, or to 30 on the easiest difficulty) with its lowest or highest value,
+/// and every other draw from a seeded stream.
+class LabDraw : public RandomSource {
+public:
+    explicit LabDraw(bool highest) : highest(highest), scope(*this) {}
+    std::int64_t Range(std::int64_t low, std::int64_t high) override {
+        if (low == 0 && (high == 21 || high == 31)) {
+            asked.push_back(high - 1);
+            return highest ? high - 1 : 0;
+        }
+        return seeded.Range(low, high);
+    }
+    float Unit() override { return seeded.Unit(); }
+
+    std::vector<std::int64_t> asked;
+
+private:
+    bool highest;
+    SeededDraws seeded{5};
+    RandomSource::Scope scope;
+};
+} // namespace
+
+TEST(CoopWorld, ALabComesOnceTheNoticedTurnsPassFortyFivePlusTheTurnsDraw) {
+    struct Case {
+        int difficulty;
+        bool highest;
+        int counted; // before the turn, which counts one more
+        bool lab;
+    };
+    const Case cases[] = {
+        {0, false, 44, false}, {0, false, 45, true}, {0, true, 74, false}, {0, true, 75, true},
+        {1, false, 45, true},  {1, true, 64, false}, {1, true, 65, true},  {2, true, 65, true},
+    };
+    for (const Case& c : cases) {
+        CoopGame game({}, {});
+        game.host.difficulty = c.difficulty;
+        game.diseases[0]->diseaseNoticed(true);
+        game.world.coopLabCounter = c.counted;
+        LabDraw draws(c.highest);
+        game.world.DoGameUpdate(5); // before turn 11 no game ends
+        EXPECT_EQ(draws.asked, std::vector<std::int64_t>{c.difficulty == 0 ? 30 : 20}) << c.difficulty;
+        const bool lab = std::any_of(game.countries.begin(), game.countries.end(), [](CoopCountry* country) {
+            return country->coopLabStatus() == ECoopLabState::COOP_LAB_ACTIVE;
+        });
+        EXPECT_EQ(lab, c.lab) << c.difficulty << " " << c.counted;
+        EXPECT_EQ(game.world.coopLabCounter, c.lab ? 0 : c.counted + 1) << c.difficulty << " " << c.counted;
+    }
+}
