@@ -6,7 +6,6 @@
 #include <QLibrary>
 
 #include <algorithm>
-#include <set>
 
 TEST(CoopGame, ALethalPairWinsOnceNobodyIsLeftAlive) {
     randomness::Seed(11);
@@ -343,23 +342,10 @@ TEST(CoopDisease, RegularDnaComesEverySevenToFourteenTurnsWhileTheDiseaseHasInfe
     CoopGame game({}, {});
     SeededDraws draws(9);
     CoopDisease& d = *game.diseases[0];
-    std::vector<int> paid;
-    for (int turn = 0; turn <= 1200; ++turn) {
-        game.world.DiseaseTurn(turn);
-        const int before = d.evoPoints();
-        d.GameUpdate();
-        if (d.evoPoints() != before) {
-            EXPECT_EQ(d.evoPoints(), before + 1) << turn;
-            paid.push_back(turn);
-        }
-    }
+    const std::vector<int> paid = TurnsThatPayOnePoint(game.world, d, 1200);
     ASSERT_GT(paid.size(), 80u);
     EXPECT_EQ(paid.front(), 1); // the first turn that counts infected finds the first payment due
-    std::set<int> gaps;
-    for (std::size_t i = 1; i < paid.size(); ++i) {
-        gaps.insert(paid[i] - paid[i - 1]);
-    }
-    EXPECT_EQ(gaps, (std::set<int>{7, 8, 9, 10, 11, 12, 13, 14}));
+    EXPECT_EQ(Gaps(paid), Span(7, 14));
 }
 
 namespace {

@@ -302,14 +302,8 @@ TEST(SinglePlayerTurnRules, InitialisingDrawsTheDayLengthsAndTheVampireLabsAndSe
 }
 
 TEST(SinglePlayerTurnRules, AWormDiseaseOffersNoDnaBubbleWithinTwentyFiveTurnsOfItsLastWormBubble) {
-    struct Case {
-        EDiseaseType type;
-        int sinceWormBubble;
-        bool bubble;
-    };
     // A cure far along makes every roll place the bubble, wherever the rules let the roll happen.
-    for (const Case& c : {Case{EDiseaseType::TOLVAN, 25, false}, Case{EDiseaseType::TOLVAN, 26, true},
-                          Case{EDiseaseType::BACTERIA, 0, true}}) {
+    for (const WormPause& c : wormPauses) {
         SinglePlayerGame game(StillGame());
         SPDisease& d = *game.disease;
         d.diseaseData.diseaseType = c.type;
@@ -321,10 +315,8 @@ TEST(SinglePlayerTurnRules, AWormDiseaseOffersNoDnaBubbleWithinTwentyFiveTurnsOf
         d.evoPointsPrevTurn(d.evoPoints());
         d.infectedCountries = {game.Country("west")};
         d.GameUpdate();
-        const auto dnaBubbles =
-            std::count_if(game.world.GetBonusIcons().begin(), game.world.GetBonusIcons().end(),
-                          [](const std::shared_ptr<BonusIcon>& icon) { return icon->type == EBonusIconType::DNA; });
-        EXPECT_EQ(dnaBubbles, c.bubble ? 1 : 0) << int(c.type) << " " << c.sinceWormBubble;
+        EXPECT_EQ(BonusIconsOf(game.world, EBonusIconType::DNA), c.bubble ? 1 : 0)
+            << int(c.type) << " " << c.sinceWormBubble;
     }
 }
 

@@ -126,10 +126,7 @@ TEST(SinglePlayerVampires, ACastleOffersABubbleOnceItsCounterIsDownToOneAndSetsI
         }
         EXPECT_EQ(cape->mData.castleBubbleCounter, c.counterAfter) << label;
         // The vampire infects the people there, which also offers the first-infection bubble (and draws its delay).
-        const auto castleBubbles =
-            std::count_if(game.world.GetBonusIcons().begin(), game.world.GetBonusIcons().end(),
-                          [](const std::shared_ptr<BonusIcon>& icon) { return icon->type == EBonusIconType::CASTLE; });
-        EXPECT_EQ(castleBubbles, c.bubble ? 1 : 0) << label;
+        EXPECT_EQ(BonusIconsOf(game.world, EBonusIconType::CASTLE), c.bubble ? 1 : 0) << label;
         EXPECT_EQ(d.numCastleBubblesWithoutTouch(), c.untouched + (c.bubble ? 1 : 0)) << label;
     }
 }

@@ -5,7 +5,6 @@
 #include "sim_versus/MPGameStats.h"
 
 #include <gtest/gtest.h>
-#include <set>
 
 using versus_test::AIGameHost;
 using versus_test::SeededDraws;
@@ -474,24 +473,11 @@ TEST(VersusCountry, AnotherDiseasesBenignMimicBringsCureResearchUpToFourPercentO
 TEST(VersusDisease, FreeDnaComesEverySevenToFourteenTurnsButNotAtTurnZero) {
     Middle m;
     MPDisease& d = *m.game.diseases[0];
-    std::vector<int> paid;
-    for (int turn = 0; turn <= 1200; ++turn) {
-        m.game.world.DiseaseTurn(turn);
-        const int before = d.evoPoints();
-        d.GameUpdate();
-        if (d.evoPoints() != before) {
-            EXPECT_EQ(d.evoPoints(), before + 1) << turn;
-            paid.push_back(turn);
-        }
-    }
+    const std::vector<int> paid = TurnsThatPayOnePoint(m.game.world, d, 1200);
     ASSERT_GT(paid.size(), 80u);
     EXPECT_GE(paid.front(), 7);
     EXPECT_LE(paid.front(), 14);
-    std::set<int> gaps;
-    for (std::size_t i = 1; i < paid.size(); ++i) {
-        gaps.insert(paid[i] - paid[i - 1]);
-    }
-    EXPECT_EQ(gaps, (std::set<int>{7, 8, 9, 10, 11, 12, 13, 14}));
+    EXPECT_EQ(Gaps(paid), Span(7, 14));
 }
 
 TEST(VersusCountry, TheNexusDnaTimerIsSetToEachOfTwentyToFortyTurns) {
@@ -508,26 +494,12 @@ TEST(VersusCountry, TheNexusDnaTimerIsSetToEachOfTwentyToFortyTurns) {
         }
     }
     ASSERT_GT(bubbles.size(), 200u);
-    std::set<int> gaps;
-    for (std::size_t i = 1; i < bubbles.size(); ++i) {
-        gaps.insert(bubbles[i] - bubbles[i - 1]);
-    }
-    std::set<int> expected;
-    for (int gap = 20; gap <= 40; ++gap) {
-        expected.insert(gap);
-    }
-    EXPECT_EQ(gaps, expected);
+    EXPECT_EQ(Gaps(bubbles), Span(20, 40));
 }
 
 TEST(VersusDisease, AWormDiseaseOffersNoDnaBubbleWithinTwentyFiveTurnsOfItsLastWormBubble) {
-    struct Case {
-        EDiseaseType type;
-        int sinceWormBubble;
-        bool bubble;
-    };
     // A cure far along makes every roll place the bubble, wherever the rules let the roll happen.
-    for (const Case& c : {Case{EDiseaseType::TOLVAN, 25, false}, Case{EDiseaseType::TOLVAN, 26, true},
-                          Case{EDiseaseType::BACTERIA, 0, true}}) {
+    for (const WormPause& c : wormPauses) {
         Middle m;
         MPDisease& d = *m.game.diseases[0];
         d.diseaseType(c.type);
@@ -538,9 +510,7 @@ TEST(VersusDisease, AWormDiseaseOffersNoDnaBubbleWithinTwentyFiveTurnsOfItsLastW
         d.evoPointsPrevTurn(d.evoPoints());
         d.infectedCountries = {m.game.countries[0]};
         d.GameUpdate();
-        const auto dnaBubbles =
-            std::count_if(m.game.world.GetBonusIcons().begin(), m.game.world.GetBonusIcons().end(),
-                          [](const std::shared_ptr<BonusIcon>& icon) { return icon->type == EBonusIconType::DNA; });
-        EXPECT_EQ(dnaBubbles, c.bubble ? 1 : 0) << int(c.type) << " " << c.sinceWormBubble;
+        EXPECT_EQ(BonusIconsOf(m.game.world, EBonusIconType::DNA), c.bubble ? 1 : 0)
+            << int(c.type) << " " << c.sinceWormBubble;
     }
 }
