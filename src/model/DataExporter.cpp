@@ -42,9 +42,13 @@ std::optional<QString> KeyOf(const QString& memberName) {
     const auto first = std::find_if(memberName.begin(), memberName.end(), [](QChar c) { return c.isUpper(); });
     if (first == memberName.end())
         return std::nullopt;
-    QString key = memberName;
+    // The capital is lowered wherever it occurs (scenPopPeak gives scen_poppeak); only its first place gets the
+    // underscore.
+    const QChar capital = *first;
     const auto at = qsizetype(first - memberName.begin());
-    key.replace(at, 1, QString(u'_') + first->toLower());
+    QString key = memberName;
+    key.replace(capital, capital.toLower(), Qt::CaseSensitive);
+    key.insert(at, u'_');
     return key;
 }
 

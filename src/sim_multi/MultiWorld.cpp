@@ -138,6 +138,7 @@ void MultiWorld::CreateUnscheduledFlight(Disease* disease, const QList<Vec3>& po
     vehicle->actingDisease = disease;
     vehicle->type = EVehicleType::Airplane;
     vehicle->subType = EVehicleSubType::Unscheduled;
+    vehicle->delay = 0; // an ability's vehicle leaves at once, not after the pool's random start
     vehicle->SetRoute(targetCountries[0], targetCountries[1], positions[0], positions[1]);
     const auto line = [&](const char* prefix, Disease* d) {
         qCInfo(logModel).noquote() << QLatin1String(prefix) + numbers::FormatInt(infected) + "  for: " + d->name +
@@ -166,6 +167,7 @@ void MultiWorld::CreateNukeLaunch(Disease* disease, const QList<Vec3>& positions
     std::shared_ptr<Vehicle> vehicle = Vehicle::Create();
     vehicle->type = EVehicleType::Missile;
     vehicle->subType = EVehicleSubType::Nuke;
+    vehicle->delay = 0;
     vehicle->actingDisease = disease;
     vehicle->SetRoute(targetCountries[0], targetCountries[1], positions[0], positions[1]);
     AddVehicle(vehicle);

@@ -58,16 +58,14 @@ double SPCountry::TransferPopulation(double number, EPopulationType from, Diseas
     if (!std::isfinite(number)) {
         return 0.0; // a rate gone wrong moves nobody
     }
+    // An ape disease takes its healthy people from the susceptible; people made healthy again (a `to` of HEALTHY)
+    // join the plain healthy group, also for that disease.
+    if (from == EPopulationType::HEALTHY && acting != nullptr && acting->diseaseType() == EDiseaseType::FENDOR_FLU) {
+        from = EPopulationType::HEALTHY_SUSCEPTIBLE;
+    }
     if (number < 0) {
         std::swap(from, to);
         number = -number;
-    }
-    const bool apes = acting != nullptr && acting->diseaseType() == EDiseaseType::FENDOR_FLU;
-    if (apes && from == EPopulationType::HEALTHY) {
-        from = EPopulationType::HEALTHY_SUSCEPTIBLE;
-    }
-    if (apes && to == EPopulationType::HEALTHY) {
-        to = EPopulationType::HEALTHY_SUSCEPTIBLE;
     }
     LocalDisease* ld = acting != nullptr ? acting->GetLocalDisease(this) : nullptr;
     if (ld == nullptr && (IsLocalGroup(from) || IsLocalGroup(to))) {

@@ -278,10 +278,12 @@ TEST(DataImporter, InitialiseTakesTheScenariosCountriesAndCountsThePeople) {
 }
 
 TEST(DataExporter, WritesWhatTheReadersTakeBack) {
-    // Only the first capital gets an underscore; the later ones stay, a repeated letter too, so the key reads back.
+    // Only the first capital gets an underscore; the later ones stay, except that the first capital's letter is
+    // lowered wherever else it occurs.
     for (const auto& [name, key] : {std::pair{"scenNexusPopInfected", "scen_nexusPopInfected"},
                                     {"scenTitle", "scen_title"},
-                                    {"scenPopPeak", "scen_popPeak"}}) {
+                                    {"scenPopPeak", "scen_poppeak"},
+                                    {"scenPopPeakDay", "scen_poppeakDay"}}) {
         EXPECT_EQ(DataExporter::KeyOf(QString::fromLatin1(name)), QString::fromLatin1(key));
     }
     EXPECT_EQ(DataExporter::KeyOf("id"), std::nullopt);
@@ -299,6 +301,12 @@ TEST(DataExporter, WritesWhatTheReadersTakeBack) {
         DataExporter::SerializeDataHash({{QStringLiteral("close_ports"), DataExporter::FieldsOf(action)}},
                                         QStringLiteral("government_actions"), QStringLiteral(":"));
     EXPECT_TRUE(text.startsWith(u"government_actions:\n\n close_ports:\n  id:\n  action_name:Close ports\n"));
+    // A name whose first capital comes back later does not read back; the other fields do.
+    for (const char* lowered :
+         {"change_locallethality", "change_allowGovaction", "condition_apeTotalalivePopulation"}) {
+        EXPECT_TRUE(text.contains(QString::fromLatin1(lowered))) << lowered;
+        testenv::ExpectWarning(QStringLiteral("original - '") + QString::fromLatin1(lowered) + u'\'');
+    }
     const auto back = DataImporter::ImportGovernmentActions(text, EActionDiseaseType::VAMPIRE);
     ASSERT_EQ(back.size(), 1);
     EXPECT_EQ(back[0]->id, u"close_ports");

@@ -75,3 +75,32 @@ TEST(LocalDisease, ColonyBubblesAndCastlesRewardByTheCountry) {
     d.GetLocalDisease(plain)->CreateCastle({});
     EXPECT_EQ(d.globalInfectiousnessMax(), 1.0f); // a country without those traits spreads the word instead
 }
+
+TEST(LocalDisease, AColonyBubblePaysByTheLogOfTheInfectedApesBetweenOneAndTen) {
+    struct Case {
+        std::int64_t infectedApes;
+        int difficulty, points;
+    };
+    // a = apes / 50000 within 0.001 and 0.99; points = log10(a^8 / (1 - a)^2) x 0.6 + 10 rounded, within 1 and 10,
+    // one more on the easiest difficulty.
+    const Case cases[] = {
+        {0, 1, 1},     {500, 1, 1},   {1000, 1, 2},  {1500, 1, 3},   {2500, 1, 4},    {5000, 1, 5},
+        {10000, 1, 7}, {25000, 1, 9}, {30000, 1, 9}, {35000, 1, 10}, {45000, 1, 10},  {100000, 1, 10},
+        {5000, 0, 6},  {5000, -1, 6}, {5000, 3, 5},  {0, 0, 2},      {100000, 0, 11},
+    };
+    for (const Case& c : cases) {
+        TestWorld world;
+        TestDisease& d = *world.Add("Flu");
+        TestCountry* country = world.AddTestCountry("congo");
+        d.difficulty(c.difficulty);
+        d.apeColonyBonusPoints(3);
+        d.evoPoints(20);
+        auto* apes = static_cast<TestLocalDisease*>(d.GetLocalDisease(country));
+        apes->test_apeInfectedPopulation = c.infectedApes;
+        apes->hasApeColonyBubble = true;
+        BonusIcon bubble;
+        apes->ClickApeColonyBubble(bubble);
+        EXPECT_EQ(d.evoPoints(), 20 + 3 + c.points) << c.infectedApes << " " << c.difficulty;
+        EXPECT_FALSE(apes->hasApeColonyBubble);
+    }
+}

@@ -5,11 +5,14 @@
 #include "model/LocalDisease.h"
 #include "model/ModelHost.h"
 #include "model/ModelUtils.h"
+#include "model/Records.h"
 #include "model/World.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <deque>
 #include <gtest/gtest.h>
+#include <set>
 
 // Plain variants of the four model classes: each abstract property is a member of its own.
 #define QM_TEST_STORE(name, T)                                                                                         \
@@ -188,6 +191,55 @@ public:
 private:
     RandomSource::Scope scope;
 };
+
+/// The distinct gaps between the turns of a rising list.
+inline std::set<int> Gaps(const std::vector<int>& turns) {
+    std::set<int> gaps;
+    for (std::size_t i = 1; i < turns.size(); ++i) {
+        gaps.insert(turns[i] - turns[i - 1]);
+    }
+    return gaps;
+}
+
+/// Every whole number from `low` to `high`.
+inline std::set<int> Span(int low, int high) {
+    std::set<int> span;
+    for (int i = low; i <= high; ++i) {
+        span.insert(i);
+    }
+    return span;
+}
+
+/// How many of the world's bonus icons are of one type.
+inline std::int64_t BonusIconsOf(World& world, EBonusIconType type) {
+    const QList<std::shared_ptr<BonusIcon>>& icons = world.GetBonusIcons();
+    return std::count_if(icons.begin(), icons.end(),
+                         [type](const std::shared_ptr<BonusIcon>& icon) { return icon->type == type; });
+}
+
+/// The turns from 0 to `last` on which the disease's own turn raised its points, each checked to be a raise by one.
+inline std::vector<int> TurnsThatPayOnePoint(World& world, Disease& d, int last) {
+    std::vector<int> paid;
+    for (int turn = 0; turn <= last; ++turn) {
+        world.DiseaseTurn(turn);
+        const int before = d.evoPoints();
+        d.GameUpdate();
+        if (d.evoPoints() != before) {
+            EXPECT_EQ(d.evoPoints(), before + 1) << turn;
+            paid.push_back(turn);
+        }
+    }
+    return paid;
+}
+
+/// A worm disease places no DNA bubble within 25 turns of its last worm bubble; a roll that always wins shows it.
+struct WormPause {
+    EDiseaseType type;
+    int sinceWormBubble;
+    bool bubble;
+};
+inline constexpr WormPause wormPauses[] = {
+    {EDiseaseType::TOLVAN, 25, false}, {EDiseaseType::TOLVAN, 26, true}, {EDiseaseType::BACTERIA, 0, true}};
 
 /// A game host that records what the model tells it and answers from its fields.
 class RecordingModelHost : public ModelHost {

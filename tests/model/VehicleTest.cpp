@@ -119,3 +119,19 @@ TEST(World, ArrivedVehiclesLeaveEveryList) {
     testenv::ExpectWarning("Unable to track vehicle : Airplane");
     world.TrackHorde(Vehicle::Create());
 }
+
+TEST(World, ADroneResetRaisesTheThresholdByFourPercentRoundedDown) {
+    TestWorld world;
+    TestDisease& d = *world.Add("Flu");
+    auto drone = Vehicle::Create();
+    drone->type = EVehicleType::Drone;
+    drone->actingDisease = &d;
+    for (const auto& [threshold, raised] :
+         {std::pair{0, 0}, {1, 1}, {10, 10}, {24, 24}, {30, 31}, {60, 62}, {99, 102}, {-10, -10}}) {
+        d.droneThreshold(threshold);
+        d.daysSinceGlobalDrone(17);
+        world.ResetDroneData(*drone);
+        EXPECT_EQ(d.droneThreshold(), raised) << threshold;
+        EXPECT_EQ(d.daysSinceGlobalDrone(), 0);
+    }
+}

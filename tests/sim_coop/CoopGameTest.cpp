@@ -1,4 +1,6 @@
 #include "CoopFixture.h"
+#include "model/Technology.h"
+#include "model/TestModel.h"
 #include "support/TestEnvironment.h"
 
 #include <QLibrary>
@@ -143,12 +145,25 @@ TEST(CoopWorld, AnUnscheduledFlightSharesItsPassengersOnlyWhereBothDiseasesAreCo
         ASSERT_EQ(game.world.GetVehicles().size(), 1);
         const Vehicle& flight = *game.world.GetVehicles().first();
         EXPECT_EQ(flight.subType, EVehicleSubType::Unscheduled);
+        EXPECT_EQ(flight.delay, 0.0f);
         EXPECT_EQ(flight.actingDisease, game.diseases[std::size_t(c.acting)]) << c.first << " " << c.second;
         std::vector<int> carried = flight.infected.value_or(std::vector<int>{});
         carried.resize(2);
         EXPECT_EQ(carried, c.carried) << c.first << " " << c.second;
         EXPECT_EQ(game.diseases[0]->GetActiveAbilityUse(EAbilityType::unscheduled_flight), 1);
     }
+}
+
+TEST(CoopWorld, ANukeLeavesAtOnce) {
+    CoopGame game({}, {});
+    SeededDraws draws(3);
+    game.world.ClearVehicles();
+    game.world.CreateNukeLaunch(game.diseases[1], {Vec3{}, Vec3{}}, {game.countries[0], game.countries[2]});
+    ASSERT_EQ(game.world.GetVehicles().size(), 1);
+    const Vehicle& nuke = *game.world.GetVehicles().first();
+    EXPECT_EQ(nuke.subType, EVehicleSubType::Nuke);
+    EXPECT_EQ(nuke.delay, 0.0f);
+    EXPECT_EQ(nuke.actingDisease, game.diseases[1]);
 }
 
 // An immune shock lifts the co-operative lethality by 1 (the versus one by 2), and a co-operative benign mimic is not
@@ -189,4 +204,197 @@ TEST(CoopDisease, TheLibraryCountsTheInfectedOfTheLocalTurnsWithoutTheSporesThat
     fungus.GameUpdate();
     EXPECT_EQ(fungus.turnsSinceFungusSporeReleased(), 0);
     EXPECT_GE(infected() - lastInfectedPop(), 50);
+}
+
+TEST(CoopDisease, GivingATechnologyUpMakesAnUnnoticedPartnerMutateSoonerWithinItsNewTrigger) {
+    struct Case {
+        int difficulty;
+        EDiseaseType partnerType;
+        bool free, partnerNoticed;
+        float counter;
+        float trigger, counterAfter; // from a trigger of 100
+    };
+    // The trigger shrinks to 75% (virus) or 45% on difficulty 2, else 82% or 52%; the counter is then kept between 35%
+    // and 92% of it.
+    const Case cases[] = {
+        {2, EDiseaseType::VIRUS, false, false, 100, 75, 69},
+        {2, EDiseaseType::VIRUS, false, false, 68, 75, 68},
+        {2, EDiseaseType::BACTERIA, false, false, 16, 45, 16},
+        {2, EDiseaseType::BACTERIA, false, false, 10, 45, 15.75f},
+        {0, EDiseaseType::VIRUS, false, false, 50, 82, 50},
+        {1, EDiseaseType::BACTERIA, false, false, 60, 52, 47.84f},
+        {3, EDiseaseType::FUNGUS, false, false, 0, 52, 18.2f},
+        {2, EDiseaseType::VIRUS, true, false, 100, 100, 100},
+        {2, EDiseaseType::VIRUS, false, true, 100, 100, 100},
+    };
+    for (const Case& c : cases) {
+        CoopGame game({}, {});
+        CoopDisease& d = *game.diseases[0];
+        CoopDisease& partner = *game.diseases[1];
+        d.mData.difficulty = c.difficulty;
+        partner.diseaseType(c.partnerType);
+        partner.diseaseNoticed(c.partnerNoticed);
+        partner.mutationTrigger(100);
+        partner.mutationCounter(c.counter);
+        Technology tech;
+        tech.id = "cough";
+        tech.gridType = ETechType::symptom;
+        d.ApplyEvolveTech(tech, true);
+        d.ApplyDeEvolveTech(tech, c.free);
+        const std::string label = std::to_string(c.difficulty) + " " + std::to_string(int(c.partnerType));
+        EXPECT_FLOAT_EQ(partner.mutationTrigger(), c.trigger) << label;
+        EXPECT_FLOAT_EQ(partner.mutationCounter(), c.counterAfter) << label;
+    }
+}
+
+TEST(CoopCountry, AnotherDiseasesBenignMimicBringsCureResearchByTheMedicalBudget) {
+    struct Case {
+        std::int64_t mimicInfected; // of a million
+        float roll, publicOrder;
+        float research;
+    };
+    // max(share, 0.1) x budget 10 x (4.5 to 6) x max(order, 0.2).
+    const Case cases[] = {
+        {50000, 0, 0, 0.9f},
+        {50000, 1, 0, 1.2f},
+        {50000, 0, 0.5f, 2.25f},
+        {300000, 0, 0, 2.7f},
+    };
+    for (const Case& c : cases) {
+        CoopGame game({}, {});
+        CoopCountry* midwest = game.countries[1];
+        auto* acting = static_cast<CoopLocalDisease*>(game.diseases[0]->GetLocalDisease(midwest));
+        auto* mimic = static_cast<CoopLocalDisease*>(game.diseases[1]->GetLocalDisease(midwest));
+        midwest->medicalBudget(10);
+        midwest->govPublicOrder(c.publicOrder);
+        mimic->mData.benignMimicCounter = 5;
+        mimic->mData._controlledInfected = c.mimicInfected;
+        ScriptedDraws draws({c.roll});
+        midwest->CountryBenignMimic(game.diseases[0]);
+        EXPECT_FLOAT_EQ(acting->localCureResearch(), c.research) << c.mimicInfected << " " << c.roll;
+    }
+
+    // Its own mimic keeps the acting disease's research at nothing; a dead country or no mimic brings none.
+    CoopGame game({}, {});
+    CoopCountry* midwest = game.countries[1];
+    auto* acting = static_cast<CoopLocalDisease*>(game.diseases[0]->GetLocalDisease(midwest));
+    acting->localCureResearch(7);
+    midwest->CountryBenignMimic(game.diseases[0]);
+    EXPECT_EQ(acting->localCureResearch(), 7);
+    acting->mData.benignMimicCounter = 2;
+    midwest->CountryBenignMimic(game.diseases[0]);
+    EXPECT_EQ(acting->localCureResearch(), 0);
+    acting->mData.benignMimicCounter = 0;
+    acting->localCureResearch(7);
+    static_cast<CoopLocalDisease*>(game.diseases[1]->GetLocalDisease(midwest))->mData.benignMimicCounter = 5;
+    midwest->deadPercent(1);
+    midwest->CountryBenignMimic(game.diseases[0]);
+    EXPECT_EQ(acting->localCureResearch(), 7);
+}
+
+TEST(CoopCountry, ANexusTriesItsDnaBubbleWhenTheTimerRunsDownFromOneAndSetsItToTwentyToForty) {
+    for (int wait : {20, 40}) {
+        CoopGame game({}, {});
+        CoopCountry* nexus = game.countries[0];
+        std::vector<int> bubbleTurns;
+        std::vector<std::pair<std::int64_t, std::int64_t>> ranges;
+        for (int turn = 1; turn <= 2 * wait + 3; ++turn) {
+            ScriptedDraws draws({double(wait)});
+            game.world.activeNexuses.clear();
+            nexus->GameUpdate();
+            if (game.world.activeNexuses.contains(game.diseases[0])) {
+                bubbleTurns.push_back(turn);
+            }
+            ranges.insert(ranges.end(), draws.ranges.begin(), draws.ranges.end());
+        }
+        // The first turn only sets the timer; each bubble turn sets it again.
+        EXPECT_EQ(bubbleTurns, (std::vector<int>{wait + 1, 2 * wait + 1})) << wait;
+        EXPECT_EQ(ranges, (std::vector<std::pair<std::int64_t, std::int64_t>>(3, {20, 41}))) << wait;
+    }
+}
+
+TEST(CoopCountry, ALabRaisesPublicOrderAndTheResearchAllocationAndItsRemovalTakesOnlyTheAllocationBack) {
+    for (bool destroy : {false, true}) {
+        CoopGame game({}, {});
+        CoopCountry* midwest = game.countries[1];
+        CoopDisease& d = *game.diseases[1];
+        auto* local = static_cast<CoopLocalDisease*>(d.GetLocalDisease(midwest));
+        midwest->publicOrder(0.5f);
+        local->cureResearchAllocation(0.25f);
+        midwest->SpawnCoopLab(&d);
+        EXPECT_EQ(midwest->coopLabStatus(), ECoopLabState::COOP_LAB_ACTIVE);
+        EXPECT_EQ(midwest->coopLabDiseaseId(), 1);
+        EXPECT_FLOAT_EQ(midwest->publicOrder(), 0.7f);
+        EXPECT_FLOAT_EQ(local->cureResearchAllocation(), 0.75f);
+        EXPECT_EQ(local->mData.coopLabLocalCounter, 1);
+        EXPECT_EQ(d.coopLabCounter(), 1);
+        midwest->RemoveCoopLab(destroy);
+        EXPECT_EQ(midwest->coopLabStatus(), destroy ? ECoopLabState::COOP_LAB_DESTROYED : ECoopLabState::COOP_LAB_NONE);
+        EXPECT_FLOAT_EQ(midwest->publicOrder(), 0.7f);
+        EXPECT_FLOAT_EQ(local->cureResearchAllocation(), 0.25f);
+        EXPECT_EQ(local->mData.coopLabLocalCounter, 0);
+        EXPECT_EQ(d.coopLabCounter(), 0);
+        EXPECT_EQ(d.coopLabsDestroyed, destroy ? 1 : 0);
+    }
+}
+
+TEST(CoopDisease, RegularDnaComesEverySevenToFourteenTurnsWhileTheDiseaseHasInfected) {
+    CoopGame game({}, {});
+    SeededDraws draws(9);
+    CoopDisease& d = *game.diseases[0];
+    const std::vector<int> paid = TurnsThatPayOnePoint(game.world, d, 1200);
+    ASSERT_GT(paid.size(), 80u);
+    EXPECT_EQ(paid.front(), 1); // the first turn that counts infected finds the first payment due
+    EXPECT_EQ(Gaps(paid), Span(7, 14));
+}
+
+namespace {
+/// Answers the turn's lab draw (from 0 to 20, or to 30 on the easiest difficulty) with its lowest or highest value,
+/// and every other draw from a seeded stream.
+class LabDraw : public RandomSource {
+public:
+    explicit LabDraw(bool highest) : highest(highest), scope(*this) {}
+    std::int64_t Range(std::int64_t low, std::int64_t high) override {
+        if (low == 0 && (high == 21 || high == 31)) {
+            asked.push_back(high - 1);
+            return highest ? high - 1 : 0;
+        }
+        return seeded.Range(low, high);
+    }
+    float Unit() override { return seeded.Unit(); }
+
+    std::vector<std::int64_t> asked;
+
+private:
+    bool highest;
+    SeededDraws seeded{5};
+    RandomSource::Scope scope;
+};
+} // namespace
+
+TEST(CoopWorld, ALabComesOnceTheNoticedTurnsPassFortyFivePlusTheTurnsDraw) {
+    struct Case {
+        int difficulty;
+        bool highest;
+        int counted; // before the turn, which counts one more
+        bool lab;
+    };
+    const Case cases[] = {
+        {0, false, 44, false}, {0, false, 45, true}, {0, true, 74, false}, {0, true, 75, true},
+        {1, false, 45, true},  {1, true, 64, false}, {1, true, 65, true},  {2, true, 65, true},
+    };
+    for (const Case& c : cases) {
+        CoopGame game({}, {});
+        game.host.difficulty = c.difficulty;
+        game.diseases[0]->diseaseNoticed(true);
+        game.world.coopLabCounter = c.counted;
+        LabDraw draws(c.highest);
+        game.world.DoGameUpdate(5); // before turn 11 no game ends
+        EXPECT_EQ(draws.asked, std::vector<std::int64_t>{c.difficulty == 0 ? 30 : 20}) << c.difficulty;
+        const bool lab = std::any_of(game.countries.begin(), game.countries.end(), [](CoopCountry* country) {
+            return country->coopLabStatus() == ECoopLabState::COOP_LAB_ACTIVE;
+        });
+        EXPECT_EQ(lab, c.lab) << c.difficulty << " " << c.counted;
+        EXPECT_EQ(game.world.coopLabCounter, c.lab ? 0 : c.counted + 1) << c.difficulty << " " << c.counted;
+    }
 }

@@ -105,6 +105,35 @@ TEST(SinglePlayerCountry, TransfersMoveWholePeopleAndReportTheShortfall) {
     EXPECT_EQ(game.People(), game.Population());
 }
 
+TEST(SinglePlayerCountry, AnApeDiseaseTakesTheHealthyFromTheSusceptibleAndGivesThemBackToTheHealthy) {
+    using Pop = EPopulationType;
+    struct Case {
+        double number;
+        Pop from, to;
+        std::int64_t healthy, susceptible, infected; // the changes
+    };
+    // A negative number moves the other way; the susceptible stand in for a `from` of HEALTHY in either role.
+    const Case cases[] = {
+        {40, Pop::HEALTHY, Pop::INFECTED, 0, -40, 40},
+        {-40, Pop::HEALTHY, Pop::INFECTED, 0, 40, -40},
+        {40, Pop::INFECTED, Pop::HEALTHY, 40, 0, -40},
+        {-40, Pop::INFECTED, Pop::HEALTHY, -40, 0, 40},
+        {40, Pop::HEALTHY_SUSCEPTIBLE, Pop::HEALTHY, 40, -40, 0},
+    };
+    for (const Case& c : cases) {
+        SinglePlayerGame game({.type = EDiseaseType::FENDOR_FLU, .infectiousness = 0, .lethality = 0});
+        SPCountry* middle = game.Country("middle");
+        SPLocalDisease* ld = game.Local("middle");
+        middle->mData.healthyPopulation = 1000000;
+        middle->mData.healthyPopulationSusceptible = 600000;
+        ld->controlledInfected(100);
+        EXPECT_EQ(middle->TransferPopulation(c.number, c.from, game.disease, c.to, 0), 0.0);
+        EXPECT_EQ(middle->healthyPopulation() - 1000000, c.healthy) << c.number << " " << int(c.from);
+        EXPECT_EQ(middle->healthyPopulationSusceptible() - 600000, c.susceptible) << c.number << " " << int(c.from);
+        EXPECT_EQ(ld->controlledInfected() - 100, c.infected) << c.number << " " << int(c.from);
+    }
+}
+
 TEST(SinglePlayerCountry, PropertiesLiveInTheRecord) {
     SPCountry c;
     c.id(QStringLiteral("north"));
@@ -176,6 +205,44 @@ TEST(SinglePlayerGame, TheScoreIsComputedInSinglePrecision) {
         d.evoPointsSpent(c.spent);
         d.globalCureResearch(c.won ? 1 : 0); // a third of the cure, or none
         EXPECT_EQ(d.GetScore(c.won, c.scenario), c.score) << c.won;
+    }
+}
+
+TEST(SinglePlayerGame, TheScoreWeighsTheDifficultyAndTheDiseaseType) {
+    struct Case {
+        int difficulty;
+        EDiseaseType type;
+        int won, lost;
+    };
+    // Turn 8 (ln 8 floored is 2), a tenth of the cure (a fifth of that for zombies), severity 1, 16 spent and 5 kept,
+    // half a percent dead: x = floor(2.6 x type factor x difficulty factor + 0.5), or 18.2 x the zombie factor. Apes
+    // then scale x by a half infected and a fifth dead: 1.5. Won gives 10 x, lost floor(10 ln x).
+    const Case cases[] = {
+        {0, EDiseaseType::BACTERIA, 30, 10},    {1, EDiseaseType::VIRUS, 90, 21},
+        {2, EDiseaseType::BIO_WEAPON, 190, 29}, {3, EDiseaseType::PRION, 280, 33},
+        {4, EDiseaseType::TUTORIAL, 30, 10},    {1, EDiseaseType::TOLVAN, 110, 23},
+        {3, EDiseaseType::TOLVAN, 340, 35},     {0, EDiseaseType::GREVIK, 180, 28},
+        {1, EDiseaseType::GREVIK, 730, 42},     {2, EDiseaseType::GREVIK, 1820, 52},
+        {3, EDiseaseType::GREVIK, 1820, 52},    {3, EDiseaseType::FENDOR_FLU, 460, 38},
+        {2, EDiseaseType::VAMPIRE, 210, 30},
+    };
+    SinglePlayerGame game({});
+    SPDisease& d = *game.disease;
+    d.turnNumber(8);
+    d.globalSeverity(1);
+    d.evoPointsSpent(16);
+    d.evoPoints(5);
+    d.cureRequirements(100);
+    d.globalCureResearch(10);
+    d.globalDeadPercent(0.005f);
+    d.diseaseData.apeTotalPopulation = 1000;
+    d.apeTotalInfected(500);
+    d.apeTotalDead(200);
+    for (const Case& c : cases) {
+        d.difficulty(c.difficulty);
+        d.diseaseData.diseaseType = c.type;
+        EXPECT_EQ(d.GetScore(true, false), c.won) << c.difficulty << " " << int(c.type);
+        EXPECT_EQ(d.GetScore(false, false), c.lost) << c.difficulty << " " << int(c.type);
     }
 }
 

@@ -86,6 +86,51 @@ TEST(SinglePlayerVampires, ACastleBubblePaysByTheShareInfectedAndTheVampiresTher
     EXPECT_EQ(game.disease->numCastleBubblesWithoutTouch(), 0);
 }
 
+TEST(SinglePlayerVampires, ACastleOffersABubbleOnceItsCounterIsDownToOneAndSetsItAgainByTheCastles) {
+    struct Case {
+        int counter, vampires, castles;
+        bool showing;
+        int untouched;
+        std::deque<double> draws;
+        bool bubble;
+        int counterAfter;
+    };
+    // Vampires speed the counter up; at 1 or less one roll in four (0 of 0 to 3) offers a bubble, and the counter
+    // starts again at 45 + 5 to castles squared + 25.
+    const Case cases[] = {
+        {5, 0, 2, false, 0, {}, false, 4},      {3, 0, 2, false, 0, {}, false, 2},
+        {2, 0, 2, false, 0, {1}, false, 1},     {3, 1, 2, false, 0, {0, 5, 0}, true, 50},
+        {2, 0, 2, false, 0, {0, 29}, true, 74}, {2, 0, 3, false, 4, {0, 34}, true, 79},
+        {2, 0, 3, false, 5, {0}, false, 1},     {2, 0, 3, true, 0, {0}, false, 1},
+    };
+    for (const Case& c : cases) {
+        SinglePlayerGame game = VampireGame();
+        SPDisease& d = *game.disease;
+        SPLocalDisease* cape = game.Local("cape");
+        game.world.ClearBonusIcons();
+        cape->mData.castleState = ECastleState::CASTLE_ALIVE;
+        cape->mData.castleBubbleCounter = c.counter;
+        cape->mData.zombie = c.vampires;
+        cape->castleBubbleShowing(c.showing);
+        d.castleNumber(c.castles);
+        d.numCastleBubblesWithoutTouch(c.untouched);
+        ScriptedDraws draws(c.draws);
+        cape->GameUpdate();
+        const std::string label = std::to_string(c.counter) + " " + std::to_string(c.castles);
+        EXPECT_TRUE(draws.values.empty()) << label;
+        if (!c.draws.empty()) {
+            EXPECT_EQ(draws.ranges.front(), (std::pair<std::int64_t, std::int64_t>{0, 4})) << label;
+        }
+        if (c.draws.size() > 1) {
+            EXPECT_EQ(draws.ranges[1], (std::pair<std::int64_t, std::int64_t>{5, c.castles * c.castles + 26}));
+        }
+        EXPECT_EQ(cape->mData.castleBubbleCounter, c.counterAfter) << label;
+        // The vampire infects the people there, which also offers the first-infection bubble (and draws its delay).
+        EXPECT_EQ(BonusIconsOf(game.world, EBonusIconType::CASTLE), c.bubble ? 1 : 0) << label;
+        EXPECT_EQ(d.numCastleBubblesWithoutTouch(), c.untouched + (c.bubble ? 1 : 0)) << label;
+    }
+}
+
 TEST(SinglePlayerVampires, TwoTechnologiesNeverMutateForVampires) {
     SinglePlayerGame vampire = VampireGame();
     SinglePlayerGame plain({.infectiousness = 0, .lethality = 0});

@@ -1,5 +1,6 @@
 #include "VersusGame.h"
 #include "model/Gems.h"
+#include "model/TestModel.h"
 #include "model/Vehicle.h"
 #include "sim_versus/MPGameStats.h"
 
@@ -103,6 +104,7 @@ TEST(VersusTravel, FlightsCarryBothDiseasesAndTheirBonus) {
     ASSERT_EQ(m.game.world.GetVehicles().size(), 1);
     const std::shared_ptr<Vehicle> flight = m.game.world.GetVehicles().front();
     EXPECT_EQ(flight->subType, EVehicleSubType::Unscheduled);
+    EXPECT_EQ(flight->delay, 0.0f); // the pool draws a random start; the ability's flight leaves at once
     EXPECT_EQ(*flight->infected, (std::vector<int>{1000, 400}));
     EXPECT_EQ(m.game.diseases[0]->GetActiveAbilityUse(EAbilityType::unscheduled_flight), 1);
 
@@ -113,6 +115,19 @@ TEST(VersusTravel, FlightsCarryBothDiseasesAndTheirBonus) {
     EXPECT_EQ(redEast._controlledInfected(), 1030);
     EXPECT_EQ(static_cast<MPLocalDisease*>(m.game.diseases[1]->GetLocalDisease(east))->_controlledInfected(), 400);
     EXPECT_EQ(redEast.unscheduledFlightCounter(), 3 + 14);
+
+    // A nuke leaves at once too, and its landing moves nobody by itself.
+    m.game.world.ClearVehicles();
+    m.game.world.CreateNukeLaunch(m.game.diseases[1], {Vec3{}, Vec3{}}, {west, east});
+    ASSERT_EQ(m.game.world.GetVehicles().size(), 1);
+    const std::shared_ptr<Vehicle> nuke = m.game.world.GetVehicles().front();
+    EXPECT_EQ(nuke->type, EVehicleType::Missile);
+    EXPECT_EQ(nuke->subType, EVehicleSubType::Nuke);
+    EXPECT_EQ(nuke->delay, 0.0f);
+    EXPECT_EQ(nuke->actingDisease, m.game.diseases[1]);
+    EXPECT_EQ(nuke->destination, east);
+    east->VehicleArrived(*nuke, 0);
+    EXPECT_EQ(redEast._controlledInfected(), 1030);
 
     // An ordinary plane has no acting disease: its infected land without a bonus.
     auto plane = Vehicle::Create();
@@ -400,4 +415,102 @@ TEST(VersusCountry, ANexusOffersItsDnaBubbleTwentyToFortyTurnsAfterTheTimerIsSet
     EXPECT_EQ(w.activeNexuses[m.game.diseases[0]], west);
     // The nexus setting moved the first disease's climate towards its start country, which has no climate here.
     EXPECT_FLOAT_EQ(m.game.diseases[0]->globalInfectiousnessMax(), 0.0f + 2.0f);
+}
+
+TEST(VersusCountry, AnotherDiseasesBenignMimicBringsCureResearchUpToFourPercentOfTheRequirement) {
+    struct Case {
+        float publicOrder, priority;
+        int counter;                // of the mimic's 35 turns, counting down
+        std::int64_t mimicInfected; // of a million
+        float roll;
+        int mimicCount;
+        float budget, requirement;
+        float research;
+    };
+    // research = max(order, 0.3) x max(share, 0.7) x (roll + 9) x budget x clamp(priority / 50, 0.1, 2) x
+    // (0.4 + 0.6 x the mimic's part run) x (count^1.7 + 1), at most 4% of the requirement.
+    const Case cases[] = {
+        {0, 25, 35, 100, 0, 0, 1, 1000, 0.378f},    {0.5f, 25, 35, 100, 0, 0, 1, 1000, 0.63f},
+        {0, 200, 35, 100, 0, 0, 1, 1000, 1.512f},   {0, 1, 35, 100, 0, 0, 1, 1000, 0.0756f},
+        {0, 25, 14, 100, 0, 0, 1, 1000, 0.7182f},   {0, 25, 40, 100, 0, 0, 1, 1000, 0.378f},
+        {0, 25, 35, 100, 1, 0, 1, 1000, 0.42f},     {0, 25, 35, 100, 0, 2, 1, 1000, 1.606126f},
+        {0, 25, 35, 800000, 0, 0, 1, 1000, 0.432f}, {0, 25, 35, 100, 0, 0, 5000, 1000, 40},
+        {0, 25, 35, 100, 0, 0, 5000, 100000, 1890},
+    };
+    for (const Case& c : cases) {
+        Middle m;
+        MPLocalDisease& acting = m.Local(0);
+        MPLocalDisease& mimic = m.Local(1);
+        m.c->govPublicOrder(c.publicOrder);
+        m.c->medicalBudget(c.budget);
+        m.game.diseases[0]->globalPriority(c.priority);
+        m.game.diseases[1]->globalPriority(c.priority);
+        m.game.diseases[0]->cureRequirements(c.requirement);
+        mimic.benignMimicCounter(c.counter);
+        mimic.benignMimicCount = c.mimicCount;
+        mimic._controlledInfected(c.mimicInfected);
+        acting.localCureResearch(0);
+        ScriptedDraws draws({c.roll});
+        m.c->CountryBenignMimic(m.game.diseases[0]);
+        EXPECT_NEAR(acting.localCureResearch(), c.research, c.research * 1e-5f)
+            << c.publicOrder << " " << c.priority << " " << c.counter << " " << c.roll << " " << c.budget;
+    }
+
+    // Its own mimic keeps the acting disease's research at nothing; a dead country brings none.
+    Middle m;
+    m.Local(1).benignMimicCounter(35);
+    m.Local(0).localCureResearch(7);
+    m.Local(0).benignMimicCounter(3);
+    m.c->CountryBenignMimic(m.game.diseases[0]);
+    EXPECT_EQ(m.Local(0).localCureResearch(), 0);
+    m.Local(0).benignMimicCounter(0);
+    m.Local(0).localCureResearch(7);
+    m.c->deadPercent(1);
+    m.c->CountryBenignMimic(m.game.diseases[0]);
+    EXPECT_EQ(m.Local(0).localCureResearch(), 7);
+}
+
+TEST(VersusDisease, FreeDnaComesEverySevenToFourteenTurnsButNotAtTurnZero) {
+    Middle m;
+    MPDisease& d = *m.game.diseases[0];
+    const std::vector<int> paid = TurnsThatPayOnePoint(m.game.world, d, 1200);
+    ASSERT_GT(paid.size(), 80u);
+    EXPECT_GE(paid.front(), 7);
+    EXPECT_LE(paid.front(), 14);
+    EXPECT_EQ(Gaps(paid), Span(7, 14));
+}
+
+TEST(VersusCountry, TheNexusDnaTimerIsSetToEachOfTwentyToFortyTurns) {
+    Middle m;
+    MPCountry* west = m.game.countries[0]; // red's nexus
+    MPWorld& w = m.game.world;
+    std::vector<int> bubbles;
+    for (int turn = 1; turn <= 10000; ++turn) {
+        w.activeNexuses.clear();
+        west->GameUpdate();
+        w.ClearVehicles();
+        if (!w.activeNexuses.empty()) {
+            bubbles.push_back(turn);
+        }
+    }
+    ASSERT_GT(bubbles.size(), 200u);
+    EXPECT_EQ(Gaps(bubbles), Span(20, 40));
+}
+
+TEST(VersusDisease, AWormDiseaseOffersNoDnaBubbleWithinTwentyFiveTurnsOfItsLastWormBubble) {
+    // A cure far along makes every roll place the bubble, wherever the rules let the roll happen.
+    for (const WormPause& c : wormPauses) {
+        Middle m;
+        MPDisease& d = *m.game.diseases[0];
+        d.diseaseType(c.type);
+        m.game.world.DiseaseTurn(50);
+        m.game.world.ClearBonusIcons();
+        d.wormBubbleLastDay(50 - c.sinceWormBubble);
+        d.cureCompletePercent(20);
+        d.evoPointsPrevTurn(d.evoPoints());
+        d.infectedCountries = {m.game.countries[0]};
+        d.GameUpdate();
+        EXPECT_EQ(BonusIconsOf(m.game.world, EBonusIconType::DNA), c.bubble ? 1 : 0)
+            << int(c.type) << " " << c.sinceWormBubble;
+    }
 }
