@@ -203,6 +203,7 @@ UIScenarioManagerWindow {
         }
         TextButton {
             operation: "ClickCopy"
+            adds: true
             text: "Copy"
         }
         TextButton {

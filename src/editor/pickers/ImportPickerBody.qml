@@ -27,6 +27,7 @@ MessageBox {
     }
     TextButton {
         operation: "ClickImport"
+        adds: true
         tag: "UI_TechGrid_Import"
         primary: true
         enabled: body.picker.canImport
