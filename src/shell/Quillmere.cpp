@@ -202,23 +202,9 @@ bool Quillmere::IsCJKLanguage() const {
 void Quillmere::CheckCJKTextField(QQuickItem* textField) {
     if (!textField)
         return;
-    auto remembered = originalFonts.find(textField);
-    if (remembered == originalFonts.end()) {
-        remembered = originalFonts.insert(textField, {textField->property("maxFontSize").toInt(),
-                                                      textField->property("fontSize").toInt(),
-                                                      textField->property("bold").toBool()});
-        QObject::connect(textField, &QObject::destroyed, this, [this, textField] { originalFonts.remove(textField); });
-    }
-    if (IsCJKLanguage()) {
-        textField->setProperty("bold", false);
-        if (textField->property("fontSize").toInt() > maxCJKFontSize)
-            textField->setProperty("fontSize", maxCJKFontSize);
-        textField->setProperty("maxFontSize", maxCJKFontSize);
-    } else {
-        textField->setProperty("bold", remembered->bold);
-        textField->setProperty("fontSize", remembered->size);
-        textField->setProperty("maxFontSize", remembered->maxSize);
-    }
+    const bool cjk = IsCJKLanguage();
+    textField->setProperty("plainWeight", cjk);
+    textField->setProperty("scriptMaxFontSize", cjk ? maxCJKFontSize : 0);
 }
 
 void Quillmere::UpdateAutoSave(bool isOn) {

@@ -42,7 +42,8 @@ public:
     bool IsOnline() const;
     void RateApp() const;
     bool IsCJKLanguage() const;
-    /// Caps the size and drops the bold of a label for Chinese, Japanese and Korean, and restores both otherwise.
+    /// Caps the size and drops the bold of a label for Chinese, Japanese and Korean, and lifts both otherwise. The
+    /// label's own size and weight stay as its template binds them, so a switch's chosen part stays the bold one.
     void CheckCJKTextField(QQuickItem* textField);
     void UpdateAutoSave(bool isOn);
     bool IsAutoSaveOn() const { return isAutoSaveOn; }
@@ -105,12 +106,6 @@ private:
     HostActivity* activity = nullptr;
     bool isAutoSaveOn = true;
     bool autosaveFailureShown = false; // the author hears once of failing autosaves, until one works again
-    struct Remembered {
-        int maxSize;
-        int size;
-        bool bold;
-    };
-    QHash<QQuickItem*, Remembered> originalFonts;
     Subscription languageChanged;
     Routines routines;
 };

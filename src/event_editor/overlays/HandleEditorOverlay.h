@@ -35,6 +35,7 @@ public:
     Q_INVOKABLE virtual void ClickedClose();
     /// The box holds an edit of the tree until OK or Cancel says what becomes of it, so the back key does nothing.
     void NavigateBack() override {}
+    void Refresh() override { TreeChanged(); }
 
 Q_SIGNALS:
     void treeChanged();

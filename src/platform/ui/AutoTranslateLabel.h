@@ -17,6 +17,8 @@ class AutoTranslateLabel : public QQuickItem {
     Q_PROPERTY(int maxFontSize MEMBER maxFontSize NOTIFY maxFontSizeChanged)
     Q_PROPERTY(bool bold MEMBER bold NOTIFY boldChanged)
     Q_PROPERTY(bool bestFit MEMBER bestFit NOTIFY bestFitChanged)
+    Q_PROPERTY(bool plainWeight MEMBER plainWeight NOTIFY scriptChanged)
+    Q_PROPERTY(int scriptMaxFontSize MEMBER scriptMaxFontSize NOTIFY scriptChanged)
     Q_PROPERTY(bool disableBestFitForSomeLanguages MEMBER disableBestFitForSomeLanguages)
 
 public:
@@ -38,6 +40,10 @@ public:
     bool bold = false;
     bool bestFit = true;
     bool disableBestFitForSomeLanguages = true;
+    // What the script of the UI language asks over the label's own font: no bold, and a size of at most this
+    // (0: no cap, the label's own maxFontSize then applying). Set by the language's font rule only.
+    bool plainWeight = false;
+    int scriptMaxFontSize = 0;
 
 protected:
     void componentComplete() override;
@@ -48,6 +54,7 @@ Q_SIGNALS:
     void maxFontSizeChanged();
     void boldChanged();
     void bestFitChanged();
+    void scriptChanged();
 
 private:
     void ConfigureBestFit();

@@ -26,8 +26,8 @@ AutoTranslateLabel {
         textFormat: Text.PlainText
         color: Theme.ink
         font.family: Theme.fontFamily
-        font.pixelSize: label.maxFontSize > 0 ? Math.min(label.fontSize, label.maxFontSize) : label.fontSize
-        font.bold: label.bold
+        font.pixelSize: label.scriptMaxFontSize > 0 ? Math.min(label.fontSize, label.scriptMaxFontSize) : label.maxFontSize > 0 ? Math.min(label.fontSize, label.maxFontSize) : label.fontSize
+        font.bold: label.bold && !label.plainWeight
         fontSizeMode: label.bestFit ? Text.Fit : Text.FixedSize
         minimumPixelSize: label.minimumSize
         verticalAlignment: Text.AlignVCenter
