@@ -131,7 +131,9 @@ public:
     /// fails that step.
     static std::function<bool(const QString& step)> saveFaultInjection;
 
-private:
+    /// What a save would write now, file by file.
     std::map<QString, QByteArray> CollectFiles();
+
+private:
     void ClearLabs();
 };

@@ -202,21 +202,8 @@ bool Quillmere::IsCJKLanguage() const {
 void Quillmere::CheckCJKTextField(QQuickItem* textField) {
     if (!textField)
         return;
-    auto remembered = originalFonts.find(textField);
-    if (remembered == originalFonts.end()) {
-        remembered = originalFonts.insert(
-            textField, {textField->property("maxFontSize").toInt(), textField->property("fontSize").toInt()});
-        QObject::connect(textField, &QObject::destroyed, this, [this, textField] { originalFonts.remove(textField); });
-    }
     // The bold stays: the CJK fonts that the app installs have a bold face of their own.
-    if (IsCJKLanguage()) {
-        if (textField->property("fontSize").toInt() > maxCJKFontSize)
-            textField->setProperty("fontSize", maxCJKFontSize);
-        textField->setProperty("maxFontSize", maxCJKFontSize);
-    } else {
-        textField->setProperty("fontSize", remembered->size);
-        textField->setProperty("maxFontSize", remembered->maxSize);
-    }
+    textField->setProperty("scriptMaxFontSize", IsCJKLanguage() ? maxCJKFontSize : 0);
 }
 
 void Quillmere::UpdateAutoSave(bool isOn) {

@@ -42,7 +42,8 @@ public:
     bool IsOnline() const;
     void RateApp() const;
     bool IsCJKLanguage() const;
-    /// Caps the size of a label for Chinese, Japanese and Korean, and restores it otherwise.
+    /// Caps the size of a label for Chinese, Japanese and Korean, and lifts the cap otherwise. The label's own size
+    /// and weight stay as its template binds them, so a switch's chosen part stays the bold one.
     void CheckCJKTextField(QQuickItem* textField);
     void UpdateAutoSave(bool isOn);
     bool IsAutoSaveOn() const { return isAutoSaveOn; }
@@ -105,11 +106,6 @@ private:
     HostActivity* activity = nullptr;
     bool isAutoSaveOn = true;
     bool autosaveFailureShown = false; // the author hears once of failing autosaves, until one works again
-    struct Remembered {
-        int maxSize;
-        int size;
-    };
-    QHash<QQuickItem*, Remembered> originalFonts;
     Subscription languageChanged;
     Routines routines;
 };

@@ -921,7 +921,7 @@ bool Monkey::ReturnsToKnownScreen(QString* why) {
         if (top == TopName() && line == u"key Escape" && !driver->stage.Find(QStringLiteral("ClickYes"))) {
             // Escape did nothing here: the window has no way back but its own buttons.
             escapeIgnored.insert(top);
-            for (const char* way : {"ClickBack", "ClickClose", "ClickOK", "ClickOk", "ClickCancel"})
+            for (const char* way : {"ClickBack", "ClickClose", "ClickedClose", "ClickOK", "ClickOk", "ClickCancel"})
                 if (driver->stage.Find(QString::fromLatin1(way))) {
                     if (!Act(QStringLiteral("tap ") + QString::fromLatin1(way)))
                         return false;

@@ -17,7 +17,7 @@ public:
     Q_INVOKABLE void ClickBack() { CloseSelf(); }
     // Not while the request is out: the box waits for its answer.
     void NavigateBack() override {
-        if (buttonsGrp->isVisible())
+        if (buttonsGrp->isVisible() && !HoldsTypedText())
             ClickBack();
     }
 

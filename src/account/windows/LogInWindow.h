@@ -20,7 +20,10 @@ public:
     Q_INVOKABLE void ClickForgottenPassword();
     Q_INVOKABLE void ClickResendConfirmation();
     Q_INVOKABLE void ClickBack() { CloseSelf(); }
-    void NavigateBack() override { ClickBack(); }
+    void NavigateBack() override {
+        if (!HoldsTypedText())
+            ClickBack();
+    }
     void LoseFocus1() override { buttonsGrp->setVisible(false); }
     void GainFocus() override { buttonsGrp->setVisible(true); }
 };

@@ -16,7 +16,10 @@ public:
     Q_INVOKABLE void ClickRegister();
     Q_INVOKABLE void ClickLogIn();
     Q_INVOKABLE void ClickBack() { CloseSelf(); }
-    void NavigateBack() override { ClickBack(); }
+    void NavigateBack() override {
+        if (!HoldsTypedText())
+            ClickBack();
+    }
     void LoseFocus1() override { buttonsGrp->setVisible(false); }
     void GainFocus() override { buttonsGrp->setVisible(true); }
 };

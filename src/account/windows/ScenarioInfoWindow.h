@@ -37,6 +37,7 @@ public:
     Q_INVOKABLE void ClickManage();
     Q_INVOKABLE void ClickBack() { CloseSelf(); }
     void NavigateBack() override { ClickBack(); }
+    void Refresh() override { FillFromParams(); }
 
 Q_SIGNALS:
     void filled();

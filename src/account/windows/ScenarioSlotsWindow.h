@@ -10,7 +10,7 @@
 /// never fewer than the entries, so that every entry can be reached. It redraws whenever the User's lists change.
 class ScenarioSlotsWindow : public QuillmereWindow {
     Q_OBJECT
-    Q_PROPERTY(QString title READ Title CONSTANT)
+    Q_PROPERTY(QString title READ Title NOTIFY redrawn)
     Q_PROPERTY(QVariantList slots READ Slots NOTIFY redrawn)
     Q_PROPERTY(QString pageText READ PageText NOTIFY redrawn)
     Q_PROPERTY(bool hasNext READ HasNext NOTIFY redrawn)
@@ -35,6 +35,7 @@ public:
     Q_INVOKABLE void ClickSettings();
     Q_INVOKABLE void ClickTooltip();
     void NavigateBack() override { ClickBack(); }
+    void Refresh() override { Populate(); }
 
 Q_SIGNALS:
     void redrawn();

@@ -38,6 +38,7 @@ public:
     Q_INVOKABLE void ClickSettings();
     Q_INVOKABLE void ClickTooltip();
     void NavigateBack() override { ClickBack(); }
+    void Refresh() override { Q_EMIT changed(); }
     void ResetSelectedScenario();
 
 Q_SIGNALS:

@@ -207,6 +207,7 @@ UIScenarioManagerWindow {
         }
         TextButton {
             operation: "ClickCopy"
+            adds: true
             text: "Copy"
         }
         TextButton {

@@ -64,6 +64,7 @@ ScreenFrame {
                 width: parent.width
                 visible: body.addOperation !== ""
                 operation: body.addOperation
+                adds: true
                 tag: body.addTag
                 icon: "plus-circle"
                 enabled: body.list.canAdd
@@ -72,6 +73,7 @@ ScreenFrame {
                 width: parent.width
                 visible: body.importOperation !== ""
                 operation: body.importOperation
+                adds: true
                 tag: body.importTag
                 icon: "download"
                 enabled: body.list.canAdd
@@ -80,6 +82,7 @@ ScreenFrame {
                 width: parent.width
                 visible: body.duplicateOperation !== ""
                 operation: body.duplicateOperation
+                adds: true
                 tag: "UI_TechGrid_Duplicate"
                 icon: "files"
                 enabled: body.list.hasSelection

@@ -30,8 +30,11 @@ CustomEventData* UIScenarioEditor_EventsList_Window::Selected() const {
     return lab && index >= 0 && index < int(lab->events.size()) ? lab->events[std::size_t(index)].get() : nullptr;
 }
 
+QString UIScenarioEditor_EventsList_Window::Title() const {
+    return CLocalisationManager::GetText(CustomScenario::GetLabName(Lab::Type::EventsLab));
+}
+
 void UIScenarioEditor_EventsList_Window::FillFromParams() {
-    title = CLocalisationManager::GetText(CustomScenario::GetLabName(Lab::Type::EventsLab));
     DrawAndShow(Params().preselectedEvent);
 }
 

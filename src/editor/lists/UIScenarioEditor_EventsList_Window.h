@@ -13,6 +13,7 @@ class UIScenarioEditor_EventsList_Window
     Q_PROPERTY(bool canDeleteAll READ CanDeleteAll NOTIFY rowsChanged)
 
 public:
+    QString Title() const override;
     Q_INVOKABLE void ClickAddNewEvent();
     Q_INVOKABLE void ClickDuplicateEvent();
     Q_INVOKABLE void ClickDeleteEvent();

@@ -37,10 +37,13 @@ GovAction* UIScenarioEditor_GovActionsList_Window::Selected() const {
                                                                       : nullptr;
 }
 
+QString UIScenarioEditor_GovActionsList_Window::Title() const {
+    return CLocalisationManager::GetText(CustomScenario::GetLabName(Lab::Type::GovActionsLab)) + QStringLiteral(" - ") +
+           GovActionsLab::GetSubTypeName(GovAction::SubGroupType(Params().subGroupType));
+}
+
 void UIScenarioEditor_GovActionsList_Window::FillFromParams() {
     presetId = Params().preselectedGovAction;
-    title = CLocalisationManager::GetText(CustomScenario::GetLabName(Lab::Type::GovActionsLab)) +
-            QStringLiteral(" - ") + GovActionsLab::GetSubTypeName(GovAction::SubGroupType(Params().subGroupType));
     if (GovActionsLab* lab = GovActionsOfScenario())
         lab->currentSubGroupType = GovAction::SubGroupType(Params().subGroupType);
     DrawAndShow(presetId);

@@ -11,6 +11,7 @@ class UIScenarioEditor_GovActionsList_Window
     Q_OBJECT
 
 public:
+    QString Title() const override;
     Q_INVOKABLE void ClickAddNewGovAction();
     Q_INVOKABLE void ClickImportGovActions();
     Q_INVOKABLE void ClickDuplicateGovAction();

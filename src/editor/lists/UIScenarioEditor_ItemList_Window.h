@@ -24,7 +24,8 @@ public:
     void NavigateBack() override { ClickBack(); }
     void Refresh() override { Draw(); }
 
-    QString Title() const { return title; }
+    /// Worded when asked, so that a change of language shows at the next redraw.
+    virtual QString Title() const = 0;
     /// The rows' texts, in the order shown.
     QStringList Rows() const { return labels; }
     int SelectedRow() const { return selectedItemIndex; }
@@ -73,7 +74,6 @@ protected:
         }));
     }
 
-    QString title;
     QString presetId;
     int selectedItemIndex = -1;
 

@@ -20,10 +20,13 @@ DiseaseLab* DiseaseOfScenario() {
 }
 } // namespace
 
-void UIScenarioEditor_TechList_Window::FillFromParams() {
+QString UIScenarioEditor_TechList_Window::Title() const {
     static const char* const kinds[] = {"Transmission", "Symptom", "Ability"};
-    title =
-        CLocalisationManager::GetText(u"UI_Enum_Tech_"_qs + QLatin1String(kinds[std::clamp(Params().techType, 0, 2)]));
+    return CLocalisationManager::GetText(u"UI_Enum_Tech_"_qs +
+                                         QLatin1String(kinds[std::clamp(Params().techType, 0, 2)]));
+}
+
+void UIScenarioEditor_TechList_Window::FillFromParams() {
     Draw();
 }
 

@@ -12,6 +12,7 @@ class UIScenarioEditor_TechList_Window
     Q_OBJECT
 
 public:
+    QString Title() const override;
     Q_INVOKABLE void AddNewTech();
     Q_INVOKABLE void AddExistingTech();
     void ClickBack() override;

@@ -42,7 +42,10 @@ public:
     Q_INVOKABLE void ClickSave();
     Q_INVOKABLE void ClickBack();
     Q_INVOKABLE void ClickTooltip();
-    void NavigateBack() override { ClickBack(); }
+    void NavigateBack() override {
+        if (!HoldsTypedText())
+            ClickBack();
+    }
 
     QString Filename() const { return filename; }
     /// The name field follows the author's typing as it goes, so the Save button is always right.

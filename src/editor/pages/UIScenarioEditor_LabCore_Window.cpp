@@ -23,12 +23,6 @@ CustomScenario* Current() {
 void UIScenarioEditor_LabCore_Window::FillFromParams() {
     CustomScenario* scenario = Current();
     currentLab = scenario ? scenario->GetLab(Params().labType) : nullptr;
-    title = !Params().overrideLabName.isEmpty()
-                ? CLocalisationManager::GetText(Params().overrideLabName)
-                : CLocalisationManager::GetText(CustomScenario::GetLabName(Params().labType));
-    if (Params().labType == Lab::Type::DiseaseLab)
-        title += QStringLiteral(" - ") +
-                 CLocalisationManager::GetText(QStringLiteral("UI_Scenario_Components_Disease_Editor"));
     const int groups = currentLab ? static_cast<int>(currentLab->subSections.size()) : 0;
     currentGroup = std::clamp(Params().startLabSubSectionIndex, 0, std::max(0, groups - 1));
     DrawButtons();
@@ -36,6 +30,12 @@ void UIScenarioEditor_LabCore_Window::FillFromParams() {
 }
 
 void UIScenarioEditor_LabCore_Window::DrawButtons() {
+    title = !Params().overrideLabName.isEmpty()
+                ? CLocalisationManager::GetText(Params().overrideLabName)
+                : CLocalisationManager::GetText(CustomScenario::GetLabName(Params().labType));
+    if (Params().labType == Lab::Type::DiseaseLab)
+        title += QStringLiteral(" - ") +
+                 CLocalisationManager::GetText(QStringLiteral("UI_Scenario_Components_Disease_Editor"));
     shownGroups.clear();
     if (currentLab)
         for (int i = 0; i < static_cast<int>(currentLab->subSections.size()); ++i) {

@@ -27,6 +27,7 @@ MessageBox {
     }
     TextButton {
         operation: "ClickImport"
+        adds: true
         tag: "UI_TechGrid_Import"
         icon: "download"
         primary: true

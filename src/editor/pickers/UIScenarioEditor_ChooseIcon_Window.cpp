@@ -275,6 +275,12 @@ void UIScenarioEditor_ChooseIcon_Window::ClickCancel() {
     CloseSelf();
 }
 
+void UIScenarioEditor_ChooseIcon_Window::NavigateBack() {
+    if (IconProperty* property = Params().iconProperty; property && property->value != originalIconName)
+        return;
+    ClickCancel();
+}
+
 void UIScenarioEditor_ChooseIcon_Window::ClickClear() {
     Tech* tech = Params().tech;
     if (!CanClear() || !tech)

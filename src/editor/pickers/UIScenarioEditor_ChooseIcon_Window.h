@@ -42,7 +42,8 @@ public:
     Q_INVOKABLE void ClickUpload();
     /// The host's answer to an upload: "width||height||path".
     Q_INVOKABLE void OnProcessImage(const QString& fileData);
-    void NavigateBack() override { ClickCancel(); }
+    /// Leaves only while Cancel would give nothing back: a picked image stays until a button says what becomes of it.
+    void NavigateBack() override;
 
     bool IsTech() const { return Params().iconType == Game::IconType::Tech; }
     QString StandaloneTab() const;

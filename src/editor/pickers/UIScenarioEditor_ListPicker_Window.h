@@ -59,6 +59,7 @@ protected:
 
     /// Takes the rows from the pool and shows the entries on them.
     void Draw();
+    void Refresh() override { Draw(); }
     /// Marks every row as the entries now say.
     void RefreshMarks();
     /// Closes after a choice; a second tap while closing chooses nothing more.

@@ -67,6 +67,7 @@ UIScenarioEditor_TechGrid_Window {
                 TextButton {
                     width: parent.width
                     operation: "ClickAddNewTech"
+                    adds: true
                     tag: "UI_TechGrid_Add_New"
                     icon: "plus-circle"
                     enabled: grid.canAdd
@@ -74,6 +75,7 @@ UIScenarioEditor_TechGrid_Window {
                 TextButton {
                     width: parent.width
                     operation: "ClickImportTech"
+                    adds: true
                     tag: "UI_TechGrid_Import"
                     icon: "download"
                     enabled: grid.canAdd
@@ -81,6 +83,7 @@ UIScenarioEditor_TechGrid_Window {
                 TextButton {
                     width: parent.width
                     operation: "ClickDuplicateTech"
+                    adds: true
                     tag: "UI_TechGrid_Duplicate"
                     icon: "files"
                     enabled: grid.canDuplicate

@@ -56,6 +56,7 @@ UIScenarioEditor_Comp_LanguageEntry {
                 TextButton {
                     visible: comp.isEnabled
                     operation: "ClickImport"
+                    adds: true
                     tag: "UI_Language_Import"
                     icon: "box-arrow-in-down"
                 }

@@ -14,6 +14,7 @@ public:
     Q_INVOKABLE void Item_onClick(int index);
     Q_INVOKABLE void ClickClose() { CloseSelf(); }
     void NavigateBack() override { ClickClose(); }
+    void Refresh() override { FillFromParams(); }
     QStringList Rows() const { return labels; }
     /// The ids of the rows shown, in order.
     QStringList Ids() const { return ids; }

@@ -68,6 +68,7 @@ UIScenarioEditor_WorldRouteCore_Window {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: page.isAir
                 operation: "ClickAdd"
+                adds: true
                 tag: "UI_Air_Route_Add"
                 icon: "plus-circle"
                 primary: true

@@ -55,6 +55,7 @@ ExpressionEditorSubpanel {
 
                 TextButton {
                     operation: "ClickedNewRow"
+                    adds: true
                     tag: "UI_Event_Add_Operand"
                     icon: "plus-lg"
                     enabled: side.canAddRow

@@ -33,7 +33,9 @@ public:
 
     Q_INVOKABLE virtual void ClickedApply();
     Q_INVOKABLE virtual void ClickedClose();
-    void NavigateBack() override { ClickedClose(); }
+    /// The box holds an edit of the tree until OK or Cancel says what becomes of it, so the back key does nothing.
+    void NavigateBack() override {}
+    void Refresh() override { TreeChanged(); }
 
 Q_SIGNALS:
     void treeChanged();

@@ -16,6 +16,7 @@ Rectangle {
 
         TextButton {
             operation: "ClickAdd"
+            adds: true
             tag: "UI_Add"
             icon: "plus-circle"
             primary: true
@@ -40,6 +41,7 @@ Rectangle {
         }
         IconButton {
             operation: "ClickDuplicate"
+            adds: true
             tag: "UI_TechGrid_Duplicate"
             icon: "files"
             enabled: bar.host.canDuplicate

@@ -85,6 +85,16 @@ bool UIScenarioEditor_EventCore_Window::Current() const {
     return currentCustomEvent && scenario && scenario == shownScenario.lock();
 }
 
+void UIScenarioEditor_EventCore_Window::Refresh() {
+    if (!blocks)
+        return;
+    CommitPending();
+    SaveCurrentEvent();
+    LoadEvent();
+    DrawButtons();
+    RedrawComponents(false);
+}
+
 void UIScenarioEditor_EventCore_Window::GainFocus() {
     EditorScreen::GainFocus();
     if (!blocks || Current() || (!currentCustomEvent && Scenario() == shownScenario.lock()))

@@ -64,6 +64,8 @@ public:
     void ChangeEventIndex(int change);
     Q_INVOKABLE void ClickBack();
     void NavigateBack() override { ClickBack(); }
+    /// Writes the event back and reads it again, so that its rows take the words of the new language.
+    void Refresh() override;
     void LoseFocus1() override;
     void WritePending() override { LoseFocus1(); }
     /// Shows the event again from the scenario being edited when a Save As replaced it meanwhile.

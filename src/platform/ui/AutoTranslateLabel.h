@@ -6,7 +6,7 @@
 #include <optional>
 
 /// A text label that shows the text of its tag in the UI language, follows every change of language at once, fits
-/// its text by shrinking between `minimumSize` and `fontSize`, and applies the size and weight rule of the Chinese,
+/// its text by shrinking between `minimumSize` and `fontSize`, and applies the size rule of the Chinese,
 /// Japanese and Korean scripts. A label without a tag shows `text` as it is. Author texts are always plain text.
 class AutoTranslateLabel : public QQuickItem {
     Q_OBJECT
@@ -17,6 +17,7 @@ class AutoTranslateLabel : public QQuickItem {
     Q_PROPERTY(int maxFontSize MEMBER maxFontSize NOTIFY maxFontSizeChanged)
     Q_PROPERTY(bool bold MEMBER bold NOTIFY boldChanged)
     Q_PROPERTY(bool bestFit MEMBER bestFit NOTIFY bestFitChanged)
+    Q_PROPERTY(int scriptMaxFontSize MEMBER scriptMaxFontSize NOTIFY scriptChanged)
     Q_PROPERTY(bool disableBestFitForSomeLanguages MEMBER disableBestFitForSomeLanguages)
 
 public:
@@ -38,6 +39,9 @@ public:
     bool bold = false;
     bool bestFit = true;
     bool disableBestFitForSomeLanguages = true;
+    // What the script of the UI language asks over the label's own font: a size of at most this (0: no cap).
+    // Set by the language's font rule only.
+    int scriptMaxFontSize = 0;
 
 protected:
     void componentComplete() override;
@@ -48,6 +52,7 @@ Q_SIGNALS:
     void maxFontSizeChanged();
     void boldChanged();
     void bestFitChanged();
+    void scriptChanged();
 
 private:
     void ConfigureBestFit();

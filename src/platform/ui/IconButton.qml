@@ -9,6 +9,8 @@ FocusScope {
     property string icon
     property string tag
     property bool primary: false
+    // It adds, copies or imports: the second tap of a double tap is the same tap, so one item comes of it.
+    property bool adds: false
     signal clicked
 
     implicitWidth: Theme.touch
@@ -52,5 +54,7 @@ FocusScope {
         anchors.fill: parent
         hoverEnabled: true
         onClicked: button.activate()
+        onDoubleClicked: if (!button.adds)
+            button.activate()
     }
 }

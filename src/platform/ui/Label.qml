@@ -26,7 +26,7 @@ AutoTranslateLabel {
         textFormat: Text.PlainText
         color: Theme.ink
         font.family: Theme.fontFamily
-        font.pixelSize: label.maxFontSize > 0 ? Math.min(label.fontSize, label.maxFontSize) : label.fontSize
+        font.pixelSize: Math.min(label.fontSize, label.maxFontSize > 0 ? label.maxFontSize : label.fontSize, label.scriptMaxFontSize > 0 ? label.scriptMaxFontSize : label.fontSize)
         font.bold: label.bold
         fontSizeMode: label.bestFit ? Text.Fit : Text.FixedSize
         minimumPixelSize: label.minimumSize

@@ -13,6 +13,8 @@ FocusScope {
     property string icon
     property bool primary: false
     property bool destructive: false
+    // It adds, copies or imports: the second tap of a double tap is the same tap, so one item comes of it.
+    property bool adds: false
     readonly property bool pressed: area.pressed
     signal clicked
 
@@ -68,5 +70,7 @@ FocusScope {
 
         anchors.fill: parent
         onClicked: button.activate()
+        onDoubleClicked: if (!button.adds)
+            button.activate()
     }
 }

@@ -15,6 +15,7 @@ ImportLanguageFileScenarioWindow {
 
         TextButton {
             operation: "ClickImport"
+            adds: true
             tag: "UI_Library_Import_Here"
             icon: "translate"
             primary: true

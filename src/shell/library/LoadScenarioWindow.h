@@ -86,7 +86,10 @@ class LoadScenario_Rename_Window : public TypedWindow<LoadScenario_Rename_Window
 public:
     Q_INVOKABLE void ClickSave(const QString& text);
     Q_INVOKABLE void ClickClose() { CloseSelf(); }
-    void NavigateBack() override { ClickClose(); }
+    void NavigateBack() override {
+        if (!HoldsTypedText())
+            ClickClose();
+    }
     QString Filename() const;
     /// Why `text` would be refused, as the tag of the text shown under the field; empty when Save takes it, as it
     /// does the scenario's own name, which closes the box.

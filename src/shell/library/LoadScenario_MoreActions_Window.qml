@@ -17,6 +17,7 @@ LoadScenario_MoreActions_Window {
         }
         TextButton {
             operation: "ClickDuplicate"
+            adds: true
             tag: "UI_Library_Duplicate"
             icon: "files"
         }

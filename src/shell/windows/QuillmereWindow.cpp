@@ -13,9 +13,23 @@ constexpr double SLIDE = 0.06;
 double Ease(double t) {
     return 0.5 - 0.5 * std::cos(std::numbers::pi * std::clamp(t, 0.0, 1.0));
 }
+
+bool HoldsText(const QQuickItem* item) {
+    if (!item->isVisible())
+        return false;
+    if ((item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) &&
+        !item->property("readOnly").toBool() && !item->property("text").toString().isEmpty())
+        return true;
+    const auto children = item->childItems();
+    return std::any_of(children.begin(), children.end(), HoldsText);
+}
 } // namespace
 
 QuillmereWindow::QuillmereWindow(QQuickItem* parent) : Window(parent) {}
+
+bool QuillmereWindow::HoldsTypedText() const {
+    return HoldsText(this);
+}
 
 void QuillmereWindow::OnCreated() {
     Window::OnCreated();

@@ -30,6 +30,9 @@ protected:
     virtual void QuickFadeOutComplete() { QuickFadeIn(); }
 
     void ScrollToIndex(int itemCount, int index);
+    /// Whether a field of the window that the author can type into holds text: a box that only uses what was
+    /// typed when a button says so keeps it on the back key then.
+    bool HoldsTypedText() const;
     void QuickFadeOut();
     void QuickFadeIn();
 

@@ -130,7 +130,7 @@ TEST_F(IconChooser, AJpegBecomesTheScenarioIconAndATechnologysIconAtTheirSizesAn
     EXPECT_EQ(files::Read(authorFile), authorBytes) << "the author's own file is untouched";
 }
 
-TEST_F(IconChooser, CancelGivesAnIconPropertyItsImageBackWhileATechnologyKeepsItsChoices) {
+TEST_F(IconChooser, CancelGivesAnIconPropertyItsImageBackWhileATechnologyKeepsItsChoicesAndTheBackKeyKeepsAPick) {
     IconProperty* win = scenario->scenarioData->FindProperty<IconProperty>("scen_end_message_image");
     ASSERT_TRUE(win);
     auto* icon = Place<UIScenarioEditor_Comp_IconSelect>(win);
@@ -145,6 +145,10 @@ TEST_F(IconChooser, CancelGivesAnIconPropertyItsImageBackWhileATechnologyKeepsIt
     driver.stage.Tap(Tile(QStringLiteral("scenario_island")));
     EXPECT_EQ(win->value, QStringLiteral("scenario_island"));
     EXPECT_EQ(Chooser()->SelectedIcon()->Name(), QStringLiteral("scenario_island"));
+    driver.stage.Key(Qt::Key_Escape);
+    ASSERT_TRUE(driver.stage.Settle());
+    ASSERT_TRUE(Chooser()) << "the back key gave the picked image back";
+    EXPECT_EQ(win->value, QStringLiteral("scenario_island"));
     Tap(QStringLiteral("ClickCancel"));
     EXPECT_EQ(win->value, QStringLiteral("popup_disease"));
 

@@ -4,7 +4,9 @@
 #include "shell/text/CLocalisationManager.h"
 #include "shell/windows/AlertWindow.h"
 #include "support/Driver.h"
+#include "support/ShownText.h"
 
+#include <QFont>
 #include <gtest/gtest.h>
 
 // This program runs on a German system (see the test's environment).
@@ -51,15 +53,23 @@ TEST(Boot, CapsLabelsForCjkKeepingTheirBoldAndRestoresThem) {
     YesCaption(driver);
     auto* caption = driver.stage.Find(QStringLiteral("ClickYes"))->property("label").value<QQuickItem*>();
     ASSERT_TRUE(caption);
-    const int own = caption->property("fontSize").toInt();
-    caption->setProperty("fontSize", 64); // set later by code: not the label's own size
+    QQuickItem* glyphs = FirstText(caption);
+    ASSERT_TRUE(glyphs);
+    const auto drawn = [glyphs] { return glyphs->property("font").value<QFont>(); };
+    caption->setProperty("fontSize", 64); // set later by code: a size of the label's own
+    ASSERT_EQ(drawn().pixelSize(), 64);
+    ASSERT_TRUE(drawn().bold());
     CLocalisationManager::SetActiveLanguage(QStringLiteral("Japanese"));
-    EXPECT_EQ(caption->property("bold").toBool(), true) << "the CJK fonts have a bold face";
-    EXPECT_EQ(caption->property("fontSize").toInt(), 50);
-    EXPECT_EQ(caption->property("maxFontSize").toInt(), 50);
+    EXPECT_TRUE(drawn().bold()) << "the CJK fonts have a bold face";
+    EXPECT_EQ(drawn().pixelSize(), 50);
     CLocalisationManager::SetActiveLanguage(QStringLiteral("English"));
-    EXPECT_EQ(caption->property("bold").toBool(), true);
-    EXPECT_EQ(caption->property("fontSize").toInt(), own);
+    EXPECT_TRUE(drawn().bold());
+    EXPECT_EQ(drawn().pixelSize(), 64);
+    // What the template binds goes on following its source in either language.
+    CLocalisationManager::SetActiveLanguage(QStringLiteral("Japanese"));
+    caption->setProperty("bold", false);
+    CLocalisationManager::SetActiveLanguage(QStringLiteral("English"));
+    EXPECT_FALSE(drawn().bold()) << "the language change brought back a weight from before";
 }
 // The boot's first steps run while its window is still opening, before the stack counts it as open.
 TEST(Boot, MakesTheRowPoolsAndTheEditorPoolsBeforeTheMenu) {
