@@ -2,6 +2,8 @@
 
 #include "platform/Files.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <memory>
 #include <optional>
@@ -36,6 +38,12 @@ void Settings::Reload() {
     Current().reset();
 }
 
+void Settings::RemoveUnfinishedWrites() {
+    const QDir folder(files::DataDir());
+    for (const QString& name : folder.entryList({QStringLiteral("settings.ini.??????")}, QDir::Files | QDir::Hidden))
+        QFile::remove(folder.filePath(name));
+}
+
 bool Settings::HasKey(const QString& key) {
     return Store().contains(key);
 }
@@ -58,22 +66,35 @@ QString Settings::GetString(const QString& key, const QString& fallback) {
     return Decode(Store().value(key), 's').value_or(fallback);
 }
 
-void Settings::SetInt(const QString& key, int value) {
-    Store().setValue(key, Encode('i', QString::number(value)));
-    Store().sync();
+bool Settings::SetInt(const QString& key, int value) {
+    return Put(key, Encode('i', QString::number(value)));
 }
 
-void Settings::SetFloat(const QString& key, float value) {
-    Store().setValue(key, Encode('f', QString::number(value, 'g', 9)));
-    Store().sync();
+bool Settings::SetFloat(const QString& key, float value) {
+    return Put(key, Encode('f', QString::number(value, 'g', 9)));
 }
 
-void Settings::SetString(const QString& key, const QString& value) {
-    Store().setValue(key, Encode('s', value));
-    Store().sync();
+bool Settings::SetString(const QString& key, const QString& value) {
+    return Put(key, Encode('s', value));
 }
 
-void Settings::DeleteKey(const QString& key) {
-    Store().remove(key);
-    Store().sync();
+bool Settings::DeleteKey(const QString& key) {
+    return Put(key, std::nullopt);
+}
+
+// A change the disk refused is undone in memory too, so that the store shows what the file holds and the change does
+// not reach the file with a later write. A store keeps reporting an error once it has had one, even after writes
+// that worked, so each change starts from a store without one.
+bool Settings::Put(const QString& key, const std::optional<QString>& value) {
+    if (Store().status() != QSettings::NoError)
+        Current().reset();
+    QSettings& store = Store();
+    const std::optional<QVariant> before = store.contains(key) ? std::optional(store.value(key)) : std::nullopt;
+    value ? store.setValue(key, *value) : store.remove(key);
+    store.sync();
+    if (store.status() == QSettings::NoError)
+        return true;
+    before ? store.setValue(key, *before) : store.remove(key);
+    store.sync();
+    return false;
 }

@@ -44,7 +44,8 @@ public:
     bool IsCJKLanguage() const;
     /// Caps the size and drops the bold of a label for Chinese, Japanese and Korean, and restores both otherwise.
     void CheckCJKTextField(QQuickItem* textField);
-    void UpdateAutoSave(bool isOn);
+    /// False when the switch could not be stored; the stored one then applies.
+    bool UpdateAutoSave(bool isOn);
     bool IsAutoSaveOn() const { return isAutoSaveOn; }
 
     // Editing: from EditScenario (or CreateNewScenario) to the FinishEditing of the next main menu.

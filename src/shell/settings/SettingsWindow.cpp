@@ -13,6 +13,7 @@
 #include "shell/menus/MainMenuWindow.h"
 #include "shell/settings/UIScenarioEditor_ChangeLanguageSelection_Window.h"
 #include "shell/text/CLocalisationManager.h"
+#include "shell/windows/SimpleBoxes.h"
 #include "shell/windows/WindowManager.h"
 
 #include <QPointer>
@@ -37,17 +38,25 @@ void SettingsWindow::FillFromParams() {
 
 void SettingsWindow::Enable() {
     QuillmereWindow::Enable();
-    soundChanged = soundToggle->onToggle.Add([](bool isOn) {
+    // A switch that could not be stored says so once and shows the stored state again.
+    const QPointer<SettingsWindow> self(this);
+    const auto kept = [self](bool stored) {
+        if (stored || !self)
+            return;
+        self->FillFromParams();
+        ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Setting_Not_Kept")));
+    };
+    soundChanged = soundToggle->onToggle.Add([kept](bool isOn) {
         if (AudioManager::instance)
-            AudioManager::instance->UpdateSound(isOn);
+            kept(AudioManager::instance->UpdateSound(isOn));
     });
-    musicChanged = musicToggle->onToggle.Add([](bool isOn) {
+    musicChanged = musicToggle->onToggle.Add([kept](bool isOn) {
         if (AudioManager::instance)
-            AudioManager::instance->UpdateMusic(isOn);
+            kept(AudioManager::instance->UpdateMusic(isOn));
     });
-    autoSaveChanged = autoSaveToggle->onToggle.Add([](bool isOn) {
+    autoSaveChanged = autoSaveToggle->onToggle.Add([kept](bool isOn) {
         if (Quillmere::instance)
-            Quillmere::instance->UpdateAutoSave(isOn);
+            kept(Quillmere::instance->UpdateAutoSave(isOn));
     });
     // A sign-in that finishes while the box is open, such as the one the app starts on its own, shows at once.
     userChanged = User::onUserStatusChange.Add([this](User*) { RefreshProfile(); });
@@ -139,8 +148,13 @@ void SettingsWindow::RefreshProfile() {
 
 void SettingsWindow::LocalizeScene(const QString& language) {
     // Setting the language relabels every label of the scene and refreshes every open window at once.
+    const QString previous = CLocalisationManager::ActiveLanguage();
     CLocalisationManager::SetActiveLanguage(language);
-    Settings::SetString(Quillmere::PP_KEY_LANGAUGE, language);
+    if (!Settings::SetString(Quillmere::PP_KEY_LANGAUGE, language)) {
+        // Not kept for the next start: the language stays what is stored, and the author is told.
+        CLocalisationManager::SetActiveLanguage(previous);
+        ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Setting_Not_Kept")));
+    }
     RefreshLanguage();
     RefreshProfile();
 }
