@@ -64,11 +64,8 @@ std::shared_ptr<QLockFile> LockDataFolder(int* diskError) {
         qCWarning(logApp) << "Another copy of the app is using the data folder";
         return nullptr;
     }
-    // A full or read-only disk: the lock does not keep the system's reason, so a small write asks for it.
-    const QString probe = path + QStringLiteral(".probe");
-    if (files::WriteDurably(probe, "-", nullptr, diskError) || *diskError == 0)
-        *diskError = EIO;
-    QFile::remove(probe);
+    // A full or read-only disk: the lock does not keep the system's reason.
+    *diskError = files::WriteErrorIn(files::DataDir());
     qCWarning(logApp) << "The data folder cannot be locked:" << lock->error() << std::strerror(*diskError);
     return nullptr;
 }

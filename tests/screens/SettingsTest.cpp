@@ -10,6 +10,7 @@
 
 #include <QTest>
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 struct SettingsBox : ScreensTest {
@@ -148,7 +149,8 @@ TEST_F(SettingsBox, AChoiceThatCannotBeStoredSaysSoOnceAndShowsWhatIsStored) {
     };
     const auto told = [&](const char* what) {
         EXPECT_EQ(alerts(), 1) << what;
-        EXPECT_TRUE(Shown(Top()).contains(CLocalisationManager::GetText(QStringLiteral("UI_Setting_Not_Kept"))))
+        EXPECT_TRUE(Shown(Top()).contains(
+            CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Setting_Not_Kept"), ENOSPC)))
             << what;
         Tap("ClickClose");
         EXPECT_EQ(TopName(), "SettingsWindow") << what;

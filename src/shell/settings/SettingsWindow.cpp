@@ -6,6 +6,7 @@
 #include "account/windows/SignInParams.h"
 
 #include "account/User.h"
+#include "platform/Files.h"
 #include "platform/Settings.h"
 #include "shell/Quillmere.h"
 #include "shell/audio/AudioManager.h"
@@ -23,6 +24,12 @@ QML_TYPE(SettingsWindow)
 namespace {
 bool LoggedIn() {
     return User::Exists() && User::me().isLoggedIn();
+}
+
+// The settings store does not keep the system's reason for a write it could not make.
+QString NotKept() {
+    return CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Setting_Not_Kept"),
+                                                         files::WriteErrorIn(files::DataDir()));
 }
 } // namespace
 
@@ -44,7 +51,7 @@ void SettingsWindow::Enable() {
         if (stored || !self)
             return;
         self->FillFromParams();
-        ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Setting_Not_Kept")));
+        ShowAlert(NotKept());
     };
     soundChanged = soundToggle->onToggle.Add([kept](bool isOn) {
         if (AudioManager::instance)
@@ -153,7 +160,7 @@ void SettingsWindow::LocalizeScene(const QString& language) {
     if (!Settings::SetString(Quillmere::PP_KEY_LANGAUGE, language)) {
         // Not kept for the next start: the language stays what is stored, and the author is told.
         CLocalisationManager::SetActiveLanguage(previous);
-        ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Setting_Not_Kept")));
+        ShowAlert(NotKept());
     }
     RefreshLanguage();
     RefreshProfile();
