@@ -1,9 +1,8 @@
 #pragma once
+#include <QMap>
 #include <QString>
 #include <QVariant>
 #include <optional>
-
-class QSettings;
 
 /// The persistent key-value store: one file under the data folder, written at once on every change, so that a
 /// setting survives a crash. Kinds are kept apart as the callers expect: GetInt of a text gives the default.
@@ -24,6 +23,6 @@ public:
     static void RemoveUnfinishedWrites();
 
 private:
-    static QSettings& Store();
+    static const QMap<QString, QString>& Store();
     static bool Put(const QString& key, const std::optional<QString>& value);
 };

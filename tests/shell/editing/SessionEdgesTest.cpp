@@ -180,6 +180,7 @@ TEST_F(SessionEdges, SaveAsRefusesTheNameOfAFolderTheLibraryCannotRead) {
     testenv::ExpectWarning(QStringLiteral("cannot read the scenario"));
     testenv::ExpectWarning(QStringLiteral("Skipping the scenario folder"));
     WriteUnreadableFolders();
+    WriteFolder(QStringLiteral("Listed"), {{"scenario.txt", "scen_title:Listed\n"}, {"disease.txt", "d\n"}});
     const auto before = testenv::SnapshotTree(Library());
     Driver driver;
     ASSERT_TRUE(driver.Boot());
@@ -196,7 +197,8 @@ TEST_F(SessionEdges, SaveAsRefusesTheNameOfAFolderTheLibraryCannotRead) {
         RunAll(driver, {"tap ClickClose", "window UIScenarioEditor_SaveAs_Window"});
     }
     EXPECT_EQ(testenv::SnapshotTree(Library()), before) << "a folder the library cannot read was replaced";
-    // A name the library lists is still replaced without a question.
-    RunAll(driver, {"type Fresh", "tap ClickSave", "window ScenarioSavedConfirmationWindow"});
+    // A scenario the library lists is still replaced without a question.
+    RunAll(driver, {"type Listed", "tap ClickSave", "window ScenarioSavedConfirmationWindow"});
+    EXPECT_NE(files::Read(Library() + QStringLiteral("Listed/scenario.txt")), QByteArray("scen_title:Listed\n"));
 }
 } // namespace
