@@ -147,6 +147,8 @@ TEST(Ending, ACopyStartedWithAnArchiveHandsItToTheCopyThatEditsTheFolder) {
 }
 
 TEST(Ending, ADataFolderOnAFullDiskIsNamedAsSuchAndNotAsASecondCopy) {
+    Driver texts; // for the texts that the copy is to show
+    ASSERT_TRUE(texts.Boot());
     Copy full(testenv::FreshFolder(QStringLiteral("full")));
     // No file of the copy may grow, as on a disk without room; a write past that fails instead of ending it.
     full.process.setChildProcessModifier([] {
