@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 const QString User::SESSION_ID_PP_KEY = QStringLiteral("sessionId");
 const QString User::USEREMAIL_PP_KEY = QStringLiteral("userEmail");
@@ -118,17 +119,21 @@ void User::LoadLocalScenarios() {
     for (const QString& name : data.entryList({downloadWorkPrefix + u'*', importWorkFolder},
                                               QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
         files::RemoveTree(data.filePath(name));
+    files::RemoveTree(folder + importWorkFolder);
     // So does an archive whose packing was cut short: its partial file, and the zip writer's own temporary one.
     for (const QString& name :
          QDir(folder).entryList({u'*' + CustomScenario::SCENARIO_EXTENSION + QStringLiteral(".part*")}, QDir::Files))
         QFile::remove(folder + name);
     for (const QString& name : files::FolderNames(folder)) {
         const QString path = folder + name;
-        if (!QFileInfo(path + QStringLiteral("/scenario.txt")).isFile())
+        // A folder that cannot be read stays on disk as it is, for the author to recover; the list says so, also of
+        // one whose scenario file is missing or is no plain file.
+        QString reason = CLocalisationManager::GetText(QStringLiteral("UI_Load_No_Scenario_File"));
+        const bool hasScenarioFile = QFileInfo(path + QStringLiteral("/scenario.txt")).isFile();
+        // The app's own folders are never listed; an autosave without its file has a box of its own.
+        if (!hasScenarioFile && IsReservedName(name))
             continue;
-        // A folder that cannot be read stays on disk as it is, for the author to recover; the list says so.
-        QString reason;
-        if (auto scenario = CustomScenario::Load(path, &reason)) {
+        if (auto scenario = hasScenarioFile ? CustomScenario::Load(path, &reason) : nullptr) {
             AddScenario(scenario, UpdateType::None);
         } else {
             qCWarning(logAccount).noquote() << "Skipping the scenario folder" << name << "which cannot be read";
@@ -186,6 +191,12 @@ User::ScenarioPtr User::DuplicateScenario(const ScenarioPtr& scenario, const QSt
     }
     if (!files::IsPlainFileName(name))
         return fail(QStringLiteral("the name is not a plain file name"));
+    if (IsUnlistedName(name)) {
+        qCWarning(logAccount).noquote() << "Cannot duplicate" << sourceName << ": an unlisted folder is in the way";
+        if (error)
+            *error = CLocalisationManager::GetText(QStringLiteral("UI_Rename_Refused"));
+        return nullptr;
+    }
     if (name == sourceName)
         return fail(QStringLiteral("a copy cannot replace its own original"));
 
@@ -209,6 +220,17 @@ User::ScenarioPtr User::DuplicateScenario(const ScenarioPtr& scenario, const QSt
     std::erase_if(scenarios, [&](const ScenarioPtr& s) { return s != copy && s->metaData.filename == name; });
     AddScenario(copy, UpdateType::Duplicate);
     return copy;
+}
+
+bool User::IsUnlistedName(const QString& filename) const {
+    const auto path = files::Child(CustomScenario::GetScenarioLocalStoragePath(), filename);
+    if (!path)
+        return false;
+    const QFileInfo info(*path);
+    if (!info.exists() && !info.isSymLink())
+        return false;
+    return std::none_of(scenarios.begin(), scenarios.end(),
+                        [&](const ScenarioPtr& s) { return s->metaData.filename == filename; });
 }
 
 SaveResult User::SaveScenario(const ScenarioPtr& scenario) {

@@ -93,6 +93,9 @@ public:
     /// folder of that name is replaced whole, and its entry leaves the library. Null on failure, with `error` set to
     /// the text the author sees.
     ScenarioPtr DuplicateScenario(const ScenarioPtr& scenario, const QString& presetFilename, QString* error = nullptr);
+    /// True when something stands under this name in the scenario storage that the library does not list, such as a
+    /// folder it could not read: the author's to recover, so no copy replaces it.
+    bool IsUnlistedName(const QString& filename) const;
     /// Lists the scenario only once it has been saved.
     SaveResult SaveScenario(const ScenarioPtr& scenario);
     void ImportScenario(const QString& filePath);
@@ -101,7 +104,7 @@ public:
     bool DeleteLocally(const ScenarioPtr& scenario, int* errorNumber = nullptr);
     ScenarioList GetUnpublishedScenarios() const;
     ScenarioList GetUnpublishedScenariosByUniqueScenarioId(std::int64_t uniqScenarioId) const;
-    /// The data folder's child where an opened archive is unpacked before it joins the library.
+    /// The scenario storage's hidden child where an opened archive is unpacked before it joins the library.
     static const QString importWorkFolder;
     static bool IsReservedName(const QString& filename);
     /// The longest file name an author may give a scenario, which leaves room for the names of its archive and of

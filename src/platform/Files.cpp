@@ -150,6 +150,15 @@ bool WriteDurably(const QString& path, const QByteArray& bytes, QString* error, 
     return false;
 }
 
+int WriteErrorIn(const QString& folder) {
+    const QString probe = folder + QStringLiteral("/.write-probe");
+    int failure = 0;
+    if (WriteDurably(probe, "-", nullptr, &failure) || failure == 0)
+        failure = EIO;
+    QFile::remove(probe);
+    return failure;
+}
+
 QStringList FileNames(const QString& dir) {
     QStringList names = QDir(dir).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     names.removeIf([](const QString& name) { return !IsPlainFileName(name); });

@@ -25,6 +25,9 @@ std::optional<QByteArray> Read(const QString& path, QString* error = nullptr);
 /// Writes through a temporary file that is synced and renamed over the target. `errorNumber` receives the system's
 /// error number of a failure.
 bool WriteDurably(const QString& path, const QByteArray& bytes, QString* error = nullptr, int* errorNumber = nullptr);
+/// The system's reason why a folder takes no writes, found by a small write into it, for a failure that a library
+/// reported without one; EIO when that write works.
+int WriteErrorIn(const QString& folder);
 /// Copies a file to a new path; `errorNumber` receives the system's error number of a failure.
 bool CopyFile(const QString& from, const QString& to, int* errorNumber = nullptr);
 /// The plain files of a folder, sorted by name; hidden entries and subfolders are left out.

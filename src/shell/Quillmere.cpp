@@ -40,12 +40,15 @@
 #include <QUrl>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 Quillmere* Quillmere::instance = nullptr;
 
 namespace {
-// One lock a process and data folder, which every root object of the process shares.
-std::shared_ptr<QLockFile> LockDataFolder() {
+// One lock a process and data folder, which every root object of the process shares. A lock that cannot be taken
+// for another reason than a copy holding it leaves the system's reason in `diskError` (0 for a copy holding it).
+std::shared_ptr<QLockFile> LockDataFolder(int* diskError) {
+    *diskError = 0;
     static std::weak_ptr<QLockFile> held;
     const QString path = QDir(files::DataDir()).filePath(QStringLiteral("quillmere.lock"));
     if (auto lock = held.lock(); lock && lock->fileName() == path)
@@ -53,12 +56,18 @@ std::shared_ptr<QLockFile> LockDataFolder() {
     auto lock = std::make_shared<QLockFile>(path);
     // Only a lock whose copy has ended is stale, however long a run lasts.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-        qCWarning(logApp) << "Another copy of the app is using the data folder:" << lock->error();
+    if (lock->tryLock(0)) {
+        held = lock;
+        return lock;
+    }
+    if (lock->error() == QLockFile::LockFailedError) {
+        qCWarning(logApp) << "Another copy of the app is using the data folder";
         return nullptr;
     }
-    held = lock;
-    return lock;
+    // A full or read-only disk: the lock does not keep the system's reason.
+    *diskError = files::WriteErrorIn(files::DataDir());
+    qCWarning(logApp) << "The data folder cannot be locked:" << lock->error() << std::strerror(*diskError);
+    return nullptr;
 }
 } // namespace
 
@@ -104,7 +113,13 @@ void Quillmere::Start() {
         WindowManager::instance()->OpenWindowOverlay<AlertWindow>(params);
     };
     ChooseLanguage();
-    dataLock = LockDataFolder();
+    int lockError = 0;
+    dataLock = LockDataFolder(&lockError);
+    if (!dataLock && lockError) {
+        ShowAlert(CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Data_Folder_Unusable"), lockError),
+                  [] { QCoreApplication::quit(); });
+        return;
+    }
     if (!dataLock) {
         // Opened to import an archive, this copy hands it to the one that edits the folder, and goes.
         if (!startArchive.isEmpty() && ArchiveHandOver::HandOver(startArchive)) {
@@ -114,6 +129,7 @@ void Quillmere::Start() {
         ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Already_Open")), [] { QCoreApplication::quit(); });
         return;
     }
+    Settings::RemoveUnfinishedWrites();
     handOver = std::make_unique<ArchiveHandOver>([](const QString& archivePath) {
         if (!instance)
             return;
@@ -206,9 +222,10 @@ void Quillmere::CheckCJKTextField(QQuickItem* textField) {
     textField->setProperty("scriptMaxFontSize", IsCJKLanguage() ? maxCJKFontSize : 0);
 }
 
-void Quillmere::UpdateAutoSave(bool isOn) {
-    isAutoSaveOn = isOn;
-    Settings::SetInt(PP_AUTOSAVE_KEY, isOn ? 1 : 0);
+bool Quillmere::UpdateAutoSave(bool isOn) {
+    const bool stored = Settings::SetInt(PP_AUTOSAVE_KEY, isOn ? 1 : 0);
+    isAutoSaveOn = Settings::GetInt(PP_AUTOSAVE_KEY, 1) == 1;
+    return stored;
 }
 
 Routine Quillmere::DoTimedAutoSaveCo() {
@@ -347,8 +364,9 @@ QString ArchiveRefusal(const archive::Outcome& outcome) {
 } // namespace
 
 void Quillmere::OpenArchive(const QString& archivePath) {
-    // Unpacked beside the library, so that the import is a rename on the same file system.
-    const QString staging = QDir(files::DataDir()).filePath(User::importWorkFolder);
+    // Unpacked inside the library's own folder, so that the import is a rename on the same file system even when
+    // the library lives on another disk than the data folder.
+    const QString staging = CustomScenario::GetScenarioLocalStoragePath() + User::importWorkFolder;
     files::RemoveTree(staging);
     QDir().mkpath(staging);
     const QString unpacked = QDir(staging).filePath(QStringLiteral("unpacked"));

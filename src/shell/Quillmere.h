@@ -45,7 +45,8 @@ public:
     /// Caps the size of a label for Chinese, Japanese and Korean, and lifts the cap otherwise. The label's own size
     /// and weight stay as its template binds them, so a switch's chosen part stays the bold one.
     void CheckCJKTextField(QQuickItem* textField);
-    void UpdateAutoSave(bool isOn);
+    /// False when the switch could not be stored; the stored one then applies.
+    bool UpdateAutoSave(bool isOn);
     bool IsAutoSaveOn() const { return isAutoSaveOn; }
 
     // Editing: from EditScenario (or CreateNewScenario) to the FinishEditing of the next main menu.

@@ -1,6 +1,7 @@
 #include "ScreensTest.h"
 
 #include "editor/pools/UIScenarioEditor_SelectionItem.h"
+#include "platform/Files.h"
 #include "platform/Settings.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/AudioToggle.h"
@@ -8,6 +9,8 @@
 #include "shell/text/CLocalisationManager.h"
 
 #include <QTest>
+#include <algorithm>
+#include <cerrno>
 
 namespace {
 struct SettingsBox : ScreensTest {
@@ -39,6 +42,7 @@ struct SettingsBox : ScreensTest {
         return texts;
     }
     Window* Under() { return app->stage.Manager().GetCurrentWindows().front(); }
+    static QByteArray Stored() { return files::Read(files::DataDir() + u"/settings.ini").value_or(QByteArray()); }
 };
 
 TEST_F(SettingsBox, OpeningChangesNothingAndEachClickAppliesAndStores) {
@@ -134,6 +138,59 @@ TEST_F(SettingsBox, ThePickerListsTheLanguagesByTheirOwnNames) {
     Tap("ClickClose");
     EXPECT_EQ(TopName(), "SettingsWindow");
     EXPECT_EQ(CLocalisationManager::ActiveLanguage(), "English") << "closing the picker chooses nothing";
+}
+
+TEST_F(SettingsBox, AChoiceThatCannotBeStoredSaysSoOnceAndShowsWhatIsStored) {
+    auto* audio = AudioManager::instance;
+    ASSERT_TRUE(audio);
+    const auto alerts = [&] {
+        const auto open = Open();
+        return std::count(open.begin(), open.end(), QStringLiteral("AccountAlertWindow"));
+    };
+    const auto told = [&](const char* what) {
+        EXPECT_EQ(alerts(), 1) << what;
+        EXPECT_TRUE(Shown(Top()).contains(
+            CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Setting_Not_Kept"), ENOSPC)))
+            << what;
+        Tap("ClickClose");
+        EXPECT_EQ(TopName(), "SettingsWindow") << what;
+    };
+    struct Case {
+        const char* toggle;
+        const char* key;
+        std::function<bool()> applied;
+    };
+    const std::vector<Case> cases = {
+        {"soundToggle", "isSoundOn", [&] { return audio->isSoundOn && audio->EffectsSource().Volume() == 1; }},
+        {"musicToggle", "isMusicOn", [&] { return audio->isMusicOn && audio->CurrentSource().Volume() > 0; }},
+        {"autoSaveToggle", "isAutoSaveOn", [&] { return app->root.IsAutoSaveOn(); }},
+    };
+    for (const Case& c : cases) {
+        {
+            testenv::AlmostFullDisk full(0);
+            Choose(c.toggle, false);
+        }
+        told(c.toggle);
+        EXPECT_TRUE(Toggle(c.toggle)->IsOn()) << c.toggle << ": the switch shows what is stored";
+        EXPECT_TRUE(c.applied()) << c.toggle;
+        EXPECT_FALSE(Stored().contains(QByteArray(c.key).append("=i:0"))) << c.toggle;
+    }
+    // A refused change never reaches the file with a later write that the disk takes.
+    Choose("autoSaveToggle", false);
+    EXPECT_EQ(alerts(), 0);
+    const QByteArray stored = Stored();
+    EXPECT_TRUE(stored.contains("isAutoSaveOn=i:0") && stored.contains("isSoundOn=i:1") &&
+                stored.contains("isMusicOn=i:1"))
+        << stored.toStdString();
+    Choose("autoSaveToggle", true);
+    {
+        testenv::AlmostFullDisk full(0);
+        Tap("ClickChangeLanguage");
+        Tap("Deutsch");
+    }
+    told("the language");
+    EXPECT_EQ(CLocalisationManager::ActiveLanguage(), "English");
+    EXPECT_TRUE(Shown(Top()).contains("Settings"));
 }
 
 TEST_F(SettingsBox, ALanguageRelabelsEveryOpenWindowAtOnceAndSurvivesARestart) {

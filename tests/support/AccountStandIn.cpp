@@ -598,7 +598,7 @@ QMap<QString, QByteArray> AccountStandIn::ReadZip(const QByteArray& bytes, QStri
 }
 
 QByteArray AccountStandIn::WriteZip(const QMap<QString, QByteArray>& files) {
-    QTemporaryDir dir;
+    QTemporaryDir dir(testenv::ScratchTemplate());
     const QString path = dir.filePath(QStringLiteral("out.zip"));
     int code = 0;
     zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);

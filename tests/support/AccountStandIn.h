@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "support/TestEnvironment.h"
+
 class QSslSocket;
 class QTcpServer;
 
@@ -123,7 +125,7 @@ private:
     Scenario* Find(std::int64_t id);
     QJsonObject Listed(const Scenario& scenario) const;
 
-    QTemporaryDir folder;
+    QTemporaryDir folder{testenv::ScratchTemplate()};
     QTcpServer* server = nullptr;
     QSslCertificate certificate;
     QSslKey key;

@@ -9,8 +9,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace testenv {
 namespace {
@@ -42,9 +44,23 @@ class ResetExpectations : public testing::EmptyTestEventListener {
 };
 } // namespace
 
+QString ScratchTemplate() {
+    static const QString prefix = QStringLiteral("quillmere-");
+    const QDir temp(QDir::tempPath());
+    for (const QString& name : temp.entryList({prefix + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isNumber = false;
+        const auto pid = static_cast<pid_t>(name.mid(prefix.size()).section(u'-', 0, 0).toInt(&isNumber));
+        if (isNumber && pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH)
+            QDir(temp.filePath(name)).removeRecursively();
+    }
+    return temp.filePath(prefix + QString::number(::getpid()) + QStringLiteral("-XXXXXX"));
+}
+
 void Prepare() {
-    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/quillmere-test-XXXXXX"));
+    static QTemporaryDir home(ScratchTemplate());
     qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    // Qt Quick keeps its compiled templates in the cache folder: a run keeps them in its own.
+    qputenv("XDG_CACHE_HOME", (home.path() + u"/cache").toUtf8());
     const QString runtime = home.path() + u"/runtime";
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -94,8 +110,12 @@ QMap<QString, QByteArray> SnapshotTree(const QString& folder) {
     for (QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
          it.hasNext();) {
         const QString path = it.next();
-        out[root.relativeFilePath(path)] =
-            it.fileInfo().isDir() ? QByteArray("<folder>") : files::Read(path).value_or("<unreadable>");
+        const QFileInfo& info = it.fileInfo();
+        // A link and a pipe are told by what they are: reading a pipe would wait for a writer.
+        out[root.relativeFilePath(path)] = info.isSymLink() ? "<link to " + info.symLinkTarget().toUtf8() + '>'
+                                           : info.isDir()   ? QByteArray("<folder>")
+                                           : !info.isFile() ? QByteArray("<special>")
+                                                            : files::Read(path).value_or("<unreadable>");
     }
     return out;
 }
@@ -121,10 +141,10 @@ void ManualTime::Frames(int count) {
     for (int i = 0; i < count; ++i)
         Pass(1.0 / 60);
 }
-AlmostFullDisk::AlmostFullDisk() {
+AlmostFullDisk::AlmostFullDisk(rlim_t room) {
     getrlimit(RLIMIT_FSIZE, &before);
     rlimit small = before;
-    small.rlim_cur = 300;
+    small.rlim_cur = room;
     oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &small);
 }

@@ -20,6 +20,9 @@ bool IsQtNoise(const QString& message);
 void AllowAllWarnings();
 /// Messages seen since the test started (all severities), for tests that check what was logged.
 QStringList Messages();
+/// A QTemporaryDir template under the temporary folder that names this process. The folders of processes that
+/// have ended without removing theirs, killed perhaps, are removed first.
+QString ScratchTemplate();
 /// A fresh empty folder under the test's data folder.
 QString FreshFolder(const QString& name);
 /// Every file of a folder, hidden ones too, with its bytes: two snapshots are equal when the folders are.
@@ -27,11 +30,11 @@ QMap<QString, QByteArray> Snapshot(const QString& folder);
 /// The same for every file under the folder, by its path below it, and every folder, even an empty one.
 QMap<QString, QByteArray> SnapshotTree(const QString& folder);
 
-/// Files may grow to a few hundred bytes only while it lives, as on a disk that is almost full: a write beyond that
-/// fails as a full disk's does.
+/// Files may grow to a few hundred bytes only (`room`) while it lives, as on a disk that is almost full: a write beyond
+/// that fails as a full disk's does.
 class AlmostFullDisk {
 public:
-    AlmostFullDisk();
+    explicit AlmostFullDisk(rlim_t room = 300);
     ~AlmostFullDisk();
     AlmostFullDisk(const AlmostFullDisk&) = delete;
     AlmostFullDisk& operator=(const AlmostFullDisk&) = delete;

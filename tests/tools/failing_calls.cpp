@@ -2,8 +2,10 @@
 // in every thread, and kills the process at the call of a given number or fails that one call as a full disk would.
 //   FAILING_CALLS_UNDER  the folder (an absolute path without links)
 //   FAILING_CALLS_AT     the number of the call to act on; none counts only
-//   FAILING_CALLS_MODE   "kill", "fail", or "full", which fails that call and every one after it, or "readonly",
-//                        which does the same with the error of a disk that cannot be written
+//   FAILING_CALLS_MODE   "kill", "fail", or "full", which fails that call and every one after it with the error
+//                        of a full disk (a removal, which frees room, still works), or "readonly", which does the same
+//                        with the error of a disk that cannot be written; "read" numbers the calls that open or read
+//                        files instead, and fails one of them as a failing device would
 //   FAILING_CALLS_LOG    a file that gets one line per numbered call: its number, the call and the path
 //   FAILING_CALLS_ARM    numbering starts once this file is opened for writing (a driver's screenshot, say), so
 //                        that the start-up's calls do not count
@@ -12,6 +14,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +33,7 @@ struct Settings {
     bool kill = false;
     bool full = false;
     bool readOnly = false;
+    bool reads = false;
     std::string arm;
     int log = -1;
 };
@@ -47,6 +51,7 @@ const Settings& Current() {
             s.kill = std::strcmp(mode, "kill") == 0;
             s.readOnly = std::strcmp(mode, "readonly") == 0;
             s.full = s.readOnly || std::strcmp(mode, "full") == 0;
+            s.reads = std::strcmp(mode, "read") == 0;
         }
         if (const char* arm = std::getenv("FAILING_CALLS_ARM"))
             s.arm = arm;
@@ -110,11 +115,19 @@ bool Under(const std::string& path) {
            (path.size() == under.size() || path[under.size()] == '/');
 }
 
-// True when the call is to fail; a call that is to be killed at never returns.
-bool Strike(const char* call, const std::string& path, const std::string& second = {}) {
-    if (!Armed() || (!Under(path) && !(!second.empty() && Under(second))))
-        return false;
+enum class Kind : std::uint8_t { Write, Removal, Read };
+
+// Whether a call of this kind is numbered at all, asked before its path is looked up: reads are many.
+bool Counts(Kind kind) {
+    return Armed() && (kind == Kind::Read) == Current().reads;
+}
+
+// True when the call is to fail; a call that is to be killed at never returns. Reads are numbered, and failed, only
+// in the mode for them, and writes only in the others.
+bool Strike(const char* call, const std::string& path, const std::string& second = {}, Kind kind = Kind::Write) {
     const Settings& settings = Current();
+    if (!Counts(kind) || (!Under(path) && !(!second.empty() && Under(second))))
+        return false;
     const long number = ++counted;
     if (settings.log >= 0) {
         std::string line = std::to_string(number) + ' ' + call + ' ' + path;
@@ -124,6 +137,9 @@ bool Strike(const char* call, const std::string& path, const std::string& second
         RealSyscall(SYS_write, settings.log, long(line.data()), long(line.size()), 0, 0, 0);
     }
     if (settings.at <= 0 || (settings.full ? number < settings.at : number != settings.at))
+        return false;
+    // A full disk still lets files go, which frees its room.
+    if (settings.full && !settings.readOnly && kind == Kind::Removal && number > settings.at)
         return false;
     if (settings.kill) {
         ::kill(::getpid(), SIGKILL);
@@ -138,7 +154,8 @@ bool Writes(int flags) {
 }
 
 int Refuse(int error) {
-    errno = Current().readOnly ? EROFS : error;
+    const Settings& settings = Current();
+    errno = settings.readOnly ? EROFS : settings.reads ? EIO : settings.full ? ENOSPC : error;
     return -1;
 }
 
@@ -154,11 +171,10 @@ int ModeOf(int flags, va_list args) {
         const int mode = ModeOf(flags, args);                                                                          \
         va_end(args);                                                                                                  \
         const std::string full = AtPath(AT_FDCWD, path);                                                               \
-        if (Writes(flags)) {                                                                                           \
+        if (Writes(flags))                                                                                             \
             ArmAt(full);                                                                                               \
-            if (Strike(#name, full))                                                                                   \
-                return Refuse(ENOSPC);                                                                                 \
-        }                                                                                                              \
+        if (Strike(#name, full, {}, Writes(flags) ? Kind::Write : Kind::Read))                                         \
+            return Refuse(ENOSPC);                                                                                     \
         static const auto real = Next<int (*)(const char*, int, ...)>(#name);                                          \
         return real(path, flags, mode);                                                                                \
     }
@@ -172,11 +188,10 @@ FC_OPEN(open64)
         const int mode = ModeOf(flags, args);                                                                          \
         va_end(args);                                                                                                  \
         const std::string full = AtPath(dirfd, path);                                                                  \
-        if (Writes(flags)) {                                                                                           \
+        if (Writes(flags))                                                                                             \
             ArmAt(full);                                                                                               \
-            if (Strike(#name, full))                                                                                   \
-                return Refuse(ENOSPC);                                                                                 \
-        }                                                                                                              \
+        if (Strike(#name, full, {}, Writes(flags) ? Kind::Write : Kind::Read))                                         \
+            return Refuse(ENOSPC);                                                                                     \
         static const auto real = Next<int (*)(int, const char*, int, ...)>(#name);                                     \
         return real(dirfd, path, flags, mode);                                                                         \
     }
@@ -192,39 +207,40 @@ extern "C" int creat64(const char* path, mode_t mode) {
 }
 
 extern "C" FILE* fopen(const char* path, const char* mode) {
-    if (std::strpbrk(mode, "wa+")) {
-        const std::string full = AtPath(AT_FDCWD, path);
+    const bool writes = std::strpbrk(mode, "wa+") != nullptr;
+    const std::string full = AtPath(AT_FDCWD, path);
+    if (writes)
         ArmAt(full);
-        if (Strike("fopen", full)) {
-            Refuse(ENOSPC);
-            return nullptr;
-        }
+    if (Strike("fopen", full, {}, writes ? Kind::Write : Kind::Read)) {
+        Refuse(ENOSPC);
+        return nullptr;
     }
     static const auto real = Next<FILE* (*)(const char*, const char*)>("fopen");
     return real(path, mode);
 }
 
 extern "C" FILE* fopen64(const char* path, const char* mode) {
-    if (std::strpbrk(mode, "wa+")) {
-        const std::string full = AtPath(AT_FDCWD, path);
+    const bool writes = std::strpbrk(mode, "wa+") != nullptr;
+    const std::string full = AtPath(AT_FDCWD, path);
+    if (writes)
         ArmAt(full);
-        if (Strike("fopen64", full)) {
-            Refuse(ENOSPC);
-            return nullptr;
-        }
+    if (Strike("fopen64", full, {}, writes ? Kind::Write : Kind::Read)) {
+        Refuse(ENOSPC);
+        return nullptr;
     }
     static const auto real = Next<FILE* (*)(const char*, const char*)>("fopen64");
     return real(path, mode);
 }
 
-// Calls that write to, size or sync an open file.
-#define FC_FD(result, name, params, fd, args, error)                                                                   \
+// Calls that write to, size, sync or read an open file.
+#define FC_FD_OF(kind, result, name, params, fd, args, error)                                                          \
     extern "C" result name params {                                                                                    \
-        if (Strike(#name, FdPath(fd)))                                                                                 \
+        if (Counts(kind) && Strike(#name, FdPath(fd), {}, kind))                                                       \
             return Refuse(error);                                                                                      \
         static const auto real = Next<result(*) params>(#name);                                                        \
         return real args;                                                                                              \
     }
+#define FC_FD(...) FC_FD_OF(Kind::Write, __VA_ARGS__)
 FC_FD(ssize_t, write, (int fd, const void* buffer, size_t size), fd, (fd, buffer, size), ENOSPC)
 FC_FD(ssize_t, pwrite, (int fd, const void* buffer, size_t size, off_t at), fd, (fd, buffer, size, at), ENOSPC)
 FC_FD(ssize_t, pwrite64, (int fd, const void* buffer, size_t size, off64_t at), fd, (fd, buffer, size, at), ENOSPC)
@@ -242,6 +258,46 @@ FC_FD(ssize_t, sendfile64, (int out, int in, off64_t* at, size_t size), out, (ou
 FC_FD(ssize_t, copy_file_range, (int in, off64_t* inAt, int out, off64_t* outAt, size_t size, unsigned flags), out,
       (in, inAt, out, outAt, size, flags), ENOSPC)
 
+FC_FD_OF(Kind::Read, ssize_t, read, (int fd, void* buffer, size_t size), fd, (fd, buffer, size), EIO)
+FC_FD_OF(Kind::Read, ssize_t, pread, (int fd, void* buffer, size_t size, off_t at), fd, (fd, buffer, size, at), EIO)
+FC_FD_OF(Kind::Read, ssize_t, pread64, (int fd, void* buffer, size_t size, off64_t at), fd, (fd, buffer, size, at), EIO)
+FC_FD_OF(Kind::Read, ssize_t, readv, (int fd, const struct iovec* parts, int count), fd, (fd, parts, count), EIO)
+
+// The archive library writes and reads through the C library's streams, and makes its temporary file with mkstemp,
+// whose own calls are not seen here.
+extern "C" size_t fwrite(const void* data, size_t size, size_t count, FILE* stream) {
+    if (Counts(Kind::Write) && Strike("fwrite", FdPath(::fileno(stream)))) {
+        Refuse(ENOSPC);
+        return 0;
+    }
+    static const auto real = Next<size_t (*)(const void*, size_t, size_t, FILE*)>("fwrite");
+    return real(data, size, count, stream);
+}
+
+extern "C" size_t fread(void* data, size_t size, size_t count, FILE* stream) {
+    if (Counts(Kind::Read) && Strike("fread", FdPath(::fileno(stream)), {}, Kind::Read)) {
+        Refuse(EIO);
+        return 0;
+    }
+    static const auto real = Next<size_t (*)(void*, size_t, size_t, FILE*)>("fread");
+    return real(data, size, count, stream);
+}
+
+// The last flush of what a stream still holds.
+extern "C" int fclose(FILE* stream) {
+    const bool strike = Counts(Kind::Write) && Strike("fclose", FdPath(::fileno(stream)));
+    static const auto real = Next<int (*)(FILE*)>("fclose");
+    const int closed = real(stream);
+    return strike ? Refuse(ENOSPC) : closed;
+}
+
+extern "C" int mkstemp(char* pattern) {
+    if (Strike("mkstemp", AtPath(AT_FDCWD, pattern)))
+        return Refuse(ENOSPC);
+    static const auto real = Next<int (*)(char*)>("mkstemp");
+    return real(pattern);
+}
+
 extern "C" int posix_fallocate(int fd, off_t at, off_t size) {
     if (Strike("posix_fallocate", FdPath(fd)))
         return Current().readOnly ? EROFS : ENOSPC;
@@ -250,17 +306,18 @@ extern "C" int posix_fallocate(int fd, off_t at, off_t size) {
 }
 
 // Calls that change names in a folder.
-#define FC_PATH(name, params, first, args, error)                                                                      \
+#define FC_PATH_OF(kind, name, params, first, args, error)                                                             \
     extern "C" int name params {                                                                                       \
-        if (Strike(#name, AtPath(AT_FDCWD, first)))                                                                    \
+        if (Strike(#name, AtPath(AT_FDCWD, first), {}, kind))                                                          \
             return Refuse(error);                                                                                      \
         static const auto real = Next<int(*) params>(#name);                                                           \
         return real args;                                                                                              \
     }
+#define FC_PATH(...) FC_PATH_OF(Kind::Write, __VA_ARGS__)
 FC_PATH(mkdir, (const char* path, mode_t mode), path, (path, mode), ENOSPC)
-FC_PATH(rmdir, (const char* path), path, (path), EIO)
-FC_PATH(unlink, (const char* path), path, (path), EIO)
-FC_PATH(remove, (const char* path), path, (path), EIO)
+FC_PATH_OF(Kind::Removal, rmdir, (const char* path), path, (path), EIO)
+FC_PATH_OF(Kind::Removal, unlink, (const char* path), path, (path), EIO)
+FC_PATH_OF(Kind::Removal, remove, (const char* path), path, (path), EIO)
 FC_PATH(truncate, (const char* path, off_t size), path, (path, size), ENOSPC)
 FC_PATH(chmod, (const char* path, mode_t mode), path, (path, mode), EIO)
 
@@ -272,7 +329,7 @@ extern "C" int mkdirat(int dirfd, const char* path, mode_t mode) {
 }
 
 extern "C" int unlinkat(int dirfd, const char* path, int flags) {
-    if (Strike("unlinkat", AtPath(dirfd, path)))
+    if (Strike("unlinkat", AtPath(dirfd, path), {}, Kind::Removal))
         return Refuse(EIO);
     static const auto real = Next<int (*)(int, const char*, int)>("unlinkat");
     return real(dirfd, path, flags);

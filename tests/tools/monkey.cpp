@@ -905,7 +905,8 @@ bool Monkey::Sound(QString* why) {
     return true;
 }
 
-// Escape, with Yes for a question that stands in the way, leads back to the editor's home or the main menu.
+// Escape, with Yes for a question that Escape does not leave (a question asked again, or the offer to recover the
+// autosave, which Escape keeps), leads back to the editor's home or the main menu.
 bool Monkey::ReturnsToKnownScreen(QString* why) {
     QStringList path;
     for (int press = 0; press < 16; ++press) {
@@ -913,9 +914,8 @@ bool Monkey::ReturnsToKnownScreen(QString* why) {
         path << top;
         if (top == u"MainMenuWindow" || top == u"UIScenarioEditor_Home_Window")
             return true;
-        const QString line = top == u"AlertWindow" && press > 0 && path[press - 1] == u"AlertWindow"
-                                 ? QStringLiteral("tap ClickYes")
-                                 : QStringLiteral("key Escape");
+        const bool askedAgain = press > 0 && path[press - 1] == top && driver->stage.Find(QStringLiteral("ClickYes"));
+        const QString line = askedAgain ? QStringLiteral("tap ClickYes") : QStringLiteral("key Escape");
         if (!Act(line))
             return false;
         if (top == TopName() && line == u"key Escape" && !driver->stage.Find(QStringLiteral("ClickYes"))) {

@@ -207,6 +207,12 @@ void UIScenarioEditor_SaveAs_Window::ClickSave() {
                 ShowSaveError(CLocalisationManager::GetText(QStringLiteral("UI_Rename_Refused")));
                 return;
             }
+        // Only a listed scenario is replaced; a folder the library could not read is refused before anything is
+        // written, which would also clear the autosave.
+        if (User::me().IsUnlistedName(name)) {
+            ShowSaveError(CLocalisationManager::GetText(QStringLiteral("UI_Rename_Refused")));
+            return;
+        }
         // A copy under the new name: the scenario is written to the temporary folder, which is then copied to
         // the new name. A failure leaves the target as it was and the scenario under its own name, unsaved.
         const bool dirty = scenario->isDirty;

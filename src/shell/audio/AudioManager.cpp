@@ -110,18 +110,35 @@ Routine AudioManager::SwitchMusicCo(MusicMode mode) {
     current->SetVolume(musicVolume);
 }
 
-void AudioManager::UpdateMusic(bool isOn) {
+bool AudioManager::UpdateMusic(bool isOn) {
+    ApplyMusic(isOn);
+    return StoreOrRevert();
+}
+
+bool AudioManager::UpdateSound(bool isOn) {
+    qCInfo(logAudio) << "UpdateSound - isOn:" << (isOn ? "True" : "False");
+    ApplySound(isOn);
+    return StoreOrRevert();
+}
+
+void AudioManager::ApplyMusic(bool isOn) {
     isMusicOn = isOn;
     musicVolume = isOn ? FindMusicVolume(current->Clip()) : 0.f;
     current->SetVolume(musicVolume);
-    Save();
 }
 
-void AudioManager::UpdateSound(bool isOn) {
-    qCInfo(logAudio) << "UpdateSound - isOn:" << (isOn ? "True" : "False");
+void AudioManager::ApplySound(bool isOn) {
     isSoundOn = isOn;
     sfxSource->SetVolume(isOn ? 1.f : 0.f);
-    Save();
+}
+
+bool AudioManager::StoreOrRevert() {
+    if (Save())
+        return true;
+    // On means exactly 1; a missing switch is on.
+    ApplyMusic(Settings::GetInt(MUSIC_FLAG, 1) == 1);
+    ApplySound(Settings::GetInt(SOUND_FLAG, 1) == 1);
+    return false;
 }
 
 float AudioManager::FindMusicVolume(const QString& clip) const {
@@ -131,9 +148,9 @@ float AudioManager::FindMusicVolume(const QString& clip) const {
     return 1.f;
 }
 
-void AudioManager::Save() const {
-    Settings::SetInt(MUSIC_FLAG, isMusicOn ? 1 : 0);
-    Settings::SetInt(SOUND_FLAG, isSoundOn ? 1 : 0);
+bool AudioManager::Save() const {
+    // Once one write has failed the other is not tried, so that what is stored is the old pair or the new one.
+    return Settings::SetInt(MUSIC_FLAG, isMusicOn ? 1 : 0) && Settings::SetInt(SOUND_FLAG, isSoundOn ? 1 : 0);
 }
 
 double AudioManager::PlayOneShotById(const QString& id, float volume) {

@@ -40,10 +40,11 @@ public:
 
     /// Starts a fade to the other music unless that music already plays or is on its way.
     void SwitchMusic(MusicMode mode);
-    void UpdateMusic(bool isOn);
-    void UpdateSound(bool isOn);
+    /// Each stores both switches; false when they could not be stored, and then the stored switches apply.
+    bool UpdateMusic(bool isOn);
+    bool UpdateSound(bool isOn);
     float FindMusicVolume(const QString& clip) const;
-    void Save() const;
+    bool Save() const;
     /// Plays an effect once and gives its length in seconds; 0, and an error line, for an unknown name.
     double PlayOneShotById(const QString& id, float volume);
     double PlayOneShotById(const QString& id) { return PlayOneShotById(id, isSoundOn ? 1.f : 0.f); }
@@ -61,6 +62,9 @@ public:
     float crossfadeTime = 0.5f;
 
 private:
+    void ApplyMusic(bool isOn);
+    void ApplySound(bool isOn);
+    bool StoreOrRevert();
     Routine SwitchMusicCo(MusicMode mode);
     Routine PlayClipCo(QString clip);
     QString PickNextScenarioClip();

@@ -6,6 +6,7 @@
 #include "account/windows/SignInParams.h"
 
 #include "account/User.h"
+#include "platform/Files.h"
 #include "platform/Settings.h"
 #include "shell/Quillmere.h"
 #include "shell/audio/AudioManager.h"
@@ -13,6 +14,7 @@
 #include "shell/menus/MainMenuWindow.h"
 #include "shell/settings/UIScenarioEditor_ChangeLanguageSelection_Window.h"
 #include "shell/text/CLocalisationManager.h"
+#include "shell/windows/SimpleBoxes.h"
 #include "shell/windows/WindowManager.h"
 
 #include <QPointer>
@@ -22,6 +24,12 @@ QML_TYPE(SettingsWindow)
 namespace {
 bool LoggedIn() {
     return User::Exists() && User::me().isLoggedIn();
+}
+
+// The settings store does not keep the system's reason for a write it could not make.
+QString NotKept() {
+    return CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Setting_Not_Kept"),
+                                                         files::WriteErrorIn(files::DataDir()));
 }
 } // namespace
 
@@ -37,17 +45,25 @@ void SettingsWindow::FillFromParams() {
 
 void SettingsWindow::Enable() {
     QuillmereWindow::Enable();
-    soundChanged = soundToggle->onToggle.Add([](bool isOn) {
+    // A switch that could not be stored says so once and shows the stored state again.
+    const QPointer<SettingsWindow> self(this);
+    const auto kept = [self](bool stored) {
+        if (stored || !self)
+            return;
+        self->FillFromParams();
+        ShowAlert(NotKept());
+    };
+    soundChanged = soundToggle->onToggle.Add([kept](bool isOn) {
         if (AudioManager::instance)
-            AudioManager::instance->UpdateSound(isOn);
+            kept(AudioManager::instance->UpdateSound(isOn));
     });
-    musicChanged = musicToggle->onToggle.Add([](bool isOn) {
+    musicChanged = musicToggle->onToggle.Add([kept](bool isOn) {
         if (AudioManager::instance)
-            AudioManager::instance->UpdateMusic(isOn);
+            kept(AudioManager::instance->UpdateMusic(isOn));
     });
-    autoSaveChanged = autoSaveToggle->onToggle.Add([](bool isOn) {
+    autoSaveChanged = autoSaveToggle->onToggle.Add([kept](bool isOn) {
         if (Quillmere::instance)
-            Quillmere::instance->UpdateAutoSave(isOn);
+            kept(Quillmere::instance->UpdateAutoSave(isOn));
     });
     // A sign-in that finishes while the box is open, such as the one the app starts on its own, shows at once.
     userChanged = User::onUserStatusChange.Add([this](User*) { RefreshProfile(); });
@@ -139,8 +155,13 @@ void SettingsWindow::RefreshProfile() {
 
 void SettingsWindow::LocalizeScene(const QString& language) {
     // Setting the language relabels every label of the scene and refreshes every open window at once.
+    const QString previous = CLocalisationManager::ActiveLanguage();
     CLocalisationManager::SetActiveLanguage(language);
-    Settings::SetString(Quillmere::PP_KEY_LANGAUGE, language);
+    if (!Settings::SetString(Quillmere::PP_KEY_LANGAUGE, language)) {
+        // Not kept for the next start: the language stays what is stored, and the author is told.
+        CLocalisationManager::SetActiveLanguage(previous);
+        ShowAlert(NotKept());
+    }
     RefreshLanguage();
     RefreshProfile();
 }

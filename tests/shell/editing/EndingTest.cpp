@@ -11,8 +11,10 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 // From the main menu to a technology page of a new scenario, with a name typed into it and not yet committed. The
@@ -142,6 +144,23 @@ TEST(Ending, ACopyStartedWithAnArchiveHandsItToTheCopyThatEditsTheFolder) {
     ASSERT_TRUE(first.Run(QStringLiteral("pause 100"), out));
     EXPECT_TRUE(QFileInfo::exists(home + QStringLiteral("/quillmere/scenarios/Handed/scenario.txt")));
     ASSERT_TRUE(first.Run(QStringLiteral("window MainMenuWindow"), out)) << first.error.toStdString();
+}
+
+TEST(Ending, ADataFolderOnAFullDiskIsNamedAsSuchAndNotAsASecondCopy) {
+    Driver texts; // for the texts that the copy is to show
+    ASSERT_TRUE(texts.Boot());
+    Copy full(testenv::FreshFolder(QStringLiteral("full")));
+    // No file of the copy may grow, as on a disk without room; a write past that fails instead of ending it.
+    full.process.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none{};
+        getrlimit(RLIMIT_FSIZE, &none);
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    });
+    const QString said =
+        CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Data_Folder_Unusable"), ENOSPC);
+    EXPECT_EQ(full.Finish({"window AccountAlertWindow", "see " + said}), 0);
 }
 
 TEST(Ending, ACopyThatWasKilledLeavesNoLockBehind) {

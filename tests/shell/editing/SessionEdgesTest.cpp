@@ -6,7 +6,12 @@
 #include "support/Driver.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QQuickItem>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 QString Library() {
@@ -100,24 +105,100 @@ TEST_F(SessionEdges, AnArchiveTheAppStartsWithIsImportedOrRefusedOverTheMainMenu
     RunAll(driver, {"window MainMenuWindow", "tap ClickCreate", "tap ClickLoad", "tap Fresh", "see From outside"});
 }
 
-TEST_F(SessionEdges, MyScenariosNamesAScenarioItCannotReadAndLeavesItsFolderAsItIs) {
+TEST_F(SessionEdges, AnArchiveIsImportedWholeIntoALibraryOnAnotherDisk) {
+    QTemporaryDir otherDisk(QStringLiteral("/dev/shm/quillmere-library-XXXXXX"));
+    const QString library = QDir::cleanPath(Library());
+    struct stat data {
+    }, other{};
+    if (!otherDisk.isValid() || ::stat(QFile::encodeName(library).constData(), &data) != 0 ||
+        ::stat(QFile::encodeName(otherDisk.path()).constData(), &other) != 0 || data.st_dev == other.st_dev)
+        GTEST_SKIP() << "no second file system at /dev/shm";
+    ASSERT_TRUE(QDir(library).removeRecursively());
+    ASSERT_TRUE(QFile::link(otherDisk.path(), library));
+    const QString outside = testenv::FreshFolder(QStringLiteral("outside"));
+    const QString packed = outside + QStringLiteral("/files");
+    QDir().mkpath(packed);
+    ASSERT_TRUE(files::WriteDurably(packed + QStringLiteral("/scenario.txt"), "scen_title:From outside\n"));
+    ASSERT_TRUE(files::WriteDurably(packed + QStringLiteral("/disease.txt"), "kept whole\n"));
+    ASSERT_TRUE(archive::PackFolder(packed, outside + QStringLiteral("/Fresh.morbexinc")));
+    {
+        Driver driver;
+        driver.root.OpenArchiveAtStart(outside + QStringLiteral("/Fresh.morbexinc"));
+        ASSERT_TRUE(driver.Boot());
+        RunAll(driver, {"window MainMenuWindow", "tap ClickCreate", "tap ClickLoad", "tap Fresh", "see From outside"});
+        const QMap<QString, QByteArray> whole = {{"Fresh", "<folder>"},
+                                                 {"Fresh/disease.txt", "kept whole\n"},
+                                                 {"Fresh/scenario.txt", "scen_title:From outside\n"}};
+        EXPECT_EQ(testenv::SnapshotTree(otherDisk.path()), whole)
+            << "the folder came whole, and nothing was left beside it";
+        EXPECT_FALSE(QFileInfo::exists(files::DataDir() + u'/' + User::importWorkFolder));
+        User::Shutdown();
+    }
+    QFile::remove(library);
+}
+
+// Folders that the library cannot read, by what is wrong with their scenario file, each beside a disease file that
+// a replacing save would lose.
+void WriteUnreadableFolders() {
+    WriteFolder(
+        QStringLiteral("Damaged"),
+        {{"scenario.txt", "scen_created_date:-5\n"}, {"publish.txt", "title:Damaged\n"}, {"disease.txt", "d\n"}});
+    WriteFolder(QStringLiteral("Missing"), {{"disease.txt", "d\n"}});
+    WriteFolder(QStringLiteral("AFolder"), {{"disease.txt", "d\n"}});
+    QDir().mkpath(Library() + QStringLiteral("AFolder/scenario.txt"));
+    WriteFolder(QStringLiteral("APipe"), {{"disease.txt", "d\n"}});
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Library() + QStringLiteral("APipe/scenario.txt")).constData(), 0600), 0);
+    WriteFolder(QStringLiteral("ALink"), {{"disease.txt", "d\n"}});
+    ASSERT_TRUE(QFile::link(QStringLiteral("nowhere.txt"), Library() + QStringLiteral("ALink/scenario.txt")));
+}
+
+const QStringList unreadableNames = {"AFolder", "ALink", "APipe", "Damaged", "Missing"};
+
+TEST_F(SessionEdges, MyScenariosNamesEveryFolderItCannotReadAndLeavesThemAsTheyAre) {
     testenv::ExpectWarning(QStringLiteral("cannot read the scenario"));
     testenv::ExpectWarning(QStringLiteral("Skipping the scenario folder"));
     WriteFolder(QStringLiteral("Readable"), {{"scenario.txt", "scen_title:Fine\n"}});
-    WriteFolder(QStringLiteral("Broken"),
-                {{"scenario.txt", "scen_created_date:-5\n"}, {"publish.txt", "title:Broken\n"}});
+    WriteUnreadableFolders();
     const auto before = testenv::SnapshotTree(Library());
     Driver driver;
     ASSERT_TRUE(driver.Boot());
     RunAll(driver, {"tap ClickCreate", "tap ClickLoad", "window AccountAlertWindow"});
-    bool named = false;
-    for (QQuickItem* item : driver.stage.Controls()) {
-        const QString text = item->property("shownText").toString();
-        named = named || (text.startsWith(CLocalisationManager::GetText(QStringLiteral("UI_Scenarios_Unreadable"))) &&
-                          text.contains(QStringLiteral("\n\nBroken: ")));
-    }
-    EXPECT_TRUE(named) << "the box names the scenario and says why";
+    QString shown;
+    for (QQuickItem* item : driver.stage.Controls())
+        if (const QString text = item->property("shownText").toString();
+            text.startsWith(CLocalisationManager::GetText(QStringLiteral("UI_Scenarios_Unreadable"))))
+            shown = text;
+    for (const QString& name : unreadableNames)
+        EXPECT_TRUE(shown.contains(QStringLiteral("\n\n") + name + QStringLiteral(": "))) << name.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Missing: ") +
+                               CLocalisationManager::GetText(QStringLiteral("UI_Load_No_Scenario_File"))));
     RunAll(driver, {"tap ClickClose", "window LoadScenarioWindow", "see Readable"});
     EXPECT_EQ(testenv::SnapshotTree(Library()), before);
+}
+
+TEST_F(SessionEdges, SaveAsRefusesTheNameOfAFolderTheLibraryCannotRead) {
+    testenv::ExpectWarning(QStringLiteral("cannot read the scenario"));
+    testenv::ExpectWarning(QStringLiteral("Skipping the scenario folder"));
+    WriteUnreadableFolders();
+    WriteFolder(QStringLiteral("Listed"), {{"scenario.txt", "scen_title:Listed\n"}, {"disease.txt", "d\n"}});
+    const auto before = testenv::SnapshotTree(Library());
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    RunAll(driver, {"tap ClickCreate", "tap ClickCreateNew", "tap ClickMenu", "tap ClickSave",
+                    "window UIScenarioEditor_SaveAs_Window"});
+    QTextStream out(stdout);
+    for (const QString& name : unreadableNames) {
+        for (const QString& line :
+             QStringList{u"type " + name, QStringLiteral("tap ClickSave"), QStringLiteral("window AccountAlertWindow")})
+            ASSERT_TRUE(driver.Run(line, out)) << name.toStdString() << ", " << line.toStdString();
+        EXPECT_TRUE(driver.stage.Find(CLocalisationManager::GetText(QStringLiteral("UI_Save_Failed_Title")) + u"\n\n" +
+                                      CLocalisationManager::GetText(QStringLiteral("UI_Rename_Refused"))))
+            << name.toStdString();
+        RunAll(driver, {"tap ClickClose", "window UIScenarioEditor_SaveAs_Window"});
+    }
+    EXPECT_EQ(testenv::SnapshotTree(Library()), before) << "a folder the library cannot read was replaced";
+    // A scenario the library lists is still replaced without a question.
+    RunAll(driver, {"type Listed", "tap ClickSave", "window ScenarioSavedConfirmationWindow"});
+    EXPECT_NE(files::Read(Library() + QStringLiteral("Listed/scenario.txt")), QByteArray("scen_title:Listed\n"));
 }
 } // namespace
