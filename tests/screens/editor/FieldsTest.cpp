@@ -59,6 +59,19 @@ struct Fields : NewScenarioTest {
         widget->Init(property);
         return widget;
     }
+    // The widget of `property`, or the air route's days row of `route` where there is no property.
+    UIScenarioEditor_CompCore* PlaceOrRoute(Property* property, AirRoute* route, const CountryData& from) {
+        if (property)
+            return Place(property, &owner);
+        auto* row =
+            qobject_cast<UIScenarioEditor_Comp_AirRoute*>(Pools()->GetComponentItem(Property::Type::AirRoute, &owner));
+        if (!row)
+            return nullptr;
+        Show(row);
+        row->Init(nullptr);
+        row->CustomInit(route, from);
+        return row;
+    }
     void Show(QQuickItem* widget) {
         widget->setParentItem(driver.stage.Top());
         widget->setWidth(900);
@@ -171,18 +184,7 @@ TEST_F(Fields, ARefusedOrCorrectedValueLeavesTheFieldShowingTheStoredValue) {
     for (const bool withReturn : {true, false})
         for (const Case& c : cases) {
             start();
-            UIScenarioEditor_CompCore* widget = nullptr;
-            if (c.property) {
-                widget = Place(c.property, &owner);
-            } else {
-                auto* row = qobject_cast<UIScenarioEditor_Comp_AirRoute*>(
-                    Pools()->GetComponentItem(Property::Type::AirRoute, &owner));
-                ASSERT_TRUE(row);
-                Show(row);
-                row->Init(nullptr);
-                row->CustomInit(route, *world.countries[0]);
-                widget = row;
-            }
+            UIScenarioEditor_CompCore* widget = PlaceOrRoute(c.property, route, *world.countries[0]);
             ASSERT_TRUE(widget);
             const auto fields = FieldsIn(widget);
             ASSERT_GT(fields.size(), std::size_t(c.field));
@@ -226,18 +228,7 @@ TEST_F(Fields, AValueSetFromCodeShowsInAFieldTheAuthorIsIn) {
         {nullptr, 0, [&] { route->days = 21; }, "21"},
     };
     for (const Case& c : cases) {
-        UIScenarioEditor_CompCore* widget = nullptr;
-        if (c.property) {
-            widget = Place(c.property, &owner);
-        } else {
-            auto* row = qobject_cast<UIScenarioEditor_Comp_AirRoute*>(
-                Pools()->GetComponentItem(Property::Type::AirRoute, &owner));
-            ASSERT_TRUE(row);
-            Show(row);
-            row->Init(nullptr);
-            row->CustomInit(route, *world.countries[0]);
-            widget = row;
-        }
+        UIScenarioEditor_CompCore* widget = PlaceOrRoute(c.property, route, *world.countries[0]);
         ASSERT_TRUE(widget);
         const auto fields = FieldsIn(widget);
         ASSERT_GT(fields.size(), std::size_t(c.field));
