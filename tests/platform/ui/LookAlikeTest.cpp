@@ -83,24 +83,28 @@ Face FaceOf(QQuickItem* window) {
 TEST(LookAlike, ButtonsOfOneCaptionShowOneIcon) {
     Driver driver;
     ASSERT_TRUE(driver.Boot());
-    std::map<QString, std::map<QString, std::set<QString>>> icons; // caption, icon, windows
-    for (const QString& name : GalleryWindows()) {
-        Window* window = OpenGallerySample(driver.stage, name);
-        ASSERT_TRUE(window) << name.toStdString() << ": did not open";
-        std::vector<std::pair<QString, QQuickItem*>> buttons;
-        CollectButtons(window, buttons);
-        for (const auto& [caption, button] : buttons)
-            icons[caption][IconOf(button)].insert(name);
+    for (const char* language : {"English", "German"}) {
+        CLocalisationManager::SetActiveLanguage(QString::fromLatin1(language));
+        std::map<QString, std::map<QString, std::set<QString>>> icons; // caption, icon, windows
+        for (const QString& name : GalleryWindows()) {
+            Window* window = OpenGallerySample(driver.stage, name);
+            ASSERT_TRUE(window) << name.toStdString() << ": did not open";
+            std::vector<std::pair<QString, QQuickItem*>> buttons;
+            CollectButtons(window, buttons);
+            for (const auto& [caption, button] : buttons)
+                icons[caption][IconOf(button)].insert(name);
+        }
+        for (const auto& [caption, byIcon] : icons) {
+            if (byIcon.size() < 2)
+                continue;
+            std::string seen;
+            for (const auto& [icon, windows] : byIcon)
+                seen += "\n  " + (icon.isEmpty() ? std::string("no icon") : icon.toStdString()) + ": " +
+                        QStringList(windows.begin(), windows.end()).join(u", ").toStdString();
+            ADD_FAILURE() << language << ": \"" << caption.toStdString() << "\" is drawn with different icons" << seen;
+        }
     }
-    for (const auto& [caption, byIcon] : icons) {
-        if (byIcon.size() < 2)
-            continue;
-        std::string seen;
-        for (const auto& [icon, windows] : byIcon)
-            seen += "\n  " + (icon.isEmpty() ? std::string("no icon") : icon.toStdString()) + ": " +
-                    QStringList(windows.begin(), windows.end()).join(u", ").toStdString();
-        ADD_FAILURE() << '"' << caption.toStdString() << "\" is drawn with different icons" << seen;
-    }
+    CLocalisationManager::SetActiveLanguage(QStringLiteral("English"));
 }
 
 // Boxes of one kind announce themselves alike: each shows a badge and a heading, and a box that asks to destroy
