@@ -18,11 +18,11 @@ QString TextFault(const QQuickItem* text, const QQuickItem* frame, qreal clearan
     return {};
 }
 
-QQuickItem* FirstText(QQuickItem* item) {
+QQuickItem* FirstOfKind(QQuickItem* item, const char* className) {
     for (QQuickItem* child : item->childItems()) {
-        if (child->inherits("QQuickText"))
+        if (child->inherits(className))
             return child;
-        if (QQuickItem* found = FirstText(child))
+        if (QQuickItem* found = FirstOfKind(child, className))
             return found;
     }
     return nullptr;

@@ -6,5 +6,10 @@
 /// `frame` or to within `clearance` of its edges. Empty when it is drawn whole.
 QString TextFault(const QQuickItem* text, const QQuickItem* frame, qreal clearance = 0);
 
+/// The first item under `item` of the class `className` or one derived from it, in tree order; null when there is
+/// none.
+QQuickItem* FirstOfKind(QQuickItem* item, const char* className);
 /// The first text item under `item`, in tree order; null when there is none.
-QQuickItem* FirstText(QQuickItem* item);
+inline QQuickItem* FirstText(QQuickItem* item) {
+    return FirstOfKind(item, "QQuickText");
+}

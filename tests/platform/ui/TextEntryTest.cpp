@@ -1,6 +1,7 @@
 #include "shell/windows/Window.h"
 #include "support/Driver.h"
 #include "support/GallerySamples.h"
+#include "support/ShownText.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -20,15 +21,6 @@ void CollectFields(QQuickItem* item, std::vector<QQuickItem*>& out) {
         CollectFields(child, out);
 }
 
-QQuickItem* Editor(QQuickItem* field) {
-    for (QQuickItem* child : field->childItems()) {
-        if (child->inherits("QQuickTextEdit"))
-            return child;
-        if (QQuickItem* found = Editor(child))
-            return found;
-    }
-    return nullptr;
-}
 } // namespace
 
 // Every field of every window, with the author in it: a value that its owner sets from code, as a picker or a reset
@@ -49,7 +41,7 @@ TEST(TextEntry, EveryFieldDrawsWhatCodeSetsWhileFocusedAndKeepsOneLineOnOneLine)
             const std::string where = name.toStdString() + " field " + std::to_string(i);
             ASSERT_TRUE(driver.TapItem(field)) << where << ": " << driver.error.toStdString();
             ASSERT_TRUE(driver.stage.Settle());
-            QQuickItem* editor = Editor(field);
+            QQuickItem* editor = FirstOfKind(field, "QQuickTextEdit");
             ASSERT_TRUE(editor) << where;
             if (!editor->hasActiveFocus())
                 continue; // a tap that opened another window
