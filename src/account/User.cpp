@@ -128,11 +128,13 @@ void User::LoadLocalScenarios() {
         const QString path = folder + name;
         // A folder that cannot be read stays on disk as it is, for the author to recover; the list says so, also of
         // one whose scenario file is missing or is no plain file.
-        QString reason = CLocalisationManager::GetText(QStringLiteral("UI_Load_No_Scenario_File"));
         const bool hasScenarioFile = QFileInfo(path + QStringLiteral("/scenario.txt")).isFile();
         // The app's own folders are never listed; an autosave without its file has a box of its own.
         if (!hasScenarioFile && IsReservedName(name))
             continue;
+        QString reason;
+        if (!hasScenarioFile)
+            reason = CLocalisationManager::GetText(QStringLiteral("UI_Load_No_Scenario_File"));
         if (auto scenario = hasScenarioFile ? CustomScenario::Load(path, &reason) : nullptr) {
             AddScenario(scenario, UpdateType::None);
         } else {

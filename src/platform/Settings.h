@@ -1,7 +1,6 @@
 #pragma once
 #include <QMap>
 #include <QString>
-#include <QVariant>
 #include <optional>
 
 /// The persistent key-value store: one file under the data folder, written at once on every change, so that a
