@@ -47,12 +47,17 @@ class ResetExpectations : public testing::EmptyTestEventListener {
 QString ScratchTemplate() {
     static const QString prefix = QStringLiteral("quillmere-");
     const QDir temp(QDir::tempPath());
-    for (const QString& name : temp.entryList({prefix + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool isNumber = false;
-        const auto pid = static_cast<pid_t>(name.mid(prefix.size()).section(u'-', 0, 0).toInt(&isNumber));
-        if (isNumber && pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH)
-            QDir(temp.filePath(name)).removeRecursively();
-    }
+    // Once a process: the folders of ended processes do not come back while it runs.
+    static const bool swept = [&temp] {
+        for (const QString& name : temp.entryList({prefix + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+            bool isNumber = false;
+            const auto pid = static_cast<pid_t>(name.mid(prefix.size()).section(u'-', 0, 0).toInt(&isNumber));
+            if (isNumber && pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH)
+                QDir(temp.filePath(name)).removeRecursively();
+        }
+        return true;
+    }();
+    (void)swept;
     return temp.filePath(prefix + QString::number(::getpid()) + QStringLiteral("-XXXXXX"));
 }
 

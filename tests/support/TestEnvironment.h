@@ -21,7 +21,7 @@ void AllowAllWarnings();
 /// Messages seen since the test started (all severities), for tests that check what was logged.
 QStringList Messages();
 /// A QTemporaryDir template under the temporary folder that names this process. The folders of processes that
-/// have ended without removing theirs, killed perhaps, are removed first.
+/// have ended without removing theirs, killed perhaps, are removed at the first call.
 QString ScratchTemplate();
 /// A fresh empty folder under the test's data folder.
 QString FreshFolder(const QString& name);
