@@ -11,12 +11,12 @@
 #include "shell/Quillmere.h"
 #include "shell/windows/WindowManager.h"
 #include "support/Driver.h"
+#include "support/TestEnvironment.h"
 
 #include <QTest>
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <sys/resource.h>
@@ -333,12 +333,7 @@ BENCHMARK(DragHex)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toUtf8());
-    QDir().mkpath(data.path() + QStringLiteral("/runtime"));
-    QFile::setPermissions(data.path() + QStringLiteral("/runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", (data.path() + QStringLiteral("/runtime")).toUtf8());
+    testenv::ScratchFolders();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("SDL_AUDIODRIVER", "dummy");

@@ -132,6 +132,11 @@ AccountStandIn::~AccountStandIn() {
 }
 
 bool AccountStandIn::Start(QString* error) {
+    if (!folder.isValid()) {
+        if (error)
+            *error = u"cannot make a folder for the certificate: " + folder.errorString();
+        return false;
+    }
     const QString keyFile = folder.filePath(QStringLiteral("key.pem"));
     const QString certFile = folder.filePath(QStringLiteral("certificate.pem"));
     QProcess openssl;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -61,15 +62,57 @@ QString ScratchTemplate() {
     return temp.filePath(prefix + QString::number(::getpid()) + QStringLiteral("-XXXXXX"));
 }
 
-void Prepare() {
-    static QTemporaryDir home(ScratchTemplate());
-    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+namespace {
+[[noreturn]] void Stop(const QString& why) {
+    fprintf(stderr, "%s: %s\n", program_invocation_short_name, qUtf8Printable(why));
+    std::exit(2);
+}
+
+// The runtime folder holds the hand-over channel, which only its owner may reach.
+bool MakeRuntimeFolder(const QString& path) {
+    return QDir().mkpath(path) && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+} // namespace
+
+QString ScratchFolders() {
+    static QTemporaryDir scratch(ScratchTemplate());
+    if (!scratch.isValid())
+        Stop(QStringLiteral("cannot make a scratch folder in %1 (%2), and will not work in the home folder instead; "
+                            "set TMPDIR to a folder that can be written")
+                 .arg(QDir::tempPath(), scratch.errorString()));
+    const QString path = scratch.path();
+    if (!QDir().mkpath(path + u"/home") || !MakeRuntimeFolder(path + u"/runtime"))
+        Stop(QStringLiteral("cannot make the folders of its scratch folder %1").arg(path));
+    qputenv("HOME", (path + u"/home").toUtf8());
+    qputenv("XDG_DATA_HOME", path.toUtf8());
     // Qt Quick keeps its compiled templates in the cache folder: a run keeps them in its own.
-    qputenv("XDG_CACHE_HOME", (home.path() + u"/cache").toUtf8());
-    const QString runtime = home.path() + u"/runtime";
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+    qputenv("XDG_CACHE_HOME", (path + u"/cache").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (path + u"/config").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", (path + u"/runtime").toUtf8());
+    return path;
+}
+
+void ToolFolders() {
+    const QString given = qEnvironmentVariable("XDG_DATA_HOME");
+    if (given.isEmpty()) {
+        ScratchFolders();
+        return;
+    }
+    const QString own = QFileInfo(QDir::homePath() + u"/.local/share").canonicalFilePath();
+    if (!own.isEmpty() && QFileInfo(given).canonicalFilePath() == own)
+        Stop(QStringLiteral("XDG_DATA_HOME names the author's own data folder; give it a folder of its own, or "
+                            "leave it unset for a scratch folder"));
+    // Beside the data folder, so that copies on one data folder find each other and a killed copy's channel goes
+    // with the folder.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        if (!MakeRuntimeFolder(given + u"/runtime"))
+            Stop(QStringLiteral("cannot make the runtime folder %1/runtime").arg(given));
+        qputenv("XDG_RUNTIME_DIR", (given + u"/runtime").toUtf8());
+    }
+}
+
+void Prepare() {
+    ScratchFolders();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("SDL_AUDIODRIVER", "none");

@@ -9,8 +9,17 @@
 #include <sys/resource.h>
 
 namespace testenv {
-/// Sets the offscreen platform, a fresh $XDG_DATA_HOME and the message handler that fails tests on warnings.
+/// Sets the offscreen platform, a scratch folder (ScratchFolders) and the message handler that fails tests on warnings.
 void Prepare();
+/// Makes a folder of this process under the temporary folder and points $HOME, $XDG_DATA_HOME and the cache,
+/// configuration and runtime folders into it, so that nothing the process or its children write reaches the author's
+/// own folders; it is removed when the process ends. When it cannot be made, the process ends with a message: the
+/// author's own folders would take its place. Returns the folder.
+QString ScratchFolders();
+/// For the tools that work in the data folder they are given: without $XDG_DATA_HOME, ScratchFolders; with it, a
+/// runtime folder inside it when $XDG_RUNTIME_DIR is not set. Ends the process with a message when $XDG_DATA_HOME
+/// names the author's own folder.
+void ToolFolders();
 /// Messages that the current test expects; each is matched as a substring and does not fail it.
 void ExpectWarning(const QString& fragment);
 /// Whether `message` is a complaint of Qt's own that says nothing of the app: Qt 6.4's network reply reports a

@@ -2,8 +2,9 @@
 // loopback, and says what the author was shown:
 //   build/bin/download_check FOLDER
 // puts the files of FOLDER on the service as a backup named after the folder, signs in, downloads it and prints
-// "downloaded" (exit 0) or "error" with the message shown (exit 1). Files live under $XDG_DATA_HOME as in the app.
-// When $FAILING_CALLS_ARM is set, that file is written once the download is about to start.
+// "downloaded" (exit 0) or "error" with the message shown (exit 1). Files live under $XDG_DATA_HOME as in the app, or
+// in a scratch folder without it. When $FAILING_CALLS_ARM is set, that file is written once the download is about to
+// start.
 #include "account/AccountService.h"
 #include "account/MemoryKeeper.h"
 #include "account/SessionKeeper.h"
@@ -13,6 +14,7 @@
 #include "shell/windows/WindowManager.h"
 #include "support/AccountStandIn.h"
 #include "support/Driver.h"
+#include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QUICK_BACKEND", "software");
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
+    testenv::ToolFolders();
     QApplication application(argc, argv);
     QTextStream out(stdout);
     if (argc != 2) {

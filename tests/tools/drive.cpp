@@ -1,13 +1,13 @@
 // Drives the real app from standard input, one command a line, and stops with a non-zero exit at the first that
 // fails; an archive named as its argument is opened as the app opens one it starts with. Files live under
-// $XDG_DATA_HOME as in the app. Two commands hand the app to its own event loop, tied to its life as the app's main
-// ties it, and end the script: `run` until a signal or the end of the desktop session ends it, `close` once its
-// window has closed.
+// $XDG_DATA_HOME as in the app, or, without it, in a scratch folder that goes when the driver ends. Two commands hand
+// the app to its own event loop, tied to its life as the app's main ties it, and end the script: `run` until a signal
+// or the end of the desktop session ends it, `close` once its window has closed.
 #include "shell/Lifecycle.h"
 #include "support/Driver.h"
+#include "support/TestEnvironment.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTextStream>
 #include <QTimer>
 
@@ -17,12 +17,7 @@ int main(int argc, char** argv) {
     // Without this, a machine without sound cards fills the terminal with the sound system's complaints.
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString runtime = QDir::tempPath() + QStringLiteral("/quillmere-drive-runtime");
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
-    }
+    testenv::ToolFolders();
     QApplication app(argc, argv);
     Driver driver;
     ConnectLifecycle(app, driver.stage.Surface(), driver.root);

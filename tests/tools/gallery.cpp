@@ -3,11 +3,11 @@
 #include "shell/text/CLocalisationManager.h"
 #include "support/Driver.h"
 #include "support/GallerySamples.h"
+#include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 int main(int argc, char** argv) {
@@ -17,12 +17,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
     // A data folder of its own, so that galleries run side by side do not empty each other's.
-    QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/quillmere-gallery-XXXXXX"));
-    const QString data = scratch.path();
-    QDir().mkpath(data + QStringLiteral("/runtime"));
-    QFile::setPermissions(data + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_DATA_HOME", data.toUtf8());
-    qputenv("XDG_RUNTIME_DIR", (data + QStringLiteral("/runtime")).toUtf8());
+    testenv::ScratchFolders();
     QApplication app(argc, argv);
     QTextStream err(stderr);
     if (argc < 2) {

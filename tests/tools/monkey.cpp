@@ -1163,11 +1163,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
     // Everything the run writes stays in a data folder of its own.
-    const QString data = QDir::tempPath() + QStringLiteral("/quillmere-monkey-") + QString::number(getpid());
-    QDir().mkpath(data + QStringLiteral("/runtime"));
-    QFile::setPermissions(data + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_DATA_HOME", data.toUtf8());
-    qputenv("XDG_RUNTIME_DIR", (data + QStringLiteral("/runtime")).toUtf8());
+    testenv::ScratchFolders();
     printAll = qEnvironmentVariableIsSet("QUILLMERE_TEST_VERBOSE");
     qInstallMessageHandler(Handler);
 #ifdef QM_SANITIZED
@@ -1191,7 +1187,5 @@ int main(int argc, char** argv) {
     qputenv("QUILLMERE_SERVICE_CA", service.CertificateFile().toUtf8());
     AccountService::Reset();
     SessionKeeper::Set(std::make_unique<accounttest::MemoryKeeper>());
-    const int result = Monkey(options, counting, service).Run();
-    QDir(data).removeRecursively();
-    return result;
+    return Monkey(options, counting, service).Run();
 }

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -86,23 +85,22 @@ TEST(Ending, SignalsAndAClosedWindowAutosaveTheTypedTextWithAutosaveOff) {
         int signal; // 0: the window is closed
     };
     for (const Case& c : {Case{"SIGINT", SIGINT}, Case{"SIGHUP", SIGHUP}, Case{"closed window", 0}}) {
-        QTemporaryDir home;
-        ASSERT_TRUE(home.isValid());
-        QDir().mkpath(home.path() + QStringLiteral("/quillmere"));
+        const QString home = testenv::FreshFolder(QString::fromLatin1(c.name));
+        QDir().mkpath(home + QStringLiteral("/quillmere"));
         {
-            QSettings settings(home.path() + QStringLiteral("/quillmere/settings.ini"), QSettings::IniFormat);
+            QSettings settings(home + QStringLiteral("/quillmere/settings.ini"), QSettings::IniFormat);
             settings.setValue(QStringLiteral("isAutoSaveOn"), QStringLiteral("i:0")); // as the app stores an int
         }
-        const QString autosave = home.path() + QStringLiteral("/quillmere/scenarios/__autosave__");
+        const QString autosave = home + QStringLiteral("/quillmere/scenarios/__autosave__");
         {
-            Copy app(home.path());
+            Copy app(home);
             ASSERT_TRUE(app.Start(typeATechnologyName + QStringList{c.signal ? "run" : "close"})) << c.name;
             if (c.signal)
                 ::kill(static_cast<pid_t>(app.process.processId()), c.signal);
             EXPECT_TRUE(app.Ended()) << c.name << ": the app ends by itself, as after a quit";
         }
         EXPECT_TRUE(Holds(autosave, "Typed Plague")) << c.name << ": the typed name is in the autosave";
-        Copy next(home.path());
+        Copy next(home);
         EXPECT_EQ(next.Finish({"window RecoverAutoSaveWindow", "tap ClickYes", "window UIScenarioEditor_Home_Window"}),
                   0)
             << c.name << ": the next start offers the recovery";
@@ -164,15 +162,14 @@ TEST(Ending, ADataFolderOnAFullDiskIsNamedAsSuchAndNotAsASecondCopy) {
 }
 
 TEST(Ending, ACopyThatWasKilledLeavesNoLockBehind) {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
+    const QString home = testenv::FreshFolder(QStringLiteral("killed"));
     {
-        Copy killed(home.path());
+        Copy killed(home);
         ASSERT_TRUE(killed.Start({"run"}));
         killed.process.kill();
         killed.process.waitForFinished();
     }
-    Copy next(home.path());
+    Copy next(home);
     EXPECT_EQ(next.Finish({"window MainMenuWindow"}), 0);
 }
 } // namespace
