@@ -127,7 +127,8 @@ inline const std::vector<MonkeyRoute>& MonkeyRoutes() {
         {"outcome-effect",
          Join({editSample,
                firstEvent,
-               {"tap Outcomes", "tap Add random(1, 5) * 2 to dnaPoints", "tap ClickEdit", "tap ClickChangeTarget"}}),
+               {"tap Outcomes", "tap Increase dnaPoints by random(1, 5) * 2", "tap ClickEdit",
+                "tap ClickChangeTarget"}}),
          {"UIScenarioEditor_Event_Outcome_Expression_Window"}},
         {"outcome-news",
          Join(

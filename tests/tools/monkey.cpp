@@ -4,7 +4,7 @@
 // Now and then it walks a route (MonkeyRoutes.h) to a part of the app that it has not reached yet. The account
 // service is a stand-in on loopback, run in this process, with one account whose e-mail and password the monkey
 // types among its other texts.
-//   monkey [--seed N] [--actions N] [--trace] [--look N] [--route NAME]
+//   monkey [--seed N] [--actions N] [--trace] [--look N] [--route NAME | --every-route]
 // It stops with exit code 1 at the first fault, printing the seed, the action's number and the actions before it,
 // written as `build/bin/drive` commands. Every action since the app last started, or since the monkey last put its
 // samples back, is kept in monkey-SEED.drive as it goes, beside a copy of the data folder it began from
@@ -240,6 +240,9 @@ struct Options {
     int look = 0;
     // A route walked at the first action, for trying one out.
     QString route;
+    // Every route walked in turn, and nothing else: one that ends before its last step, or opens none of the windows
+    // it aims at, fails the run.
+    bool everyRoute = false;
 };
 
 class Monkey {
@@ -251,7 +254,8 @@ public:
 
 private:
     bool Boot();
-    void Reboot(const char* why);
+    /// Quits the app and starts it again; `afresh`, signed out and with the settings of a first start.
+    void Reboot(const char* why, bool afresh = false);
     bool Step(int number);
     bool Act(const QString& line);
     QString Choose();
@@ -260,6 +264,7 @@ private:
     QString Towards(const std::vector<QQuickItem*>& controls);
     bool PlanRoute(const QString& name = {});
     QString NextRouteStep();
+    int WalkEveryRoute();
     void AwaitService();
     void StockService();
     void StockLibrary();
@@ -305,6 +310,7 @@ private:
     // The steps of the route being walked, and how many routes were walked to their end or cut short.
     std::deque<QString> route;
     QString routeName;
+    QString routeEndedBefore;
     bool routeDismissed = false;
     std::map<QString, std::pair<int, int>> routeCounts;
     // Controls tapped anywhere, by operation and label, and window classes that no route or tap has reached yet.
@@ -472,7 +478,7 @@ void Monkey::StockService() {
     }
 }
 
-void Monkey::Reboot(const char* why) {
+void Monkey::Reboot(const char* why, bool afresh) {
     Note(QStringLiteral("# reboot: ") + QString::fromUtf8(why));
     ++reboots;
     atMenu.clear();
@@ -482,6 +488,10 @@ void Monkey::Reboot(const char* why) {
     User::Shutdown();
     opened.Reset();
     driver.reset();
+    if (afresh) {
+        SessionKeeper::Set(std::make_unique<accounttest::MemoryKeeper>());
+        files::RemoveTree(files::DataDir() + QStringLiteral("/settings.ini"));
+    }
     Settings::Reload();
     if (!Boot())
         warnings << QStringLiteral("the app did not finish starting again");
@@ -744,6 +754,7 @@ QString Monkey::NextRouteStep() {
         return {};
     }
     if (!ready) {
+        routeEndedBefore = step;
         Note(QStringLiteral("# the route ends before: ") + step);
         if (options.trace) {
             QTextStream out(stderr);
@@ -756,6 +767,49 @@ QString Monkey::NextRouteStep() {
     if (route.empty())
         ++routeCounts[routeName].first;
     return command;
+}
+
+int Monkey::WalkEveryRoute() {
+    QStringList broken;
+    int number = 0;
+    QString why;
+    for (const MonkeyRoute& walked : MonkeyRoutes()) {
+        const QString name = QString::fromLatin1(walked.name);
+        // Each as from a first start: a route that signs in, or changes a setting, changes the next one's way.
+        Reboot("each route from a fresh start", true);
+        const std::map<QString, int> before = reached;
+        PlanRoute(name);
+        routeEndedBefore.clear();
+        while (!route.empty()) {
+            alarm(120);
+            ++number;
+            driver->stage.Shot();
+            const QString step = NextRouteStep();
+            if (step.isEmpty())
+                break;
+            if (!Act(step) || !warnings.isEmpty() || !Sound(&why))
+                return Fail(number, warnings.value(0, why));
+        }
+        if (!warnings.isEmpty())
+            return Fail(number, warnings.value(0));
+        const bool opened = std::any_of(walked.aims.begin(), walked.aims.end(), [&](const char* aim) {
+            const auto earlier = before.find(QString::fromLatin1(aim));
+            return reached[QString::fromLatin1(aim)] > (earlier == before.end() ? 0 : earlier->second);
+        });
+        if (!routeEndedBefore.isEmpty())
+            broken << name + QStringLiteral(" ends before: ") + routeEndedBefore;
+        else if (!opened)
+            broken << name + QStringLiteral(" opens none of its windows");
+    }
+    alarm(0);
+    QTextStream out(stdout);
+    for (const QString& line : broken)
+        out << "FAULT: the route " << line << "\n";
+    out << MonkeyRoutes().size() - size_t(broken.size()) << " of " << MonkeyRoutes().size()
+        << " routes walked to their end\n";
+    script.remove();
+    QDir(StartFolder()).removeRecursively();
+    return broken.isEmpty() ? 0 : 1;
 }
 
 // The first step of the shortest known way to a place that still has operations to try or, failing that, to a
@@ -1033,6 +1087,8 @@ int Monkey::Run() {
              LogInWindow::DEFAULT_DEVELOPER_KEYWORD};
     if (!Boot())
         return Fail(0, QStringLiteral("the app did not finish starting"));
+    if (options.everyRoute)
+        return WalkEveryRoute();
     QString why;
     for (int number = 1; number <= options.actions; ++number) {
         alarm(120);
@@ -1152,8 +1208,10 @@ int main(int argc, char** argv) {
             options.trace = true;
         else if (argument == "--route" && i + 1 < argc)
             options.route = QString::fromUtf8(argv[++i]);
+        else if (argument == "--every-route")
+            options.everyRoute = true;
         else {
-            fprintf(stderr, "monkey [--seed N] [--actions N] [--trace] [--look N] [--route NAME]\n");
+            fprintf(stderr, "monkey [--seed N] [--actions N] [--trace] [--look N] [--route NAME | --every-route]\n");
             return 2;
         }
     }
