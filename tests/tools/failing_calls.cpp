@@ -274,9 +274,12 @@ extern "C" size_t fwrite(const void* data, size_t size, size_t count, FILE* stre
     return real(data, size, count, stream);
 }
 
+// A read that fails marks its stream as a device's failing read does, so that ferror tells it from the end of the
+// file: the archive library takes a short read without the mark for the end, and packs a cut-off entry.
 extern "C" size_t fread(void* data, size_t size, size_t count, FILE* stream) {
     if (Counts(Kind::Read) && Strike("fread", FdPath(::fileno(stream)), {}, Kind::Read)) {
         Refuse(EIO);
+        stream->_flags |= _IO_ERR_SEEN;
         return 0;
     }
     static const auto real = Next<size_t (*)(void*, size_t, size_t, FILE*)>("fread");
