@@ -37,8 +37,8 @@ private:
 
     GameEvent event;
     ToggleProperty* resetEventCounterWhenFired = nullptr;
-    FloatProperty* recentEventCounter = nullptr;
-    FloatProperty* timesEventCanTrigger = nullptr;
+    IntegerProperty* recentEventCounter = nullptr;
+    IntegerProperty* timesEventCanTrigger = nullptr;
     std::vector<Subscription> handlers;
 };
 

@@ -47,18 +47,30 @@ struct EventWindow : ScreensTest {
         ASSERT_TRUE(Editor());
     }
     void ShowSection(const char* tag) { Tap(CLocalisationManager::GetText(QString::fromUtf8(tag))); }
-    // In the open event's general settings: types a new title over `from` and leaves the field with Tab.
-    void Retitle(const QString& from, const QString& to) {
-        ShowSection("UI_Event_General_Settings");
+    // Types `to` over the field of the shown section that holds `from`, and leaves the field with Tab.
+    void TypeOver(const QString& from, const QString& to) {
         QQuickItem* field = nullptr;
         for (QQuickItem* item : app->stage.Controls())
-            if (item->property("multiline").isValid() && item->property("text").toString() == from)
+            if (Stage::IsField(item) && item->property("text").toString() == from)
                 field = item;
-        ASSERT_TRUE(field);
+        ASSERT_TRUE(field) << from.toStdString();
         app->stage.Tap(field);
         QTextStream out(stdout);
         ASSERT_TRUE(app->Run(u"type "_qs + to, out));
         Key(Qt::Key_Tab);
+    }
+    // In the open event's general settings: types a new title over `from`.
+    void Retitle(const QString& from, const QString& to) {
+        ShowSection("UI_Event_General_Settings");
+        TypeOver(from, to);
+    }
+    // What the fields of the shown section draw, in page order.
+    QStringList FieldTexts() {
+        QStringList texts;
+        for (QQuickItem* item : app->stage.Controls())
+            if (Stage::IsField(item))
+                texts << Stage::Shown(item);
+        return texts;
     }
 };
 
@@ -193,6 +205,31 @@ TEST_F(EventWindow, ARenameCarriesItsTriggersAlongAndASaveWithoutAChangeWritesTh
     ASSERT_TRUE(app->stage.Settle());
     Tap(QStringLiteral("ClickBack"));
     EXPECT_EQ(saved(), first);
+}
+
+// The game keeps both as whole numbers and fires an event whose limit is 0 once, as with 1: such text is not taken,
+// and each field shows what the event then holds.
+TEST_F(EventWindow, TimesItCanFireAndQuietTimeTakeOnlyWholeNumbers) {
+    OpenEvent(0);
+    ShowSection("UI_Event_Advanced_Title");
+    const GameEvent& event = scenario->eventsLab->events.front()->customEvent();
+    ASSERT_EQ(event.limit, 1);
+    ASSERT_EQ(event.recentEventCounter, 0);
+    struct Case {
+        const char* over;
+        const char* typed;
+        int limit;
+        int quiet;
+    };
+    const Case cases[] = {{"1", "2.5", 1, 0}, {"1", "0", 1, 0},    {"1", "3", 3, 0},
+                          {"3", "-1", -1, 0}, {"0", "2.5", -1, 0}, {"0", "12", -1, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " over " + c.over);
+        TypeOver(QString::fromUtf8(c.over), QString::fromUtf8(c.typed));
+        EXPECT_EQ(event.limit, c.limit);
+        EXPECT_EQ(event.recentEventCounter, c.quiet);
+        EXPECT_EQ(FieldTexts(), (QStringList{QString::number(c.quiet), QString::number(c.limit)}));
+    }
 }
 
 TEST_F(EventWindow, EachBlockEditIsWrittenAtOnceAndTouchesOnlyItsEvent) {
