@@ -36,7 +36,7 @@ CustomEventData::CustomEventData(CustomScenario* owner) {
     Build({
         Section("UI_Event_General_Settings",
                 {
-                    Text("title").Title("UI_Event_Name").Limit(30).Default(*event.name),
+                    Text("title").Title("UI_Event_Name").Help("Help_Event_Name").Limit(30).Default(*event.name),
                     Toggle("advancedEditing").Title("UI_Event_Toggle_Advanced").Help("Help_Event_Toggle_Advanced"),
                 }),
         Section("UI_Event_Global_Conditions", {Text("id").Hidden().NoExport()}),
@@ -71,6 +71,10 @@ CustomEventData::CustomEventData(CustomScenario* owner) {
                 }),
     });
     title = FindProperty<TextProperty>("title");
+    // Two events of one name share the game's fired counter, and a trigger on the name means both.
+    title->accepts = [this](const QString& name) {
+        return !scenario || !scenario->eventsLab || !scenario->eventsLab->NameHeldByAnother(name, this);
+    };
     advancedEditing = FindProperty<ToggleProperty>("advancedEditing");
     availableDiseases = FindProperty<DiseaseListProperty>("appliedDiseaseTypes");
     resetEventCounterWhenFired = FindProperty<ToggleProperty>("resetEventCounterWhenFired");
@@ -226,9 +230,18 @@ void EventsLab::SortByTitle() {
 }
 
 void EventsLab::EventRenamed(const QString& from, const QString& to) {
-    for (const auto& data : events)
-        eventreferences::Rename(data->customEvent(), from, to);
+    // When another event still holds the old name (a file from elsewhere may give two events one name), the
+    // triggers on it name that one and stay.
+    if (!NameHeldByAnother(from, nullptr))
+        for (const auto& data : events)
+            eventreferences::Rename(data->customEvent(), from, to);
     SortByTitle();
+}
+
+bool EventsLab::NameHeldByAnother(const QString& name, const CustomEventData* except) const {
+    // The game tells events apart by their names as they are, letter case included.
+    return std::any_of(events.begin(), events.end(),
+                       [&](const auto& data) { return data.get() != except && data->customEvent().name == name; });
 }
 
 CustomEventData* EventsLab::FindEventById(const QString& id) const {
