@@ -1,7 +1,9 @@
 #include "events/LiteralNumber.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace literalnumber {
 double Pow(int num, int exp) {
@@ -47,6 +49,14 @@ bool Readable(QStringView text) {
     bool digit = false;
     for (const QChar c : text)
         digit = digit || (c >= u'0' && c <= u'9');
-    return digit && !std::isnan(Parse(text));
+    const double read = Parse(text);
+    if (!digit || std::isnan(read))
+        return false;
+    // The reading goes wrong past 15 digits after the separator, and a long run of digits may add up to another
+    // number than the text's own: it must give what a correct reading of the text gives.
+    std::string plain = text.toString().replace(u',', u'.').toStdString();
+    double exact = 0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), exact);
+    return error == std::errc() && end == plain.data() + plain.size() && exact == read;
 }
 } // namespace literalnumber

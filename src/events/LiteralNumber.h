@@ -6,7 +6,8 @@
 namespace literalnumber {
 /// The game's reading of the text; NaN for any other form and for the empty text.
 double Parse(QStringView text);
-/// Whether the game reads the text as the number it shows: the form above with at least one digit.
+/// Whether the game reads the text as the number it shows: the form above with at least one digit, which the
+/// reading gives as exactly as a double holds it.
 bool Readable(QStringView text);
 /// The integer power that the reading divides by; exact up to 10 to the 15th.
 double Pow(int num, int exp);

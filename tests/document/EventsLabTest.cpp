@@ -56,12 +56,9 @@ TEST_F(EventsLabTest, ANewEventFollowsTheScenarioAndItsHandlersKeepTheRecordCurr
     EXPECT_EQ(fresh->availableDiseases->values.size(), 12u);
     EXPECT_TRUE(fresh->isSimpleMode());
 
-    auto* recent = fresh->FindProperty<FloatProperty>("recentEventCounter");
-    recent->SetValue(2.5f);
+    fresh->FindProperty<IntegerProperty>("recentEventCounter")->SetValue(2);
     EXPECT_EQ(fresh->customEvent().recentEventCounter, 2);
-    recent->SetValue(3.5f);
-    EXPECT_EQ(fresh->customEvent().recentEventCounter, 4);
-    fresh->FindProperty<FloatProperty>("timesEventCanTrigger")->SetValue(-1.0f);
+    fresh->FindProperty<IntegerProperty>("timesEventCanTrigger")->SetValue(-1);
     EXPECT_EQ(fresh->customEvent().limit, -1);
     fresh->title->SetValue(QStringLiteral("Outbreak"));
     EXPECT_EQ(fresh->customEvent().name, "Outbreak");
@@ -100,7 +97,7 @@ TEST_F(EventsLabTest, EventsSaveLoadAndCopyWhole) {
     ASSERT_EQ(loaded->eventsLab->events.size(), 2u);
     const auto& first = *loaded->eventsLab->events.front();
     EXPECT_EQ(first.customEvent().limit, 3);
-    EXPECT_EQ(first.FindProperty<FloatProperty>("timesEventCanTrigger")->value, 3.0f);
+    EXPECT_EQ(first.FindProperty<IntegerProperty>("timesEventCanTrigger")->value, 3);
     EXPECT_FALSE(first.isSimpleMode());
     EXPECT_EQ(first.customEvent().eventOutcomes->front().popupTitle->text, "Alarm: \"now\" & <here>");
     ASSERT_TRUE(loaded->Save());

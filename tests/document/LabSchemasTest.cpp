@@ -403,8 +403,8 @@ const std::vector<Row> CustomEventRows = {
     {"id", "TextProperty", 0, "", "", false, true},
     {"id", "TextProperty", 0, "", "", false, true},
     {"resetEventCounterWhenFired", "ToggleProperty", 0, "", "True"},
-    {"recentEventCounter", "FloatProperty", 0, "", "7"},
-    {"timesEventCanTrigger", "FloatProperty", 0, "-1 0", "1"},
+    {"recentEventCounter", "IntegerProperty", 0, "", "7"},
+    {"timesEventCanTrigger", "IntegerProperty", 0, "-1 2.14748e+09 checked", "1"},
     {"appliedDiseaseTypes", "DiseaseListProperty", 0, "", nullptr},
 };
 

@@ -90,8 +90,8 @@ protected:
         CustomEventData& data = *scenario->eventsLab->AddNewEvent();
         data.title->SetValue(QString::fromUtf8(title));
         data.FindProperty<ToggleProperty>("resetEventCounterWhenFired")->SetValue(false);
-        data.FindProperty<FloatProperty>("timesEventCanTrigger")->SetValue(-1.0f);
-        data.FindProperty<FloatProperty>("recentEventCounter")->SetValue(0.0f);
+        data.FindProperty<IntegerProperty>("timesEventCanTrigger")->SetValue(-1);
+        data.FindProperty<IntegerProperty>("recentEventCounter")->SetValue(0);
         EventConverter::WriteTree(tree, data.customEvent(), *context);
         return data;
     }

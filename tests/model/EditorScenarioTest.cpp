@@ -211,7 +211,7 @@ TEST_F(EditorScenario, AnEventSavedByTheEditorRunsInATwoDiseaseWorld) {
     scenario->ToggleLab(Lab::Type::EventsLab);
     CustomEventData& data = *scenario->eventsLab->AddNewEvent();
     data.title->SetValue(QStringLiteral("spread"));
-    data.FindProperty<FloatProperty>("timesEventCanTrigger")->SetValue(1.0f);
+    data.FindProperty<IntegerProperty>("timesEventCanTrigger")->SetValue(1);
     GameEvent& event = data.customEvent();
     event.diseaseCondition.emplace().parameterConditions =
         std::vector{Compare("globalInfectedPercent", EComparison::GREATER_THAN, "0.25")};

@@ -156,6 +156,75 @@ TEST(EventEvaluator, WeightedOutcomesDrawOnceBeforeTheNextLink) {
     EXPECT_EQ(draws.ranges, (std::vector<std::pair<std::int64_t, std::int64_t>>{{0, 5}, {0, 3}}));
 }
 
+// A gate passes when a draw of 0 to the roll is below the chance: 10 times in 101 for a chance of 10 in 100.
+TEST(EventEvaluator, RandomGatesPassOnlyBelowTheirChance) {
+    const QString global = QStringLiteral(R"(<DiseaseCondition RandomChance="10" RandomRoll="100" />)");
+    // The local gate is drawn for each country that passes the local nodes, in the world's order.
+    const QString local = QStringLiteral(R"(<LocalCondition RandomChance="10" RandomRoll="100"><Conditions>)"
+                                         R"(<Cond Field="customLocalVariable1" Comp="EQUALS" Val="0" />)"
+                                         R"(</Conditions></LocalCondition>)");
+    struct Case {
+        const QString& condition;
+        std::deque<double> draws;
+        bool fires;
+    };
+    const Case cases[] = {
+        {global, {9}, true}, {global, {10}, false}, {local, {10, 9, 10}, true}, {local, {10, 10, 10}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.condition.toStdString() + " drawing " + std::to_string(c.draws.front()));
+        Game game(uR"(<GameEvent Name="gate" Limit="-1">)" + c.condition + u"<Outcomes /></GameEvent>");
+        game.pox->recentEventCounter(0);
+        ScriptedDraws draws(c.draws);
+        game.world.DoEventUpdate(0);
+        EXPECT_EQ(game.world.firedEvents[QStringLiteral("gate")].count(game.flu->id()) > 0, c.fires);
+        EXPECT_TRUE(draws.values.empty());
+    }
+}
+
+// Each news message takes the priority at its own place in the list, the first when the list is shorter, else 1.
+TEST(EventEvaluator, NewsMessagesTakeThePriorityAtTheirPlace) {
+    struct Case {
+        const char* priorities;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {{"<NewsPriority>5</NewsPriority><NewsPriority>7</NewsPriority>", {5, 7, 5}},
+                          {"<NewsPriority>5</NewsPriority>", {5, 5, 5}},
+                          {"", {1, 1, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.priorities);
+        Game game(uR"(<GameEvent Name="news" Limit="1"><Outcomes><Outcome LogicalOp="ALWAYS">)"
+                  uR"(<NewsMessage OnlyIfNotNoticed="false">one</NewsMessage>)"
+                  uR"(<NewsMessage OnlyIfNotNoticed="false">two</NewsMessage>)"
+                  uR"(<NewsMessage OnlyIfNotNoticed="false">three</NewsMessage>)" +
+                  QString::fromLatin1(c.priorities) + u"</Outcome></Outcomes></GameEvent>");
+        game.pox->recentEventCounter(0);
+        game.world.DoEventUpdate(0);
+        std::vector<int> priorities;
+        for (const auto& item : game.world.news)
+            priorities.push_back(item->priority);
+        EXPECT_EQ(priorities, c.expected);
+    }
+}
+
+// A computed value set on a whole-number member rounds to the nearest, halves to the even neighbour.
+TEST(EventEvaluator, AComputedValueSetOnAWholeNumberRoundsHalvesToEven) {
+    struct Case {
+        const char* value;
+        int expected;
+    };
+    const Case cases[] = {{"2.5", 2}, {"3.5", 4}, {"0.5", 0}, {"-2.5", -2}, {"2.75", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        Game game(uR"(<GameEvent Name="set" Limit="1"><Outcomes><Outcome LogicalOp="ALWAYS"><DiseaseEffect><Effects>)"
+                  uR"(<Effect Field="evoPoints" Op="SET"><Parameter><LiteralVal Val=")" +
+                  QString::fromLatin1(c.value) +
+                  uR"(" /></Parameter></Effect></Effects></DiseaseEffect></Outcome></Outcomes></GameEvent>)");
+        game.pox->recentEventCounter(0);
+        game.world.DoEventUpdate(0);
+        EXPECT_EQ(game.flu->evoPoints(), c.expected);
+    }
+}
+
 TEST(EventEvaluator, MappedConditionsRememberTheDiseaseThatMatched) {
     Game game(QStringLiteral(R"(
     <GameEvent Name="rivalry" Limit="-1">

@@ -6,11 +6,11 @@
 #include "events/EventsXml.h"
 #include "events/GameEventManager.h"
 #include "platform/Log.h"
-#include "platform/Numbers.h"
 #include "shell/text/CLocalisationManager.h"
 
 #include <QCollator>
 #include <QRandomGenerator>
+#include <limits>
 
 using namespace schema;
 
@@ -36,7 +36,7 @@ CustomEventData::CustomEventData(CustomScenario* owner) {
     Build({
         Section("UI_Event_General_Settings",
                 {
-                    Text("title").Title("UI_Event_Name").Limit(30).Default(*event.name),
+                    Text("title").Title("UI_Event_Name").Help("Help_Event_Name").Limit(30).Default(*event.name),
                     Toggle("advancedEditing").Title("UI_Event_Toggle_Advanced").Help("Help_Event_Toggle_Advanced"),
                 }),
         Section("UI_Event_Global_Conditions", {Text("id").Hidden().NoExport()}),
@@ -48,15 +48,22 @@ CustomEventData::CustomEventData(CustomScenario* owner) {
                         .Title("UI_Event_Reset_Event_Counter")
                         .Help("Help_Event_Reset_Event_Counter")
                         .Default(true),
-                    Float("recentEventCounter")
+                    // The game keeps both as whole numbers; a field shows exactly what it stores.
+                    Integer("recentEventCounter")
                         .Title("UI_Event_Recent_Event_Counter")
                         .Help("Help_Event_Recent_Event_Counter")
-                        .Default(7.0f),
-                    Float("timesEventCanTrigger")
+                        .Default(7),
+                    Integer("timesEventCanTrigger")
                         .Title("UI_Event_Times_Event_Triggers")
                         .Help("Help_Event_Times_Event_Triggers")
-                        .Default(1.0f)
-                        .With([](FloatProperty& p) { p.minimum = -1; }),
+                        .Default(1)
+                        .With([](IntegerProperty& p) {
+                            p.minimum = -1;
+                            p.maximum = std::numeric_limits<int>::max();
+                            p.doesCheckBounds = true;
+                            // The game fires an event with a limit of 0 once, as with 1: no author switches one off so.
+                            p.customValidate = [](IntegerProperty&, int candidate) { return candidate != 0; };
+                        }),
                     Make<DiseaseListProperty>("appliedDiseaseTypes")
                         .Title("UI_Event_Morbex_Trigger_Title")
                         .Help("UI_Event_Morbex_Trigger_Instructions_01")
@@ -64,11 +71,15 @@ CustomEventData::CustomEventData(CustomScenario* owner) {
                 }),
     });
     title = FindProperty<TextProperty>("title");
+    // Two events of one name share the game's fired counter, and a trigger on the name means both.
+    title->accepts = [this](const QString& name) {
+        return !scenario || !scenario->eventsLab || !scenario->eventsLab->NameHeldByAnother(name, this);
+    };
     advancedEditing = FindProperty<ToggleProperty>("advancedEditing");
     availableDiseases = FindProperty<DiseaseListProperty>("appliedDiseaseTypes");
     resetEventCounterWhenFired = FindProperty<ToggleProperty>("resetEventCounterWhenFired");
-    recentEventCounter = FindProperty<FloatProperty>("recentEventCounter");
-    timesEventCanTrigger = FindProperty<FloatProperty>("timesEventCanTrigger");
+    recentEventCounter = FindProperty<IntegerProperty>("recentEventCounter");
+    timesEventCanTrigger = FindProperty<IntegerProperty>("timesEventCanTrigger");
     for (Property* prop : std::initializer_list<Property*>{title, availableDiseases, resetEventCounterWhenFired,
                                                            recentEventCounter, timesEventCanTrigger})
         handlers.push_back(prop->AddOnChanged([this](Property*) { WriteBack(); }));
@@ -96,8 +107,8 @@ void CustomEventData::WriteBack() {
     for (auto t : availableDiseases->values)
         event.typeCondition->Add(t);
     event.resetRecentEventCounter = resetEventCounterWhenFired->value;
-    event.recentEventCounter = numbers::RoundToInt(recentEventCounter->value);
-    event.limit = numbers::RoundToInt(timesEventCanTrigger->value);
+    event.recentEventCounter = recentEventCounter->value;
+    event.limit = timesEventCanTrigger->value;
 }
 
 void CustomEventData::SetEvent(GameEvent read) {
@@ -109,8 +120,8 @@ void CustomEventData::SetEvent(GameEvent read) {
         event.eventOutcomes.emplace();
     title->ImportValue(event.name.value_or(QString()));
     resetEventCounterWhenFired->value = event.resetRecentEventCounter;
-    recentEventCounter->value = float(event.recentEventCounter);
-    timesEventCanTrigger->value = float(event.limit);
+    recentEventCounter->value = event.recentEventCounter;
+    timesEventCanTrigger->value = event.limit;
     availableDiseases->values = event.typeCondition->types;
     advancedEditing->value = event.advancedEvent || NeedsAdvancedEditing(event);
 }
@@ -142,8 +153,8 @@ std::unique_ptr<CustomEventData> CustomEventData::Clone() {
 
 void CustomEventData::Export() {
     event.resetRecentEventCounter = resetEventCounterWhenFired->value;
-    event.recentEventCounter = numbers::RoundToInt(recentEventCounter->value);
-    event.limit = numbers::RoundToInt(timesEventCanTrigger->value);
+    event.recentEventCounter = recentEventCounter->value;
+    event.limit = timesEventCanTrigger->value;
 }
 
 void EventsLab::Init(CustomScenario* owner) {
@@ -219,9 +230,18 @@ void EventsLab::SortByTitle() {
 }
 
 void EventsLab::EventRenamed(const QString& from, const QString& to) {
-    for (const auto& data : events)
-        eventreferences::Rename(data->customEvent(), from, to);
+    // When another event still holds the old name (a file from elsewhere may give two events one name), the
+    // triggers on it name that one and stay.
+    if (!NameHeldByAnother(from, nullptr))
+        for (const auto& data : events)
+            eventreferences::Rename(data->customEvent(), from, to);
     SortByTitle();
+}
+
+bool EventsLab::NameHeldByAnother(const QString& name, const CustomEventData* except) const {
+    // The game tells events apart by their names as they are, letter case included.
+    return std::any_of(events.begin(), events.end(),
+                       [&](const auto& data) { return data.get() != except && data->customEvent().name == name; });
 }
 
 CustomEventData* EventsLab::FindEventById(const QString& id) const {

@@ -37,8 +37,8 @@ private:
 
     GameEvent event;
     ToggleProperty* resetEventCounterWhenFired = nullptr;
-    FloatProperty* recentEventCounter = nullptr;
-    FloatProperty* timesEventCanTrigger = nullptr;
+    IntegerProperty* recentEventCounter = nullptr;
+    IntegerProperty* timesEventCanTrigger = nullptr;
     std::vector<Subscription> handlers;
 };
 
@@ -61,6 +61,8 @@ public:
     void SortByTitle();
     /// Every event's triggers follow a renamed event, and the stored order its new title.
     void EventRenamed(const QString& from, const QString& to);
+    /// Whether an event other than `except` is named `name`.
+    bool NameHeldByAnother(const QString& name, const CustomEventData* except) const;
     /// Keeps a picked popup picture under its file name until the next save.
     void AddNewsTexture(const QImage& texture, const QString& name);
 

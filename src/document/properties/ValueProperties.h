@@ -34,6 +34,8 @@ public:
     const char* ClassName() const override { return "TextProperty"; }
 
     enum class Validation { None, EmailAddress };
+    /// When set, the field takes only a text it accepts, and otherwise shows the property's help.
+    std::function<bool(const QString& candidate)> accepts;
     QString value;
     QString defaultValue;
     int limit = 0;

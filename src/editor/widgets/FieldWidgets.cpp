@@ -114,6 +114,10 @@ void UIScenarioEditor_Comp_Text::Commit(const QString& text) {
     QString value = text.trimmed();
     if (property->limit > 0 && value.size() > property->limit)
         value.truncate(property->limit);
+    if (property->accepts && !property->accepts(value)) {
+        ClickInfo();
+        return;
+    }
     property->SetValue(value);
 }
 

@@ -56,6 +56,8 @@ QString ComparisonOverlay::Translated(const QString& reason) {
         {QStringLiteral("A bound of a random range is not a number."), QStringLiteral("UI_Event_Hint_Random")},
         {QStringLiteral("A random range needs both bounds."), QStringLiteral("UI_Event_Hint_Random")},
         {QStringLiteral("Choose a variable that an outcome can change."), QStringLiteral("UI_Event_Hint_Assignable")},
+        {QStringLiteral("The variable holds whole numbers."), QStringLiteral("UI_Event_Hint_Whole_Number")},
+        {QStringLiteral("The number is too large for the variable."), QStringLiteral("UI_Event_Hint_Too_Large")},
     };
     const auto found = tags.find(reason);
     return found == tags.end() ? reason : CLocalisationManager::GetText(found->second);

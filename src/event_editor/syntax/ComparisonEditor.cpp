@@ -2,10 +2,28 @@
 
 #include "event_editor/syntax/ExpressionConverter.h"
 #include "event_editor/syntax/Operators.h"
+#include "events/LiteralNumber.h"
 
 namespace {
 bool IsPlaceholder(const QString& value) {
     return value.isEmpty() || value == u"not set" || value == u"unset value" || value == u"unset enumeration value";
+}
+
+// The game rounds the number it sets on a whole-number member (and "1,000" reads as 1), turns one beyond an int into
+// a failed conversion, and computes a long in doubles, which hold whole numbers exactly only up to 2 to the 53rd.
+QString WholeNumberProblem(const EventNode& value, EventVariableInfo::Storage storage) {
+    using Storage = EventVariableInfo::Storage;
+    if ((storage != Storage::Int && storage != Storage::Long) || !value.Is(u"literal"))
+        return {};
+    const QString text = value.Data.value_or(QString());
+    if (text.contains(u'.') || text.contains(u','))
+        return QStringLiteral("The variable holds whole numbers.");
+    const double number = literalnumber::Parse(text);
+    const double largest = storage == Storage::Int ? 2147483647.0 : 9007199254740992.0;
+    const double smallest = storage == Storage::Int ? -2147483648.0 : -largest;
+    if (number > largest || number < smallest)
+        return QStringLiteral("The number is too large for the variable.");
+    return {};
 }
 } // namespace
 
@@ -150,7 +168,10 @@ QString ComparisonEditor::Incomplete() const {
         if (purpose == Purpose::Condition)
             if (QString why = ExpressionParser::Incomplete(left.SyntaxTree()); !why.isEmpty())
                 return why;
-        return ExpressionParser::Incomplete(right.SyntaxTree());
+        if (QString why = ExpressionParser::Incomplete(right.SyntaxTree()); !why.isEmpty())
+            return why;
+        const auto info = purpose == Purpose::Assignment ? VariableInfo() : std::nullopt;
+        return info ? WholeNumberProblem(right.SyntaxTree(), info->storage) : QString();
     }
     const auto info = VariableInfo();
     if (!info)

@@ -12,6 +12,9 @@ struct EventVariableInfo {
     EReflectionTarget target = EReflectionTarget::SELF;
     /// Numbers take part in arithmetic; other variables are compared and set with a literal.
     bool number = true;
+    /// How the game holds a number: a whole number rounds what it is given, and wraps or refuses what is too large.
+    enum class Storage : std::uint8_t { Double, Float, Int, Long };
+    Storage storage = Storage::Double;
     /// A yes-or-no variable held by a number (whole or not), written as 1 or 0 and shown as True or False: the game
     /// converts a compared value to the member's type, and "True" is no number.
     bool flagStoredAsNumber = false;

@@ -50,6 +50,12 @@ std::optional<EventVariableInfo> EventCatalogueContext::FindVariable(const QStri
     info.number = variable->NumberType();
     info.title = variable->variableString;
     const auto type = variable->Type();
+    if (type && type->kind == ValueKind::Int)
+        info.storage = EventVariableInfo::Storage::Int;
+    else if (type && type->kind == ValueKind::Long)
+        info.storage = EventVariableInfo::Storage::Long;
+    else if (type && type->kind == ValueKind::Float)
+        info.storage = EventVariableInfo::Storage::Float;
     info.flag = variable->appearance == u"bool" || (type && type->kind == ValueKind::Bool);
     info.flagStoredAsNumber = variable->appearance == u"bool" && type && type->IsNumber();
     if (info.flag && !variable->outcomeToggleDescription.isEmpty() && variable->ToggleLabels().size() == 2)

@@ -160,6 +160,48 @@ UIScenarioEditor_EventCore_Window::Section UIScenarioEditor_EventCore_Window::Cu
                                                                                : GeneralSettings;
 }
 
+QString UIScenarioEditor_EventCore_Window::NameNotice() const {
+    const auto scenario = Scenario();
+    if (!currentCustomEvent || !scenario || !scenario->eventsLab ||
+        !scenario->eventsLab->NameHeldByAnother(currentCustomEvent->title->value, currentCustomEvent))
+        return {};
+    return CLocalisationManager::GetText(QStringLiteral("UI_Event_Name_Shared"));
+}
+
+QStringList UIScenarioEditor_EventCore_Window::KeptConditionTags(const GameEvent& event, Section section) {
+    const auto filled = [](const auto& list) { return list && !list->empty(); };
+    const auto gated = [](const auto& condition) { return condition.randomRoll >= 1 && condition.randomChance >= 1; };
+    QStringList tags;
+    if (section == GlobalConditions && event.diseaseCondition) {
+        const DiseaseCondition& condition = *event.diseaseCondition;
+        if (filled(condition.eventsFired) || filled(condition.eventsNotFired))
+            tags << QStringLiteral("UI_Event_Kept_Events");
+        // An empty list of researched technologies, unlike none, asks that none is evolved.
+        if (condition.techResearched || filled(condition.techNotResearched) || filled(condition.preemptiveTech))
+            tags << QStringLiteral("UI_Event_Kept_Technologies");
+        if (gated(condition))
+            tags << QStringLiteral("UI_Event_Kept_Random");
+    } else if (section == LocalConditions) {
+        if (event.countryCondition && filled(event.countryCondition->parameterConditions))
+            tags << QStringLiteral("UI_Event_Kept_Country");
+        if (event.localCondition && gated(*event.localCondition))
+            tags << QStringLiteral("UI_Event_Kept_Random");
+    }
+    return tags;
+}
+
+QString UIScenarioEditor_EventCore_Window::KeptNote() const {
+    if (!currentCustomEvent)
+        return {};
+    const QStringList tags = KeptConditionTags(currentCustomEvent->customEvent(), CurrentSection());
+    if (tags.isEmpty())
+        return {};
+    QString note = CLocalisationManager::GetText(QStringLiteral("UI_Event_Kept_Conditions"));
+    for (const QString& tag : tags)
+        note += u"\n• " + CLocalisationManager::GetText(tag);
+    return note;
+}
+
 bool UIScenarioEditor_EventCore_Window::IsConditionEditor() const {
     return currentCustomEvent && ShownPanel() != nullptr;
 }

@@ -39,6 +39,8 @@ class UIScenarioEditor_EventCore_Window : public TypedWindow<UIScenarioEditor_Ev
     Q_PROPERTY(bool canEdit READ CanEdit NOTIFY selectionChanged)
     Q_PROPERTY(int eventCount READ EventCount NOTIFY titleChanged)
     Q_PROPERTY(QString eventPosition READ EventPosition NOTIFY titleChanged)
+    Q_PROPERTY(QString nameNotice READ NameNotice NOTIFY titleChanged)
+    Q_PROPERTY(QString keptNote READ KeptNote NOTIFY menuChanged)
 
 public:
     enum Section { GeneralSettings, GlobalConditions, LocalConditions, Outcomes, AdvancedSettings };
@@ -86,6 +88,13 @@ public:
     int EventCount() const;
     /// "Event 2 of 5".
     QString EventPosition() const;
+    /// Says so when another event of the scenario has the shown event's name; empty otherwise.
+    QString NameNotice() const;
+    /// On a conditions page, names the kinds of condition the event holds there that no block shows; empty
+    /// otherwise.
+    QString KeptNote() const;
+    /// The kinds of condition (their text tags) that the event holds on a page and no block shows.
+    static QStringList KeptConditionTags(const GameEvent& event, Section section);
     /// Whether the event's stored record has local conditions, so that its outcomes may use country variables.
     bool CurrentEventIsLocal() const;
     const SyntaxContext& Context() const { return *context; }

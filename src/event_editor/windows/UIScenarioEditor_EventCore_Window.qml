@@ -71,12 +71,39 @@ UIScenarioEditor_EventCore_Window {
                 }
             }
         }
+        // What the page cannot show as blocks, or a name another event shares, stands above the page.
+        Column {
+            id: notes
+
+            anchors.left: menu.right
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: Theme.unit * 3
+            spacing: Theme.unit
+            visible: page.nameNotice !== "" || page.keptNote !== ""
+
+            Label {
+                width: parent.width
+                visible: page.nameNotice !== ""
+                text: page.nameNotice
+                wrapMode: Text.WordWrap
+                bestFit: false
+            }
+            Label {
+                width: parent.width
+                visible: page.keptNote !== ""
+                text: page.keptNote
+                wrapMode: Text.WordWrap
+                bestFit: false
+                color: Theme.inkMuted
+            }
+        }
         Flickable {
             id: scroller
 
             anchors.left: menu.right
             anchors.right: parent.right
-            anchors.top: parent.top
+            anchors.top: notes.visible ? notes.bottom : parent.top
             anchors.bottom: tools.visible ? tools.top : parent.bottom
             anchors.margins: Theme.unit * 3
             contentHeight: (page.blockSection ? blockList.implicitHeight : column.implicitHeight) + Theme.unit * 4
@@ -112,7 +139,7 @@ UIScenarioEditor_EventCore_Window {
         Label {
             anchors.centerIn: scroller
             width: Math.min(scroller.width, 720)
-            visible: page.blockSection && page.rowCount === 0
+            visible: page.blockSection && page.rowCount === 0 && page.keptNote === ""
             tag: page.helpTag
             wrapMode: Text.WordWrap
             bestFit: false

@@ -236,12 +236,17 @@ inline EventVariableInfo CatalogueEntry(EReflectionTarget target, bool number, c
     return info;
 }
 
+inline EventVariableInfo WholeNumber(EventVariableInfo info) {
+    info.storage = EventVariableInfo::Storage::Int;
+    return info;
+}
+
 /// The variables the authored events use, as the catalogue describes them.
 class AuthoredCatalogue : public SyntaxContext {
 public:
     std::optional<EventVariableInfo> FindVariable(const QString& name, const QString&) const override {
         static const QHash<QString, EventVariableInfo> variables{
-            {QStringLiteral("dnaPoints"), CatalogueEntry(EReflectionTarget::DISEASE, true, "DNA points")},
+            {QStringLiteral("dnaPoints"), WholeNumber(CatalogueEntry(EReflectionTarget::DISEASE, true, "DNA points"))},
             {QStringLiteral("infectiousness"), CatalogueEntry(EReflectionTarget::DISEASE, true, "infectiousness")},
             {QStringLiteral("infectedPercent"), CatalogueEntry(EReflectionTarget::LOCALDISEASE, true, "infected %")},
             {QStringLiteral("diseaseType"), CatalogueEntry(EReflectionTarget::DISEASE, false, "type")},

@@ -113,6 +113,36 @@ TEST(ComparisonEditor, AssignmentsNeedATargetAndSetNamesWithEqualsOnly) {
     EXPECT_EQ(editor.SyntaxTree().Summary(true, catalogue), u"wealthy = False");
 }
 
+// The game rounds what it sets on a whole number, reads "1,000" as 1 and cannot set one beyond an int.
+TEST(ComparisonEditor, AWholeNumberTargetRefusesTheLiteralsTheGameWouldReadOtherwise) {
+    struct Case {
+        const char* target;
+        const char* op;
+        EventNode value;
+        const char* reason;
+    };
+    const char* whole = "The variable holds whole numbers.";
+    const char* large = "The number is too large for the variable.";
+    const Case cases[] = {
+        {"dnaPoints", "=", Literal("3"), ""},
+        {"dnaPoints", "+=", Literal("2.5"), whole},
+        {"dnaPoints", "=", Literal("3.0"), whole},
+        {"dnaPoints", "=", Literal("1,000"), whole},
+        {"dnaPoints", "=", Literal("3000000000"), large},
+        {"dnaPoints", "*=", Literal("-2147483649"), large},
+        {"dnaPoints", "-=", Literal("-2147483648"), ""},
+        // A computed value is the author's arithmetic; a number that is not whole takes a fraction.
+        {"dnaPoints", "=", EventNode(u"operator"_qs, u"*"_qs, {Literal("2.5"), Variable("dnaPoints")}), ""},
+        {"infectiousness", "=", Literal("2.5"), ""},
+    };
+    ComparisonEditor editor(ComparisonEditor::Purpose::Assignment, catalogue);
+    for (const auto& c : cases) {
+        const EventNode tree(u"operator"_qs, QString::fromUtf8(c.op), {Variable(c.target), c.value});
+        editor.SetSyntaxTree(tree);
+        EXPECT_EQ(editor.Incomplete(), QString::fromUtf8(c.reason)) << tree.ToString().toStdString();
+    }
+}
+
 TEST(TriggerList, IdsThatNameNothingStayListedAndCanBeDeselected) {
     EventNode tree = ConditionConverter::BlankTriggers(u"event"_qs);
     tree.Children[0].Children = {EventNode(u"event"_qs, u"Beta wave"_qs), EventNode(u"event"_qs, u"Renamed"_qs)};

@@ -223,6 +223,10 @@ TEST(ExpressionParser, SaysWhatKeepsAnExpressionFromBeingApplied) {
         {ExpressionConverter::BlankLiteral(), false},
         {ExpressionConverter::LiteralTree(u"nan"_qs), false},
         {ExpressionConverter::RandomTree(u"low"_qs, u"2"_qs), false},
+        // The game's reading is exact to 15 digits after the separator; a 16th makes 1 read as 5333562.5.
+        {ExpressionConverter::LiteralTree(u"0,000000000000001"_qs), true},
+        {ExpressionConverter::LiteralTree(u"1.0000000000000000"_qs), false},
+        {ExpressionConverter::RandomTree(u"0"_qs, u"1.0000000000000000"_qs), false},
         {ExpressionParser::Parse(Tokens(u"a +"_qs)).tree, false},
         {ExpressionParser::Parse(Tokens(u""_qs)).tree, false},
     };

@@ -47,18 +47,30 @@ struct EventWindow : ScreensTest {
         ASSERT_TRUE(Editor());
     }
     void ShowSection(const char* tag) { Tap(CLocalisationManager::GetText(QString::fromUtf8(tag))); }
-    // In the open event's general settings: types a new title over `from` and leaves the field with Tab.
-    void Retitle(const QString& from, const QString& to) {
-        ShowSection("UI_Event_General_Settings");
+    // Types `to` over the field of the shown section that holds `from`, and leaves the field with Tab.
+    void TypeOver(const QString& from, const QString& to) {
         QQuickItem* field = nullptr;
         for (QQuickItem* item : app->stage.Controls())
-            if (item->property("multiline").isValid() && item->property("text").toString() == from)
+            if (Stage::IsField(item) && item->property("text").toString() == from)
                 field = item;
-        ASSERT_TRUE(field);
+        ASSERT_TRUE(field) << from.toStdString();
         app->stage.Tap(field);
         QTextStream out(stdout);
         ASSERT_TRUE(app->Run(u"type "_qs + to, out));
         Key(Qt::Key_Tab);
+    }
+    // In the open event's general settings: types a new title over `from`.
+    void Retitle(const QString& from, const QString& to) {
+        ShowSection("UI_Event_General_Settings");
+        TypeOver(from, to);
+    }
+    // What the fields of the shown section draw, in page order.
+    QStringList FieldTexts() {
+        QStringList texts;
+        for (QQuickItem* item : app->stage.Controls())
+            if (Stage::IsField(item))
+                texts << Stage::Shown(item);
+        return texts;
     }
 };
 
@@ -193,6 +205,129 @@ TEST_F(EventWindow, ARenameCarriesItsTriggersAlongAndASaveWithoutAChangeWritesTh
     ASSERT_TRUE(app->stage.Settle());
     Tap(QStringLiteral("ClickBack"));
     EXPECT_EQ(saved(), first);
+}
+
+// The game keeps both as whole numbers and fires an event whose limit is 0 once, as with 1: such text is not taken,
+// and each field shows what the event then holds.
+TEST_F(EventWindow, TimesItCanFireAndQuietTimeTakeOnlyWholeNumbers) {
+    OpenEvent(0);
+    ShowSection("UI_Event_Advanced_Title");
+    const GameEvent& event = scenario->eventsLab->events.front()->customEvent();
+    ASSERT_EQ(event.limit, 1);
+    ASSERT_EQ(event.recentEventCounter, 0);
+    struct Case {
+        const char* over;
+        const char* typed;
+        int limit;
+        int quiet;
+    };
+    const Case cases[] = {{"1", "2.5", 1, 0}, {"1", "0", 1, 0},    {"1", "3", 3, 0},
+                          {"3", "-1", -1, 0}, {"0", "2.5", -1, 0}, {"0", "12", -1, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " over " + c.over);
+        TypeOver(QString::fromUtf8(c.over), QString::fromUtf8(c.typed));
+        EXPECT_EQ(event.limit, c.limit);
+        EXPECT_EQ(event.recentEventCounter, c.quiet);
+        EXPECT_EQ(FieldTexts(), (QStringList{QString::number(c.quiet), QString::number(c.limit)}));
+    }
+}
+
+// Two events of one name would share the game's fired counter, and a trigger on the name would mean both. The
+// game tells names apart by letter case.
+TEST_F(EventWindow, ARenameOntoANameAnotherEventHoldsIsRefusedWithTheNamesHint) {
+    const QList<QByteArray> before = Records();
+    OpenEvent(0);
+    Retitle(QStringLiteral("Alpha outbreak"), QStringLiteral("Beta wave"));
+    EXPECT_EQ(TopName(), QStringLiteral("CompInfoWindow"));
+    EXPECT_TRUE(app->stage.Find(CLocalisationManager::GetText(QStringLiteral("Help_Event_Name"))));
+    Tap(QStringLiteral("ClickClose"));
+    EXPECT_EQ(Records(), before);
+    EXPECT_EQ(Editor()->Title(), QStringLiteral("Alpha outbreak"));
+
+    Retitle(QStringLiteral("Alpha outbreak"), QStringLiteral("beta wave"));
+    EXPECT_EQ(Editor()->Title(), QStringLiteral("beta wave"));
+}
+
+// A file from elsewhere may hold two events of one name: it opens as it is and says so, and when one is renamed,
+// the triggers on the name stay with the one that keeps it.
+TEST_F(EventWindow, TwoEventsOfOneNameOpenAsTheyAreUntilOneIsRenamed) {
+    scenario->eventsLab->Import(QStringLiteral(R"xml(<Data><GameEvents>
+<GameEvent Name="gate" Limit="1" Editable="EDITABLE"><DiseaseCondition><EventsFired><Event>twin</Event></EventsFired>
+</DiseaseCondition><Outcomes /></GameEvent>
+<GameEvent Name="twin" Limit="1" Editable="EDITABLE"><Outcomes /></GameEvent>
+<GameEvent Name="twin" Limit="2" Editable="EDITABLE"><Outcomes /></GameEvent>
+</GameEvents></Data>)xml"));
+    const QList<QByteArray> before = Records();
+    const QString shared = CLocalisationManager::GetText(QStringLiteral("UI_Event_Name_Shared"));
+    app->stage.Manager().OpenWindowByName(QStringLiteral("UIScenarioEditor_EventsList_Window"), {}, 1);
+    ASSERT_TRUE(app->stage.Settle());
+    OpenEvent(0);
+    EXPECT_TRUE(Editor()->NameNotice().isEmpty());
+    for (int twin : {1, 2}) {
+        Tap(QStringLiteral("ClickNext"));
+        EXPECT_EQ(Editor()->NameNotice(), shared);
+        const QQuickItem* notice = app->stage.Find(shared);
+        EXPECT_TRUE(notice && notice->isVisible()) << twin;
+    }
+    EXPECT_EQ(Records(), before);
+
+    Retitle(QStringLiteral("twin"), QStringLiteral("single"));
+    EXPECT_TRUE(Editor()->NameNotice().isEmpty());
+    const QByteArray gate = eventsxml::WriteEvent(scenario->eventsLab->FindEventById(u"gate"_qs)->customEvent());
+    EXPECT_TRUE(gate.contains("<Event>twin</Event>")) << gate.toStdString();
+    Tap(QStringLiteral("ClickNext"));
+    EXPECT_EQ(Editor()->Title(), QStringLiteral("twin"));
+    EXPECT_TRUE(Editor()->NameNotice().isEmpty());
+}
+
+// What an event from a file holds and no block shows is named on the page where it would be; the page does not
+// say that there are no conditions.
+TEST_F(EventWindow, ConditionsNoBlockShowsAreNamedOnTheirPage) {
+    struct Case {
+        const char* condition;
+        QStringList global, local;
+    };
+    const Case cases[] = {
+        {R"(<DiseaseCondition><EventsNotFired><Event>x</Event></EventsNotFired></DiseaseCondition>)",
+         {u"UI_Event_Kept_Events"_qs},
+         {}},
+        {R"(<DiseaseCondition><TechResearched /></DiseaseCondition>)", {u"UI_Event_Kept_Technologies"_qs}, {}},
+        {R"(<DiseaseCondition RandomChance="1" RandomRoll="4"><TechResearched><Tech>cough</Tech></TechResearched>)"
+         R"(</DiseaseCondition>)",
+         {u"UI_Event_Kept_Technologies"_qs, u"UI_Event_Kept_Random"_qs},
+         {}},
+        {R"(<DiseaseCondition RandomChance="0" RandomRoll="4" /><LocalCondition RandomChance="3" RandomRoll="9" />)"
+         R"(<CountryCondition><Conditions><Cond Field="id" Comp="EQUALS" Val="peru" /></Conditions></CountryCondition>)",
+         {},
+         {u"UI_Event_Kept_Country"_qs, u"UI_Event_Kept_Random"_qs}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.condition);
+        scenario->eventsLab->Import(uR"(<Data><GameEvents><GameEvent Name="kept" Limit="1">)"_qs +
+                                    QString::fromUtf8(c.condition) +
+                                    u"<Outcomes /></GameEvent></GameEvents></Data>"_qs);
+        app->stage.Manager().OpenWindowByName(QStringLiteral("UIScenarioEditor_EventsList_Window"), {}, 1);
+        ASSERT_TRUE(app->stage.Settle());
+        const QList<QByteArray> before = Records();
+        OpenEvent(0);
+        for (const auto& [section, tags] :
+             {std::pair{"UI_Event_Global_Conditions", c.global}, std::pair{"UI_Event_Local_Conditions", c.local}}) {
+            ShowSection(section);
+            const QString empty = CLocalisationManager::GetText(Editor()->SectionHelpTag());
+            const QQuickItem* emptyShown = app->stage.Find(empty);
+            EXPECT_EQ(emptyShown && emptyShown->isVisible(), tags.isEmpty()) << section;
+            const QString note = Editor()->KeptNote();
+            for (const QString& tag : tags)
+                EXPECT_TRUE(note.contains(CLocalisationManager::GetText(tag))) << section << tag.toStdString();
+            EXPECT_EQ(note.count(u'\n'), tags.size()) << section;
+            if (!tags.isEmpty()) {
+                const QQuickItem* shown = app->stage.Find(note);
+                EXPECT_TRUE(shown && shown->isVisible()) << section;
+            }
+        }
+        Tap(QStringLiteral("ClickBack"));
+        EXPECT_EQ(Records(), before);
+    }
 }
 
 TEST_F(EventWindow, EachBlockEditIsWrittenAtOnceAndTouchesOnlyItsEvent) {

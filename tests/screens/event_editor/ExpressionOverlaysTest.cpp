@@ -294,7 +294,7 @@ TEST_F(ExpressionOverlays, ANumberIsTakenOnlyInTheFormTheGameReads) {
         bool taken;
     };
     const Case cases[] = {{"1e5", false}, {"+5", false},   {"inf", false}, {"-", false}, {"1.2.3", false},
-                          {"1,5", true},  {"-2.25", true}, {"40", true},   {".5", true}};
+                          {"1,5", true},  {"-2.25", true}, {"40", true},   {".5", true}, {"1.0000000000000000", false}};
     for (const bool range : {false, true})
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.typed) + (range ? " as a range's upper bound" : " as a value"));
@@ -314,6 +314,35 @@ TEST_F(ExpressionOverlays, ANumberIsTakenOnlyInTheFormTheGameReads) {
             EXPECT_EQ(shown && shown->isVisible(), !c.taken) << "the field's hint";
             Tap(QStringLiteral("ClickCancel"));
         }
+}
+
+// DNA points are a whole number: the game rounds what an outcome gives them, reads "1,000" as 1 and sets 0 for a
+// number beyond what they hold. Such a literal is refused with its reason.
+TEST_F(ExpressionOverlays, AWholeNumberVariableTakesOnlyWholeNumbersItCanHold) {
+    struct Case {
+        const char* op;
+        const char* typed;
+        const char* hint; // empty: taken
+    };
+    const Case cases[] = {{"=", "3", ""},
+                          {"+=", "2.5", "UI_Event_Hint_Whole_Number"},
+                          {"=", "3.5", "UI_Event_Hint_Whole_Number"},
+                          {"=", "1,000", "UI_Event_Hint_Whole_Number"},
+                          {"=", "3000000000", "UI_Event_Hint_Too_Large"},
+                          {"-=", "2147483647", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.op) + " " + c.typed);
+        Assignment* window =
+            OpenAssignment(Op(QString::fromUtf8(c.op), Variable("evo_points"), ExpressionConverter::BlankLiteral()));
+        ASSERT_TRUE(window);
+        TypeIn(Row("expression", 1), Text("UI_Event_Type_Number"), QString::fromUtf8(c.typed));
+        EXPECT_EQ(window->CanApply(), !*c.hint) << window->Hint().toStdString();
+        if (*c.hint) {
+            const QQuickItem* shown = app->stage.Find(Text(c.hint));
+            EXPECT_TRUE(shown && shown->isVisible()) << "the field's hint";
+        }
+        Tap(QStringLiteral("ClickCancel"));
+    }
 }
 
 TEST_F(ExpressionOverlays, RowsAddDeleteAndTakeTheirOperatorAndBracketsFromThePickers) {

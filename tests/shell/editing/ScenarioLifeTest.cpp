@@ -119,7 +119,7 @@ TEST_F(ScenarioLife, PauseAndQuitAutosaveTheTextStillBeingTyped) {
          "/disease.txt"},
         {"event",
          {"tap ClickEventsLab", "tap ClickEventsLab", "tap ClickCustomEvents", "tap ClickAddNewEvent", "tap ClickEdit",
-          "window UIScenarioEditor_EventCore_Window", "tap #16"},
+          "window UIScenarioEditor_EventCore_Window", "tap #18"},
          "/events.txt"},
     };
     for (const Page& page : pages)
