@@ -1,6 +1,7 @@
 #include "model/TestModel.h"
 #include "model/Vehicle.h"
 #include "sim_single/SinglePlayerGame.h"
+#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -564,10 +565,11 @@ TEST(SinglePlayerTurnRules, NewInfectionsAndDeathsMoveWholePeopleAndCountTheInfe
     };
     // Cape has 500000 people and no neighbour; the disease itself infects and kills nobody.
     const Case cases[] = {
-        {1000, 300, 0, 0, 1300, 0, 300, 300}, {1000, 0, 100, 0, 900, 100, 0, 0},
-        {50, 0, 100, 0, 0, 100, 50, 50},   // the infected run out: the healthy die, and count as infected
-        {1000, 0, -100, 0, 1000, 0, 0, 0}, // no negative deaths
-        {1000, 0, 0, 200, 800, 200, 0, 0},    {250, 0, 100, 200, 0, 300, 50, 50},
+        {1000, 300, 0, 0, 1300, 0, 300, 300},     {1000, 0, 100, 0, 900, 100, 0, 0},
+        {499900, 300, 0, 0, 500000, 0, 100, 100}, // only the healthy there are infected, and counted
+        {50, 0, 100, 0, 0, 100, 50, 50},          // the infected run out: the healthy die, and count as infected
+        {1000, 0, -100, 0, 1000, 0, 0, 0},        // no negative deaths
+        {1000, 0, 0, 200, 800, 200, 0, 0},        {250, 0, 100, 200, 0, 300, 50, 50},
     };
     for (const Case& c : cases) {
         SinglePlayerGame game(StillGame());
@@ -599,16 +601,17 @@ TEST(SinglePlayerTurnRules, NewInfectionsAndDeathsMoveWholePeopleAndCountTheInfe
 TEST(SinglePlayerTurnRules, AnUninfectedCountryCatchesTheDiseaseOverLandFromAnInfectedNeighbour) {
     struct Case {
         const char* what;
-        bool westInfected, middleInfected;
+        bool westInfected, middleInfected, middleDead;
         std::deque<double> draws; // the crossing (below 30 with one land route), the people, the first bubble's delay
         std::int64_t middleAfter;
     };
     const Case cases[] = {
-        {"a crossing of ten", true, false, {29, 10, 0}, 10},
-        {"a crossing of one", true, false, {29, 1, 0}, 1},
-        {"no crossing", true, false, {30}, 0},
-        {"no infected neighbour", false, false, {}, 0},
-        {"already infected", true, true, {0}, 1},
+        {"a crossing of ten", true, false, false, {29, 10, 0}, 10},
+        {"a crossing of one", true, false, false, {29, 1, 0}, 1},
+        {"no crossing", true, false, false, {30}, 0},
+        {"no infected neighbour", false, false, false, {}, 0},
+        {"already infected", true, true, false, {0}, 1},
+        {"nobody left alive", true, false, true, {}, 0},
     };
     for (const Case& c : cases) {
         SinglePlayerGame game(StillGame());
@@ -622,11 +625,17 @@ TEST(SinglePlayerTurnRules, AnUninfectedCountryCatchesTheDiseaseOverLandFromAnIn
         if (c.middleInfected) {
             middle->TransferPopulation(1, EPopulationType::HEALTHY, game.disease, EPopulationType::INFECTED, 0);
         }
+        if (c.middleDead) {
+            middle->TransferPopulation(double(middle->mData.healthyPopulation), EPopulationType::HEALTHY, game.disease,
+                                       EPopulationType::DEAD, 0);
+        }
         ScriptedDraws draws(c.draws);
         game.Local("middle")->GameUpdate();
         EXPECT_TRUE(draws.values.empty()) << c.what;
         EXPECT_EQ(game.Local("middle")->allInfected(), c.middleAfter) << c.what;
-        EXPECT_EQ(middle->mData.healthyPopulation + c.middleAfter, middle->mData.originalPopulation) << c.what;
+        EXPECT_EQ(middle->mData.healthyPopulation + c.middleAfter + middle->mData.deadPopulation,
+                  middle->mData.originalPopulation)
+            << c.what;
     }
 }
 
@@ -822,5 +831,136 @@ TEST(SinglePlayerTurnRules, ADeathBubbleComesOnceWhenAllButOneAreDeadOrZombiesAf
             game.Local("cape")->GameUpdate();
             EXPECT_EQ(BonusIconsOf(game.world, EBonusIconType::DEATH), 1) << label << ": once only";
         }
+    }
+}
+
+TEST(SinglePlayerTurnRules, ZombieDayGrowsItsDeadAndInfectedEachTurnAndEndsPastItsLength) {
+    struct Case {
+        int counter;
+        float zombieShare;
+        std::deque<double> draws; // the days from the end to the first fort, 10 to 30
+        int counterAfter;
+        bool over;
+        int fortDay;
+    };
+    const Case cases[] = {
+        {3, 0.1f, {}, 4, false, 0},   {4, 0.1f, {}, 5, false, 0}, {5, 0.1f, {10}, 6, true, 16},
+        {5, 0.1f, {30}, 6, true, 36}, {5, 0, {}, 5, false, 0}, // no zombies yet: the day waits
+    };
+    for (const Case& c : cases) {
+        SinglePlayerGame game({.type = EDiseaseType::GREVIK, .infectiousness = 0, .lethality = 0, .research = -1});
+        SPDiseaseData& d = game.disease->diseaseData;
+        d._zday = 1;
+        d.zdayLength = 5;
+        d.zdayCounter = c.counter;
+        d.globalZombiePercent = c.zombieShare;
+        d.zdayDead = 0.1f;
+        d.zdayInfected = 0.01f;
+        ScriptedDraws draws(c.draws);
+        game.disease->GrevikUpdate();
+        const std::string label = std::to_string(c.counter) + " " + std::to_string(c.zombieShare);
+        EXPECT_TRUE(draws.values.empty()) << label;
+        if (!c.draws.empty()) {
+            EXPECT_EQ(draws.ranges, (std::vector<std::pair<std::int64_t, std::int64_t>>{{10, 31}})) << label;
+        }
+        const bool ran = c.zombieShare > 0;
+        EXPECT_EQ(d.zdayCounter, c.counterAfter) << label;
+        EXPECT_FLOAT_EQ(d.zdayDead, ran ? 0.125f : 0.1f) << label;
+        EXPECT_FLOAT_EQ(d.zdayInfected, ran ? 0.015f : 0.01f) << label;
+        EXPECT_EQ(game.disease->zday(), !c.over) << label;
+        EXPECT_EQ(game.disease->zdayDone(), c.over) << label;
+        EXPECT_EQ(d.fortSelectionDay, c.fortDay) << label;
+    }
+}
+
+TEST(SinglePlayerTurnRules, AFortFallsToZombiesBelowADrawnGarrisonAndItsVictoriesSendAFortPlane) {
+    struct Case {
+        const char* what;
+        std::int64_t garrison, zombies; // west's fort: its healthy and infected, and its zombies
+        float victories;                // west's battles won
+        std::int64_t capeHealthy, capeInfected;
+        float capeHealthyShare;
+        bool capeHot, capeWealthy;
+        std::deque<double> draws; // the garrison's draw, [the target, the carrying roll, the people, the delay]
+        bool fallen;
+        std::int64_t targets; // entries of the weighted list of targets; 0: no plane
+        int carried;          // -1: no plane
+    };
+    const Case cases[] = {
+        {"fallen below the draw", 6999, 101, 0, 1000, 0, 0.5f, false, false, {7000}, true, 0, -1},
+        {"holding at the draw", 7000, 101, 0, 1000, 0, 0.5f, false, false, {7000}, false, 0, -1},
+        {"too few zombies to take it", 200, 100, 0, 1000, 0, 0.5f, false, false, {7000}, false, 0, -1},
+        {"victories send a plane", 1000, 0, 1, 1000, 0, 0.5f, false, false, {200, 3, 10, 0}, false, 4, 0},
+        {"a hot, wealthy, healthy target", 1000, 0, 1, 1000, 0, 0.7f, true, true, {200, 8, 10, 0}, false, 9, 0},
+        {"too few victories", 1000, 0, 0.9f, 1000, 0, 0.5f, false, false, {200}, false, 0, -1},
+        {"a target without healthy people", 1000, 0, 1, 0, 300, 0.5f, false, false, {200, 0, 50, 0}, false, 4, 50},
+        {"mostly infected, a tenth carry", 1000, 0, 1, 300, 400, 0.5f, false, false, {200, 0, 9, 50, 0}, false, 4, 50},
+        {"mostly infected, the rest not", 1000, 0, 1, 300, 400, 0.5f, false, false, {200, 0, 10, 50, 0}, false, 4, 0},
+    };
+    for (const Case& c : cases) {
+        SinglePlayerGame game({.type = EDiseaseType::GREVIK, .infectiousness = 0, .lethality = 0, .research = -1});
+        SPDisease& d = *game.disease;
+        d.fortDifficultyModifier(1);
+        SPCountry* west = game.Country("west");
+        west->fortState(EFortState::FORT_ALIVE);
+        game.world.AddFort(west);
+        west->mData.healthyPopulation = c.garrison;
+        west->mData.totalInfected = 0;
+        west->mData.totalZombie = c.zombies;
+        west->battleVictoryCount(c.victories);
+        SPCountry* cape = game.Country("cape");
+        cape->mData.healthyPopulation = c.capeHealthy;
+        cape->mData.totalInfected = c.capeInfected;
+        cape->mData.healthyPercent = c.capeHealthyShare;
+        cape->hot(c.capeHot);
+        cape->wealthy(c.capeWealthy);
+        game.world.ClearVehicles();
+        if (c.carried >= 0) {
+            testenv::ExpectWarning("QELL NEW FORT: cape FROM: west");
+        }
+        ScriptedDraws draws(c.draws);
+        d.GrevikUpdate();
+        EXPECT_TRUE(draws.values.empty()) << c.what;
+        EXPECT_EQ(draws.ranges.front(), (std::pair<std::int64_t, std::int64_t>{200, 7001})) << c.what;
+        EXPECT_EQ(west->fortState(), c.fallen ? EFortState::FORT_DESTROYED : EFortState::FORT_ALIVE) << c.what;
+        EXPECT_EQ(d.numAliveForts(), c.fallen ? 0 : 1) << c.what;
+        const QList<std::shared_ptr<Vehicle>>& planes = game.world.GetVehicles();
+        ASSERT_EQ(planes.size(), c.carried < 0 ? 0 : 1) << c.what;
+        if (c.carried >= 0) {
+            EXPECT_EQ(draws.ranges[1], (std::pair<std::int64_t, std::int64_t>{0, c.targets})) << c.what;
+            EXPECT_EQ(planes[0]->subType, EVehicleSubType::Fort) << c.what;
+            EXPECT_EQ(planes[0]->source, west) << c.what;
+            EXPECT_EQ(planes[0]->destination, cape) << c.what;
+            EXPECT_EQ(planes[0]->infectedTotal, c.carried) << c.what;
+            EXPECT_EQ(west->battleVictoryCount(), 0) << c.what;
+        }
+    }
+}
+
+TEST(SinglePlayerTurnRules, ApeLabPressureGrowsWithThePriorityAndFallsWithTheLabsAlreadyStanding) {
+    struct Case {
+        int tessik, labs;
+        float priority, dead, order;
+        int counterAfter;
+    };
+    // Three labs at most: (2.2 - 2 x labs / 4) x (priority / 5 x (1.2 - dead) x max(order x 1.5, 0.1)), truncated.
+    const Case cases[] = {
+        {2, 0, 50, 0.2f, 1, 33}, {2, 3, 50, 0.2f, 1, 10}, {2, 4, 50, 0.2f, 1, 0},    {1, 0, 50, 0.2f, 1, 0},
+        {2, 0, 50, 0.7f, 1, 16}, {2, 0, 50, 0.2f, 0, 2},  {2, 2, 25, 0.2f, 0.5f, 4},
+    };
+    for (const Case& c : cases) {
+        SinglePlayerGame game({.type = EDiseaseType::FENDOR_FLU, .infectiousness = 0, .lethality = 0, .research = -1});
+        SPDiseaseData& d = game.disease->diseaseData;
+        d.tessikWorking = c.tessik;
+        d.apeTotalLabs = c.labs;
+        d.apeMaxLabs = 3;
+        d.globalPriority = c.priority;
+        d.globalDeadPercent = c.dead;
+        d.publicOrderAverage = c.order;
+        d.labCounter = 0;
+        d.labSpawnThreshold = 1000; // no new lab, and no draw for one
+        ScriptedDraws draws;
+        game.disease->FendorFluUpdate();
+        EXPECT_EQ(d.labCounter, c.counterAfter) << c.tessik << " " << c.labs << " " << c.dead << " " << c.order;
     }
 }
