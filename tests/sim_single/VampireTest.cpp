@@ -98,13 +98,16 @@ TEST(SinglePlayerVampires, ACastleBubblesBaseStepsWithTheShareInfectedAndItsRand
     };
     // The step above 0.9 adds 1.5, which truncates to what the step above 0.65 adds; it cannot be told apart.
     const Case cases[] = {
-        {0.95f, false, 3, 0, 0, 0, 6, 1},       {0.66f, false, 3, 0, 0, 0, 6, 1},      {0.65f, false, 3, 0, 0, 0, 5, 1},
-        {0.41f, false, 3, 0, 0, 0, 5, 1},       {0.4f, false, 3, 0, 0, 0, 4, 1},       {0.305f, true, 3, 0, 0, 0, 4, 1},
-        {0.32f, true, 3, 0, 0, 0, 5, 1},        {0.56f, true, 3, 0, 0, 0, 6, 1},       {0.09f, false, 3, 0, 0, 0, 4, 1},
-        {0.08f, false, 3, 0, 0, 0, 3, 1},       {0.04f, true, 3, 0, 0, 0, 4, 1},       {0, false, 0, 0, 0, 0, 1, 1},
-        {0, false, 0, 0, 0, 1, 1, 1},           {0.95f, false, 3, 10, 0.25f, 3, 9, 3}, // 2.5 rounds to 2
-        {0.95f, false, 3, 10, 0.35f, 5, 11, 5},                                        // 3.5 rounds to 4
-        {0.95f, false, 3, 0, 0.9f, 1, 7, 1}, // no counter, no part of the share
+        {0.95f, false, 3, 0, 0, 0, 6, 1},       {0.66f, false, 3, 0, 0, 0, 6, 1},
+        {0.65f, false, 3, 0, 0, 0, 5, 1},       {0.41f, false, 3, 0, 0, 0, 5, 1},
+        {0.4f, false, 3, 0, 0, 0, 4, 1},        {0.305f, true, 3, 0, 0, 0, 4, 1},
+        {0.32f, true, 3, 0, 0, 0, 5, 1},        {0.56f, true, 3, 0, 0, 0, 6, 1},
+        {0.09f, false, 3, 0, 0, 0, 4, 1},       {0.08f, false, 3, 0, 0, 0, 3, 1},
+        {0.04f, true, 3, 0, 0, 0, 4, 1},        {0.02f, true, 3, 0, 0, 0, 3, 1},
+        {0, false, 0, 0, 0, 0, 1, 1},           {0, false, 0, 0, 0, 1, 1, 1},
+        {0.95f, false, 3, 10, 0.25f, 3, 9, 3},  // 2.5 rounds to 2
+        {0.95f, false, 3, 10, 0.35f, 5, 11, 5}, // 3.5 rounds to 4
+        {0.95f, false, 3, 0, 0.9f, 1, 7, 1},    // no counter, no part of the share
     };
     for (const Case& c : cases) {
         SinglePlayerGame game = VampireGame();
