@@ -60,6 +60,10 @@ TEST(PathFinding, ConnectionsKeepTheShortestAndLimitsCutFarNodes) {
     EXPECT_EQ((*path)[1].node, 1);
     EXPECT_EQ((*path)[2].distance, 0.0f);
     EXPECT_FALSE(paths.GetShortestPathFrom(3)); // 12 is beyond the limit
+    paths.ComputeFromAllToTarget(0, 7);
+    EXPECT_TRUE(paths.GetShortestPathFrom(2)); // 7 is within it
+    paths.ComputeFromAllToTarget(0, 6.9f);
+    EXPECT_FALSE(paths.GetShortestPathFrom(2));
     EXPECT_EQ(paths.GetShortestPathFrom(0)->size(), 1u);
 
     paths.Clear();
