@@ -280,7 +280,8 @@ void SPCountry::Travel(bool vampire) {
             }
             float f =
                 route->frequency * Share(double(from->mData.currentPopulation), double(from->mData.originalPopulation));
-            if (!sea && tolvan && disease->scenario() != sp_scenarios::TrojanPlanes()) {
+            // A severe worm keeps people at home, off planes and boats alike.
+            if (tolvan && disease->scenario() != sp_scenarios::TrojanPlanes()) {
                 f *= 1.0f - from->totalSeverity() / 100.0f;
             }
             route->currentTime += f;

@@ -144,6 +144,62 @@ TEST(Disease, DeEvolvingRestoresWhatEvolvingChanged) {
     EXPECT_TRUE(d.IsAbilityActive("rampage"));
 }
 
+TEST(Disease, DayFlagsChangeOnlyForChangesBeyondATenThousandth) {
+    struct Case {
+        float zdayChange, vdayChange;
+        bool zdayAfter, vdayAfter; // evolved with both flags clear
+        bool vdayUndone;           // de-evolved with the V-day flag set
+    };
+    const Case cases[] = {{0.0002f, 0.0002f, true, true, false},
+                          {0.0001f, 0.0001f, false, false, true},
+                          {0.0001f, -0.0002f, false, false, true},
+                          {-0.0002f, 0.0005f, false, true, false}};
+    for (const Case& c : cases) {
+        TestWorld world;
+        TestDisease& d = *world.Add("Flu");
+        auto tech = Tech("dusk");
+        tech->changeToZday = c.zdayChange;
+        tech->changeToVday = c.vdayChange;
+        d.technologies.append(tech);
+        d.EvolveTech(*tech, true);
+        EXPECT_EQ(d.zday(), c.zdayAfter) << c.zdayChange;
+        EXPECT_EQ(d.vday(), c.vdayAfter) << c.vdayChange;
+        d.vday(true);
+        d.DeEvolveTech(*tech, true);
+        EXPECT_EQ(d.vday(), c.vdayUndone) << c.vdayChange;
+    }
+}
+
+TEST(Disease, TheNexusClimateWarmsForAHotCountryCoolsForAColdOneAndElseRaisesTheInfectiousness) {
+    struct Case {
+        bool hot, cold, vampire;
+        float hotAfter, coldAfter, infectiousnessMax;
+    };
+    // The disease starts at 1 for all three; the country adds 3 points wherever it is.
+    const Case cases[] = {{true, false, false, 1.5f, 0.5f, 1},
+                          {false, true, false, 0.7f, 1.5f, 1},
+                          {true, true, false, 1.5f, 0.5f, 1},
+                          {false, false, false, 1, 1, 3},
+                          {true, false, true, 1, 1, 1}};
+    for (const Case& c : cases) {
+        TestWorld world;
+        TestDisease& d = *world.Add("Flu");
+        d.diseaseType(c.vampire ? EDiseaseType::VAMPIRE : EDiseaseType::BACTERIA);
+        d.hot(1), d.cold(1), d.globalInfectiousnessMax(1);
+        TestCountry* c0 = world.AddTestCountry("chad");
+        c0->test_hot = c.hot;
+        c0->test_cold = c.cold;
+        c0->test_startCountryEvoBonus = 3;
+        d.SetNexus(c0);
+        const std::string label = std::to_string(c.hot) + std::to_string(c.cold) + std::to_string(c.vampire);
+        EXPECT_FLOAT_EQ(d.hot(), c.hotAfter) << label;
+        EXPECT_FLOAT_EQ(d.cold(), c.coldAfter) << label;
+        EXPECT_FLOAT_EQ(d.globalInfectiousnessMax(), c.infectiousnessMax) << label;
+        EXPECT_EQ(d.evoPoints(), 3) << label;
+        EXPECT_EQ(d.nexus(), c0) << label;
+    }
+}
+
 TEST(Disease, APaidEvolutionRaisesOnlyItsOwnGridsExtraCostByTheMultiplierRoundedHalfToEven) {
     struct Case {
         float multiplier;

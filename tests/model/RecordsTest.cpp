@@ -136,6 +136,33 @@ TEST(GameManager, FixedNamesAndPaths) {
     EXPECT_EQ(LexiconManager::GetText(""), u"");
 }
 
+TEST(BonusIcon, AVampiresBubbleStaysLongerForEachVampireBetweenTenAndThirtyAndOnlyInfectBubblesWait) {
+    struct Case {
+        bool vampire;
+        std::int64_t vampires;
+        EBonusIconType type;
+        std::deque<double> draws; // the share of 1.5 an INFECT bubble waits
+        float showTime, delay;
+    };
+    using enum EBonusIconType;
+    const Case cases[] = {
+        {true, 0, DNA, {}, 13, 0},           {true, 2, DNA, {}, 25, 0},  {true, 3, DNA, {}, 30, 0},
+        {true, 40, CASTLE, {}, 30, 0},       {false, 40, DNA, {}, 5, 0}, {false, 0, INFECT, {1}, 5, 1.5f},
+        {true, 0, INFECT, {0.5}, 13, 0.75f},
+    };
+    for (const Case& c : cases) {
+        TestWorld world;
+        TestDisease* d = world.Add("Night");
+        d->isVampire(c.vampire);
+        d->totalZombie(c.vampires);
+        ScriptedDraws draws(c.draws);
+        const BonusIcon icon(d, nullptr, c.type);
+        EXPECT_TRUE(draws.values.empty()) << c.vampires;
+        EXPECT_FLOAT_EQ(icon.showTime, c.showTime) << c.vampire << " " << c.vampires;
+        EXPECT_FLOAT_EQ(icon.delay, c.delay) << int(c.type);
+    }
+}
+
 TEST(GemEffect, ModifiersAndCountries) {
     EXPECT_EQ(GemEffect::ReadModifier("/4"), 0.25f);
     EXPECT_EQ(GemEffect::ReadModifier("-1.5"), -1.5f);

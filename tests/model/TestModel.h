@@ -172,9 +172,9 @@ public:
         }
         const auto v = std::int64_t(values.front());
         values.pop_front();
-        EXPECT_TRUE((v >= low && v < high) || (high <= low && v == low))
-            << v << " outside [" << low << ", " << high << ")";
-        return v;
+        const bool inside = (v >= low && v < high) || (high <= low && v == low);
+        EXPECT_TRUE(inside) << v << " outside [" << low << ", " << high << ")";
+        return inside ? v : low; // the model may index with the draw: keep the run going to its checks
     }
     float Unit() override {
         if (values.empty()) {

@@ -60,6 +60,10 @@ TEST(PathFinding, ConnectionsKeepTheShortestAndLimitsCutFarNodes) {
     EXPECT_EQ((*path)[1].node, 1);
     EXPECT_EQ((*path)[2].distance, 0.0f);
     EXPECT_FALSE(paths.GetShortestPathFrom(3)); // 12 is beyond the limit
+    paths.ComputeFromAllToTarget(0, 7);
+    EXPECT_TRUE(paths.GetShortestPathFrom(2)); // 7 is within it
+    paths.ComputeFromAllToTarget(0, 6.9f);
+    EXPECT_FALSE(paths.GetShortestPathFrom(2));
     EXPECT_EQ(paths.GetShortestPathFrom(0)->size(), 1u);
 
     paths.Clear();
@@ -133,5 +137,72 @@ TEST(World, ADroneResetRaisesTheThresholdByFourPercentRoundedDown) {
         world.ResetDroneData(*drone);
         EXPECT_EQ(d.droneThreshold(), raised) << threshold;
         EXPECT_EQ(d.daysSinceGlobalDrone(), 0);
+    }
+}
+
+TEST(Vehicle, AVampireFlightSlowsOverTheTripAndByTheVampiresHealth) {
+    struct Case {
+        EVehicleSubType subType;
+        float progress, health;
+        int moreHealthFaster, loseHealthFaster;
+        float speed, healthAfter;
+    };
+    using enum EVehicleSubType;
+    // The disease's horde speed is 2; a vampire at full health flies at 1.4 times it, an exhausted one at 0.4.
+    const Case cases[] = {
+        {VampireHordeSlow, 0.5f, 100, 1, 0, 2.1f, 100}, {VampireHordeSlow, 0, 50, 1, 0, 1.8f, 50},
+        {VampireHordeSlow, 1, 100, 1, 0, 1.4f, 100},    {VampireHordeSlow, 1.5f, 100, 1, 0, 1.4f, 100},
+        {VampireHordeSlow, -1, 100, 1, 0, 2.8f, 100},   {VampireHordeSlow, 0, 150, 1, 0, 2.8f, 150},
+        {VampireHordeSlow, 0.5f, 100, 0, 0, 1.5f, 100}, {VampireHordeSlow, 0, 20, 0, 1, 3, 15},
+        {VampireHordeSlow, 0, 8, 0, 1, 3, 5},           {VampireHordeFast, 0.5f, 100, 1, 1, 10000, 100},
+    };
+    for (const Case& c : cases) {
+        TestWorld world;
+        TestDisease* d = world.Add("Night");
+        d->hordeSpeed(2);
+        d->vampMoreHealthFasterFlight(c.moreHealthFaster);
+        d->vampFlyFasterLoseHealth(c.loseHealthFaster);
+        auto vampire = Vampire::Create();
+        vampire->vampireHealth = c.health;
+        vampire->vampireHealthMax = 100;
+        d->vampires.append(vampire);
+        auto v = Vehicle::Create();
+        v->type = EVehicleType::ZombieHorde;
+        v->subType = c.subType;
+        v->actingDisease = d;
+        v->vampireID = vampire->id;
+        v->travelProgress = c.progress;
+        const std::string label = std::to_string(c.progress) + " " + std::to_string(c.health);
+        EXPECT_FLOAT_EQ(v->hordeSpeed(), c.speed) << label;
+        EXPECT_FLOAT_EQ(vampire->vampireHealth, c.healthAfter) << label;
+        EXPECT_EQ(v->hordeWaterSpeed(), 1.0f) << label;
+    }
+}
+
+TEST(Vehicle, ADroneSeesAColonyWithinHalfItsCircleAndAHordeWithinAllOfIt) {
+    // A circle radius of 28.4 scales to 2.
+    struct Case {
+        float colonyDistance, hordeDistance;
+        bool colony, horde;
+    };
+    for (const Case& c : {Case{0.99f, 1.99f, true, true}, Case{1.01f, 2.01f, false, false}}) {
+        TestWorld world;
+        TestCountry* land = world.AddTestCountry("land");
+        land->test_apeColonyStatus = EApeColonyState::APE_COLONY_ALIVE;
+        land->apeColonyPosition = Vec3{10, 0, 0};
+        auto drone = Vehicle::Create();
+        drone->type = EVehicleType::Drone;
+        drone->circleRadius = 28.4f;
+        drone->currentPosition = Vec3{10 + c.colonyDistance, 0, 0};
+        drone->sourcePosition = Vec3{0, 0, 0}; // the horde test measures from the circle's centre
+        auto horde = Vehicle::Create();
+        horde->type = EVehicleType::ZombieHorde;
+        horde->SetRoute(land, land);
+        horde->currentPosition = Vec3{0, c.hordeDistance, 0};
+        world.TrackHorde(horde);
+        EXPECT_EQ(drone->CheckColonyInRange(*land), c.colony) << c.colonyDistance;
+        std::shared_ptr<Vehicle> found;
+        EXPECT_EQ(drone->CheckHordeInRange(land, &found), c.horde) << c.hordeDistance;
+        EXPECT_EQ(found, horde);
     }
 }

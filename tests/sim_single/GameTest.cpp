@@ -1,3 +1,4 @@
+#include "model/Technology.h"
 #include "sim_single/SinglePlayerGame.h"
 #include "support/TestEnvironment.h"
 
@@ -298,4 +299,37 @@ TEST(SinglePlayerGame, WithoutAZombieDayLengthEveryDeathOfTheDayRises) {
     EXPECT_GE(game.Local("west")->zombie(), 10);
     EXPECT_EQ(game.countries[0]->deadPopulation(), 0);
     EXPECT_TRUE(game.unbalancedTurns.empty());
+}
+
+TEST(SinglePlayerGame, DeEvolvingCostsTheGridsPriceScaledByTheTechnologyAndNeverLessThanTheEvolvingCostNegated) {
+    struct Case {
+        ETechType grid;
+        int cost;
+        float multiplier;
+        int evolve, deEvolve;
+    };
+    using enum ETechType;
+    // Extra costs 2, 3 and 4 and de-evolving prices 5, 6 and 7 for symptoms, abilities and transmissions.
+    const Case cases[] = {
+        {symptom, 0, 0, 2, 5},    {ability, 0, 0, 3, 6},         {transmission, 0, 0, 4, 7}, {symptom, 20, 0, -18, 18},
+        {ability, 0, 1.5f, 3, 9}, {transmission, 0, 0.5f, 4, 3}, {symptom, 9, 0.5f, -7, 7},
+    };
+    for (const Case& c : cases) {
+        SinglePlayerGame game({.infectiousness = 0, .lethality = 0});
+        SPDiseaseData& d = game.disease->diseaseData;
+        d.geneticDrift = 0;
+        d.symptomExtraCost = 2;
+        d.abilityExtraCost = 3;
+        d.transmissionExtraCost = 4;
+        d.symptomDevolveCost = 5;
+        d.abilityDevolveCost = 6;
+        d.transmissionDevolveCost = 7;
+        Technology tech;
+        tech.gridType = c.grid;
+        tech.cost = c.cost;
+        tech.devolveCostMultipler = c.multiplier;
+        EXPECT_EQ(game.disease->GetEvolveCost(tech), c.evolve) << int(c.grid) << " " << c.cost;
+        EXPECT_EQ(game.disease->GetDeEvolveCost(tech), c.deEvolve)
+            << int(c.grid) << " " << c.cost << " " << c.multiplier;
+    }
 }

@@ -86,6 +86,49 @@ TEST(SinglePlayerVampires, ACastleBubblePaysByTheShareInfectedAndTheVampiresTher
     EXPECT_EQ(game.disease->numCastleBubblesWithoutTouch(), 0);
 }
 
+TEST(SinglePlayerVampires, ACastleBubblesBaseStepsWithTheShareInfectedAndItsRandomPartWithTheDnaCounter) {
+    struct Case {
+        float infected;
+        bool quicker; // the lair's quicker DNA adds 0.1, 0.1, 0.09 and 0.05 to the share at the four steps
+        std::int64_t vampires;
+        int dnaCounter;
+        float globalInfected;
+        int draw, reward;
+        std::int64_t drawTop; // the random part is drawn from 0 to e + 1
+    };
+    // The step above 0.9 adds 1.5, which truncates to what the step above 0.65 adds; it cannot be told apart.
+    const Case cases[] = {
+        {0.95f, false, 3, 0, 0, 0, 6, 1},       {0.66f, false, 3, 0, 0, 0, 6, 1},
+        {0.65f, false, 3, 0, 0, 0, 5, 1},       {0.41f, false, 3, 0, 0, 0, 5, 1},
+        {0.4f, false, 3, 0, 0, 0, 4, 1},        {0.305f, true, 3, 0, 0, 0, 4, 1},
+        {0.32f, true, 3, 0, 0, 0, 5, 1},        {0.56f, true, 3, 0, 0, 0, 6, 1},
+        {0.09f, false, 3, 0, 0, 0, 4, 1},       {0.08f, false, 3, 0, 0, 0, 3, 1},
+        {0.04f, true, 3, 0, 0, 0, 4, 1},        {0.02f, true, 3, 0, 0, 0, 3, 1},
+        {0, false, 0, 0, 0, 0, 1, 1},           {0, false, 0, 0, 0, 1, 1, 1},
+        {0.95f, false, 3, 10, 0.25f, 3, 9, 3},  // 2.5 rounds to 2
+        {0.95f, false, 3, 10, 0.35f, 5, 11, 5}, // 3.5 rounds to 4
+        {0.95f, false, 3, 0, 0.9f, 1, 7, 1},    // no counter, no part of the share
+    };
+    for (const Case& c : cases) {
+        SinglePlayerGame game = VampireGame();
+        SPDisease& d = *game.disease;
+        SPLocalDisease* west = game.Local("west");
+        west->mData.infectedPercent = c.infected;
+        west->mData.zombie = c.vampires;
+        d.vampLairDnaQuicker(c.quicker ? 1 : 0);
+        d.castleDnaCounter(c.dnaCounter);
+        d.globalInfectedPercent(c.globalInfected);
+        d.evoPoints(0);
+        BonusIcon icon(&d, game.countries[0], EBonusIconType::CASTLE);
+        ScriptedDraws draws({double(c.draw)});
+        d.OnBonusIconClicked(icon);
+        const std::string label = std::to_string(c.infected) + (c.quicker ? " quicker " : " ") +
+                                  std::to_string(c.vampires) + " " + std::to_string(c.globalInfected);
+        EXPECT_EQ(draws.ranges, (std::vector<std::pair<std::int64_t, std::int64_t>>{{0, c.drawTop + 1}})) << label;
+        EXPECT_EQ(d.evoPoints(), c.reward) << label;
+    }
+}
+
 TEST(SinglePlayerVampires, ACastleOffersABubbleOnceItsCounterIsDownToOneAndSetsItAgainByTheCastles) {
     struct Case {
         int counter, vampires, castles;
@@ -128,6 +171,55 @@ TEST(SinglePlayerVampires, ACastleOffersABubbleOnceItsCounterIsDownToOneAndSetsI
         // The vampire infects the people there, which also offers the first-infection bubble (and draws its delay).
         EXPECT_EQ(BonusIconsOf(game.world, EBonusIconType::CASTLE), c.bubble ? 1 : 0) << label;
         EXPECT_EQ(d.numCastleBubblesWithoutTouch(), c.untouched + (c.bubble ? 1 : 0)) << label;
+    }
+}
+
+TEST(SinglePlayerVampires, AVampireLabWaitsFiveToThirtyTurnsAndFallsWithTheLastPeopleCuttingTheCure) {
+    using enum EApeLabState;
+    struct Case {
+        EApeLabState lab;
+        int daysTillActive;
+        bool shadowDayDone;
+        std::int64_t healthy, infected; // of cape's 500000; the rest are dead
+        std::deque<double> draws;       // the wait, and the delay of the first-infection bubble
+        EApeLabState labAfter;
+        int daysAfter;
+        float cureAfter;
+    };
+    const Case cases[] = {
+        {APE_LAB_ACTIVE, 0, false, 0, 0, {}, APE_LAB_DESTROYED, 0, 950},
+        {APE_LAB_ACTIVE, 0, false, 0, 10, {0}, APE_LAB_ACTIVE, 0, 1000},
+        {APE_LAB_ACTIVE, 0, true, 0, 10, {0}, APE_LAB_DESTROYED, 0, 950}, // after the shadow day the infected are lost
+        {APE_LAB_ACTIVE, 0, true, 10, 0, {}, APE_LAB_ACTIVE, 0, 1000},
+        {APE_LAB_INACTIVE, 0, false, 500000, 0, {5}, APE_LAB_INACTIVE, 4, 1000},
+        {APE_LAB_INACTIVE, 0, false, 500000, 0, {30}, APE_LAB_INACTIVE, 29, 1000},
+        {APE_LAB_INACTIVE, 2, false, 500000, 0, {}, APE_LAB_INACTIVE, 1, 1000},
+        {APE_LAB_INACTIVE, 1, false, 500000, 0, {}, APE_LAB_ACTIVE, 0, 1000},
+        {APE_LAB_INACTIVE, 3, false, 0, 0, {}, APE_LAB_DESTROYED, 0, 950},
+    };
+    for (const Case& c : cases) {
+        SinglePlayerGame game = VampireGame();
+        SPDisease& d = *game.disease;
+        SPCountry* cape = game.Country("cape");
+        SPLocalDisease* local = game.Local("cape");
+        cape->TransferPopulation(double(500000 - c.healthy - c.infected), EPopulationType::HEALTHY, &d,
+                                 EPopulationType::DEAD, 0);
+        cape->TransferPopulation(double(c.infected), EPopulationType::HEALTHY, &d, EPopulationType::INFECTED, 0);
+        cape->apeLabStatus(c.lab);
+        local->mData.daysTillActive = c.daysTillActive;
+        d.shadowDayDone(c.shadowDayDone);
+        d.globalCureResearch(1000);
+        ScriptedDraws draws(c.draws);
+        local->GameUpdate();
+        const std::string label = enums::Text(c.lab).toStdString() + " " + std::to_string(c.daysTillActive) + " " +
+                                  std::to_string(c.healthy) + " " + std::to_string(c.infected);
+        EXPECT_TRUE(draws.values.empty()) << label;
+        if (c.lab == APE_LAB_INACTIVE && c.daysTillActive == 0) {
+            EXPECT_EQ(draws.ranges.front(), (std::pair<std::int64_t, std::int64_t>{5, 31})) << label;
+        }
+        EXPECT_EQ(cape->apeLabStatus(), c.labAfter) << label;
+        EXPECT_EQ(local->mData.daysTillActive, c.daysAfter) << label;
+        EXPECT_FLOAT_EQ(d.globalCureResearch(), c.cureAfter) << label;
     }
 }
 

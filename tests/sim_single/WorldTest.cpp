@@ -14,12 +14,15 @@ TEST(SinglePlayerWorld, TheEndOfAGameIsDecidedFromTheTotalsAfterTheTenthTurn) {
         std::int64_t infected, healthy, zombies;
         int daysToGameWin;
         bool horde, ended, won;
+        int turn = 11;
     };
     const Case cases[] = {
         {"two of each left", EDiseaseType::BACTERIA, 2, 2, 0, 1000, false, true, true},
         {"nobody infected", EDiseaseType::BACTERIA, 0, 100, 0, 1000, false, true, false},
         {"nobody infected but a horde on its way", EDiseaseType::BACTERIA, 0, 100, 0, 1000, true, false, false},
         {"the days to win run out", EDiseaseType::BACTERIA, 50, 100, 0, 1, false, true, true},
+        {"a day still to win", EDiseaseType::BACTERIA, 50, 100, 0, 2, false, false, false},
+        {"two of each on the tenth turn", EDiseaseType::BACTERIA, 2, 2, 0, 1000, false, false, false, 10},
         {"zombies alone", EDiseaseType::GREVIK, 0, 0, 5, 1000, false, true, true},
         {"neither infected nor zombies", EDiseaseType::GREVIK, 0, 10, 0, 1000, false, true, false},
         {"nothing left of a vampire game", EDiseaseType::VAMPIRE, 0, 0, 0, 1000, false, true, true},
@@ -37,7 +40,7 @@ TEST(SinglePlayerWorld, TheEndOfAGameIsDecidedFromTheTotalsAfterTheTenthTurn) {
             horde->type = EVehicleType::ZombieHorde;
             game.world.TrackHorde(horde);
         }
-        game.world.DoGameUpdate(11);
+        game.world.DoGameUpdate(c.turn);
         EXPECT_EQ(game.world.gameEnded, c.ended);
         EXPECT_EQ(game.world.gameWon, c.won);
         if (c.type == EDiseaseType::VAMPIRE) {
