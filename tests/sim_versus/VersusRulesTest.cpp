@@ -1,3 +1,4 @@
+#include "TwoPlayerCases.h"
 #include "VersusGame.h"
 #include "model/Gems.h"
 #include "model/TestModel.h"
@@ -679,23 +680,7 @@ TEST(VersusWinner, EachGameOverStateHoldsOnlyPastItsBound) {
 }
 
 TEST(VersusDisease, ADnaBubbleNeedsTurnElevenAStillTurnAndARollBelowItsChance) {
-    struct Case {
-        int turn;
-        float cure;
-        int boost, bubbles;
-        bool still, showing;
-        int roll; // from 1 to 100
-        bool drawn, bubble;
-    };
-    // The chance: cure x 10 + boost - bubbles + 10 above the roll; a turn divisible by 3 raises the boost first.
-    const Case cases[] = {
-        {11, 0, 0, 0, true, false, 9, true, true},     {11, 0, 0, 0, true, false, 10, true, false},
-        {10, 0, 0, 0, true, false, 1, false, false},   {11, 0, 1, 0, true, false, 10, true, true},
-        {11, 0, 0, 1, true, false, 9, true, false},    {12, 0, 0, 0, true, false, 10, true, true},
-        {11, 0.5f, 0, 0, true, false, 14, true, true}, {11, 0.5f, 0, 0, true, false, 15, true, false},
-        {11, 0, 0, 0, false, false, 1, false, false},  {11, 0, 0, 0, true, true, 1, false, false},
-    };
-    for (const Case& c : cases) {
+    for (const two_player::DnaBubble& c : two_player::dnaBubbles) {
         Middle m;
         MPDisease& d = *m.game.diseases[0];
         m.game.world.DiseaseTurn(c.turn);
@@ -795,14 +780,7 @@ TEST(VersusDisease, EachBubblePaysTheDnaItsDrawsGive) {
 }
 
 TEST(VersusDisease, ControlValuesDoubleAWinningAttackAndStayWithinTheirBounds) {
-    struct Case {
-        float attack, defence, mod;
-        float control;
-    };
-    // attack x (2 when it beats the other's defence, else 1) - defence + mod, within 0.01 ... 10.
-    const Case cases[] = {{1, 0, 1, 3},       {1, 1, 1, 1},     {0.5f, 1, 1, 0.5f},
-                          {1, 0, 0.5f, 2.5f}, {0, 2, 1, 0.01f}, {5, 0, 1, 10}};
-    for (const Case& c : cases) {
+    for (const two_player::Control& c : two_player::controls) {
         Middle m;
         MPDisease& red = *m.game.diseases[0];
         MPDisease& blue = *m.game.diseases[1];
@@ -855,23 +833,7 @@ TEST(VersusDisease, ABenignMimicCostsMoreByTheResearchFocus) {
 }
 
 TEST(VersusTravel, ARouteAdvancesByItsFrequencyTimesTheShareAliveAndLeavesAtOne) {
-    struct Case {
-        float start;
-        std::int64_t westAlive, eastAlive; // of a million
-        float severity;                    // of the worm in west; 0: no worm
-        int flip;                          // the route turns round on 0 to 79 of 0 to 100
-        bool leaves;
-        float after;
-        bool fromWest;
-    };
-    // The frequency is 0.5.
-    const Case cases[] = {
-        {0.5f, 1000000, 1000000, 0, 80, true, 0, true},       {0.49f, 1000000, 1000000, 0, 80, false, 0.99f, true},
-        {0.8f, 500000, 1000000, 0, 80, true, 0.05f, true},    {0.9f, 1000000, 1000000, 0, 80, true, 0.4f, true},
-        {0.5f, 1000000, 0, 0, 79, false, 0.5f, false},        {0.5f, 0, 1000000, 0, 79, true, 0, false},
-        {0.5f, 1000000, 1000000, 50, 80, false, 0.75f, true},
-    };
-    for (const Case& c : cases) {
+    for (const two_player::Route& c : two_player::routes) {
         Middle m;
         MPCountry* west = m.game.countries[0];
         MPCountry* east = m.game.countries[2];
@@ -936,15 +898,7 @@ TEST(VersusLocalDisease, ACurePlaneNeedsTwentyTurnsAndARollBelowTheDiseasesWeigh
 }
 
 TEST(VersusDeath, ALethalAttackKillsItsShareOfTheKilledTimesTheAttack) {
-    struct Case {
-        double killed;
-        float attack, defence;
-        std::int64_t dead;
-    };
-    // 200 of the country's 1000 infected are shared: truncate(0.2 x killed) x (1 + attack x (2 or 1) - defence).
-    const Case cases[] = {{50, 0, 0, 10},   {54, 0, 0, 10},   {54, 0.5f, 0, 20},
-                          {50, 0.5f, 1, 5}, {50, 10, 0, 100}, {50, -5, 0, 0}};
-    for (const Case& c : cases) {
+    for (const two_player::LethalAttack& c : two_player::lethalAttacks) {
         Middle m;
         m.Local(0).Fields().uncontrolledInfected = 200;
         m.Local(1).Fields()._controlledInfected = 1000;
@@ -966,19 +920,7 @@ TEST(VersusDeath, ALethalAttackKillsItsShareOfTheKilledTimesTheAttack) {
 }
 
 TEST(VersusDeath, AnImmuneShockKillsTheCubeOfItsCounterAndSplitsTheToll) {
-    struct Case {
-        int counter;
-        float lethality;
-        float unit, split; // the draws of 0.9 ... 1.1 and 0.45 ... 0.55
-        std::int64_t dead, attacker, defender;
-    };
-    // counter^3 x 10 x 0.25 x max(lethality^2, 1) x (0.9 to 1.1); the defender is credited truncate(dead x split).
-    const Case cases[] = {
-        {2, 0, 0.5f, 0.5f, 20, 10, 10}, {2, 0.5f, 0.5f, 0.5f, 20, 10, 10}, {2, 2, 0.5f, 1, 80, 36, 44},
-        {2, 0, 0, 1, 18, 9, 9},         {2, 0, 1, 0.5f, 22, 11, 11},       {1, 0, 0.5f, 0.5f, 2, 1, 1},
-        {3, 0, 0.5f, 0.5f, 67, 34, 33},
-    };
-    for (const Case& c : cases) {
+    for (const two_player::ImmuneShock& c : two_player::immuneShocks) {
         Middle m;
         m.Local(0).Fields().uncontrolledInfected = 200;
         m.Local(0).Fields().immuneShockCounter = c.counter;
@@ -995,34 +937,20 @@ TEST(VersusDeath, AnImmuneShockKillsTheCubeOfItsCounterAndSplitsTheToll) {
 }
 
 TEST(VersusTransfer, NewInfectionsTakeTheHealthyShareFirstAndTheOtherDiseasesPeopleAfter) {
-    struct Case {
-        bool arrival; // TransferInfected, which has no attack factor
-        std::int64_t healthy, uninfected, blueControlled, redUncontrolled;
-        float attack;
-        std::int64_t controlled, uncontrolled, left; // red's gains and what could not move
-    };
-    // 10 people: healthy / red's uninfected of them are healthy, the rest come from blue's controlled.
-    const Case cases[] = {
-        {false, 1000, 1000, 0, 0, 0, 10, 0, 0},  {false, 500, 1000, 100, 0, 0, 5, 5, 0},
-        {false, 500, 1000, 3, 0, 0, 5, 3, 2},    {false, 500, 1000, 100, 98, 0, 5, 2, 3},
-        {false, 500, 1000, 100, 0, 1, 5, 15, 0}, {false, 500, 1000, 100, 0, -0.5f, 5, 3, 0},
-        {false, 1000, 4, 0, 0, 0, 4, 0, 0},      {true, 500, 1000, 100, 0, 1, 5, 5, 0},
-        {true, 500, 1000, 3, 0, 0, 5, 3, 0},     {true, 1000, 4, 0, 0, 0, 4, 0, 6},
-    };
-    for (const Case& c : cases) {
+    for (const two_player::NewInfection& c : two_player::newInfections) {
         Middle m;
         MPLocalDisease& red = m.Local(0);
         m.c->healthyPopulation(c.healthy);
         red.Fields().uninfectedPopulation = c.uninfected;
-        red.Fields().uncontrolledInfected = c.redUncontrolled;
-        m.Local(1).Fields()._controlledInfected = c.blueControlled;
+        red.Fields().uncontrolledInfected = c.uncontrolled;
+        m.Local(1).Fields()._controlledInfected = c.otherControlled;
         m.game.diseases[0]->NonControlInfectAttack = c.attack;
         const double left =
             c.arrival ? m.c->TransferInfected(10, m.game.diseases[0]) : m.Move(10, Pop::HEALTHY, 0, Pop::INFECTED);
-        const std::string row = std::to_string(c.healthy) + " " + std::to_string(c.blueControlled) + " " +
-                                std::to_string(c.redUncontrolled) + " " + std::to_string(c.attack);
+        const std::string row = std::to_string(c.healthy) + " " + std::to_string(c.otherControlled) + " " +
+                                std::to_string(c.uncontrolled) + " " + std::to_string(c.attack);
         EXPECT_EQ(red._controlledInfected(), c.controlled) << row;
-        EXPECT_EQ(red.uncontrolledInfected() - c.redUncontrolled, c.uncontrolled) << row;
+        EXPECT_EQ(red.uncontrolledInfected() - c.uncontrolled, c.gained) << row;
         EXPECT_EQ(left, double(c.left)) << row;
         EXPECT_EQ(m.c->healthyPopulation(), c.healthy - c.controlled) << row;
     }
