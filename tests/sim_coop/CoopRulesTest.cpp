@@ -109,6 +109,16 @@ TEST(CoopWinner, EachEndingCountsTheCuredAndTheDeadAfterTurnTen) {
         // The check that finds nobody at all ends the game before any disease's days are counted.
         EXPECT_EQ(m.D(0).daysToGameWin(), c.emptyWorld && !c.healthyLeft ? INT_MAX : INT_MAX - 1);
     }
+    // A disease nine days from a win has its event counter cleared, whatever the outcome.
+    for (const auto& [days, counter] : {std::pair{9, 0}, {10, 7}}) {
+        Midwest m;
+        m.D(0).daysToGameWin(days);
+        m.D(0).recentEventCounter(7);
+        m.game.world.DiseaseTurn(11);
+        m.game.world.CoopCheckWinner();
+        EXPECT_EQ(m.D(0).recentEventCounter(), counter) << days;
+        EXPECT_EQ(m.D(0).daysToGameWin(), days - 1);
+    }
 }
 
 TEST(CoopDisease, ADnaBubbleNeedsTurnElevenAStillTurnAndARollBelowItsChance) {
@@ -235,13 +245,13 @@ TEST(CoopDisease, ResearchFocusFollowsThePriorityGapAndWhoIsNoticed) {
         std::optional<float> focus;
     };
     const Case cases[] = {
-        {false, true, true, false, 51, 0, 0.95f, 51},    {false, true, true, false, 50, 0, 0.45f, 50},
-        {false, true, true, false, 20, 0, 0.2f, 20},     {false, true, true, false, 10, 0, 0, 10},
-        {false, true, true, false, -10, 0, -0.2f, -10},  {false, true, true, false, -20, 0, -0.45f, -20},
-        {false, true, true, false, -50, 0, -0.95f, -50}, {false, true, true, false, 20, 70, -0.95f, -50},
-        {false, true, false, false, -50, 0, 1, {}},      {false, true, true, true, -50, 0, 1, {}},
-        {false, false, true, false, 30, 0, 0, 0},        {false, false, true, false, -30, 0, -0.45f, -30},
-        {true, true, true, false, 51, 0, 0, 0},
+        {false, true, true, false, 51, 0, 0.95f, 51},     {false, true, true, false, 50, 0, 0.45f, 50},
+        {false, true, true, false, 20, 0, 0.2f, 20},      {false, true, true, false, 10, 0, 0, 10},
+        {false, true, true, false, -10, 0, -0.2f, -10},   {false, true, true, false, -20, 0, -0.45f, -20},
+        {false, true, true, false, -50, 0, -0.95f, -50},  {false, true, true, false, 20, 70, -0.95f, -50},
+        {false, true, false, false, -50, 0, 1, {}},       {false, true, true, true, -50, 0, 1, {}},
+        {false, false, true, false, 30, 0, 0, 0},         {false, false, true, false, 5, 0, 0, 0},
+        {false, false, true, false, -30, 0, -0.45f, -30}, {true, true, true, false, 51, 0, 0, 0},
     };
     for (const Case& c : cases) {
         Midwest m;
@@ -492,5 +502,41 @@ TEST(CoopTransfers, NewInfectionsTakeTheHealthyShareFirstAndTheOtherDiseasesPeop
         EXPECT_EQ(a.uncontrolledInfected() - c.uncontrolled, c.gained) << row;
         EXPECT_EQ(left, double(c.left)) << row;
         EXPECT_EQ(m.c->healthyPopulation(), c.healthy - c.controlled) << row;
+    }
+}
+
+TEST(CoopCountry, BothDiseasesHoldingEveryoneAliveMakeADoubleInfectionOnce) {
+    struct Case {
+        std::int64_t dead;   // of a million
+        float first, second; // the two diseases' infected percentages
+        bool doubled;
+    };
+    const Case cases[] = {
+        {500000, 0.5f, 0.5f, true}, {500000, 0.5f, 0.49f, false}, {0, 1, 1, true}, {1000000, 0, 0, false}};
+    for (const Case& c : cases) {
+        Midwest m;
+        m.c->originalPopulation(1000000);
+        m.c->deadPopulation(c.dead);
+        m.local[0]->infectedPercent(c.first);
+        m.local[1]->infectedPercent(c.second);
+        m.game.world.ClearBonusIcons();
+        m.c->GameUpdate();
+        EXPECT_EQ(m.c->doubleInfected(), c.doubled) << c.dead << " " << c.second;
+        EXPECT_EQ(BonusIconsOf(m.game.world, EBonusIconType::DOUBLE_INFECTED_DNA), c.doubled ? 2 : 0);
+        m.c->GameUpdate(); // once only
+        EXPECT_EQ(BonusIconsOf(m.game.world, EBonusIconType::DOUBLE_INFECTED_DNA), c.doubled ? 2 : 0);
+    }
+}
+
+TEST(CoopWorld, ALabIsDestroyedInACountryPastNinetyNinePointNinePercentDead) {
+    for (const auto& [dead, destroyed] : {std::pair{999500, true}, {999000, false}}) {
+        Midwest m;
+        m.c->originalPopulation(1000000);
+        m.c->deadPopulation(dead);
+        m.c->SpawnCoopLab(&m.D(0));
+        m.game.world.DoGameUpdate(5);
+        EXPECT_EQ(m.c->coopLabStatus(), destroyed ? ECoopLabState::COOP_LAB_DESTROYED : ECoopLabState::COOP_LAB_ACTIVE)
+            << dead;
+        EXPECT_EQ(m.D(0).coopLabsDestroyed, destroyed ? 1 : 0);
     }
 }

@@ -55,7 +55,8 @@ inline constexpr ImmuneShock immuneShocks[] = {
 
 /// Ten new infections of the first disease: healthy / its uninfected of them are healthy, the rest come from the
 /// other disease's controlled people, scaled by the attack and within what the other controls. An arrival
-/// (`TransferInfected`) has no attack factor.
+/// (`TransferInfected`) has no attack factor, and brings an uncontrolled count above the other's controlled back down
+/// to it.
 struct NewInfection {
     bool arrival;
     std::int64_t healthy, uninfected, otherControlled, uncontrolled;
@@ -63,12 +64,15 @@ struct NewInfection {
     std::int64_t controlled, gained, left; // the first disease's gains and what could not move
 };
 inline constexpr NewInfection newInfections[] = {
-    {false, 1000, 1000, 0, 0, 0, 10, 0, 0},  {false, 500, 1000, 100, 0, 0, 5, 5, 0},
-    {false, 500, 1000, 3, 0, 0, 5, 3, 2},    {false, 500, 1000, 100, 98, 0, 5, 2, 3},
-    {false, 500, 1000, 100, 0, 1, 5, 15, 0}, {false, 500, 1000, 100, 0, -0.5f, 5, 3, 0},
-    {false, 1000, 4, 0, 0, 0, 4, 0, 0},      {true, 500, 1000, 100, 0, 1, 5, 5, 0},
-    {true, 500, 1000, 3, 0, 0, 5, 3, 0},     {true, 1000, 4, 0, 0, 0, 4, 0, 6},
+    {false, 1000, 1000, 0, 0, 0, 10, 0, 0},   {false, 500, 1000, 100, 0, 0, 5, 5, 0},
+    {false, 500, 1000, 3, 0, 0, 5, 3, 2},     {false, 500, 1000, 100, 98, 0, 5, 2, 3},
+    {false, 500, 1000, 100, 0, 1, 5, 15, 0},  {false, 500, 1000, 100, 0, -0.5f, 5, 3, 0},
+    {false, 1000, 4, 0, 0, 0, 4, 0, 0},       {false, 500, 1000, 100, 0, -5, 5, 0, 0},
+    {true, 500, 1000, 100, 0, 1, 5, 5, 0},    {true, 500, 1000, 3, 0, 0, 5, 3, 0},
+    {true, 1000, 4, 0, 0, 0, 4, 0, 6},        {true, 500, 1000, 100, 98, 0, 5, 2, 0},
+    {true, 500, 1000, 100, 105, 0, 5, -5, 0},
 };
+
 /// A route of frequency 0.5 from west to east: it advances by the frequency x the origin's people alive of its
 /// million x (1 - the worm's severity / 100) and leaves once it reaches 1, keeping the rest. It turns round on a draw
 /// of 0 to 79 of 0 to 100.

@@ -996,3 +996,25 @@ TEST(VersusComputer, ATargetIsGivenUpOnceInAHundredOrForItsCostOrForCorpsesThatA
         EXPECT_EQ(draws.Done(), c.asked) << c.id << " " << c.cost;
     }
 }
+
+TEST(VersusCountry, ABenignMimicAttacksTheOtherDiseaseAndWeakensItWhileItHoldsUnderAQuarter) {
+    for (const auto& [infected, weakened] : {std::pair{0.24f, true}, {0.25f, false}}) {
+        Middle m;
+        MPLocalDisease& mimic = m.Local(0);
+        MPLocalDisease& other = m.Local(1);
+        other.infectedPercent(infected);
+        mimic.BenignMimic();
+        EXPECT_EQ(other.LocalNonControlInfectAttack, 4);
+        EXPECT_FLOAT_EQ(other.NonControlLethalAttack, weakened ? -0.8f : 0) << infected;
+        EXPECT_EQ(other.bmLethalReductionsApplied, weakened ? 1 : 0) << infected;
+        EXPECT_FLOAT_EQ(other.cureResearchAllocation(), 0.1f);
+        EXPECT_FLOAT_EQ(mimic.cureResearchAllocation(), 0.1f);
+        EXPECT_EQ(mimic.LocalNonControlInfectAttack, 0);
+        // The end takes the attack and the weakening back, but not the research allocation.
+        mimic.BenignMimicEnd();
+        EXPECT_EQ(other.LocalNonControlInfectAttack, 0);
+        EXPECT_FLOAT_EQ(other.NonControlLethalAttack, 0);
+        EXPECT_EQ(other.bmLethalReductionsApplied, 0);
+        EXPECT_FLOAT_EQ(other.cureResearchAllocation(), 0.1f);
+    }
+}
