@@ -540,3 +540,83 @@ TEST(CoopWorld, ALabIsDestroyedInACountryPastNinetyNinePointNinePercentDead) {
         EXPECT_EQ(m.D(0).coopLabsDestroyed, destroyed ? 1 : 0);
     }
 }
+
+TEST(CoopWorld, ALabGoesToACountryDrawnByWeightFromThoseLeftAliveAndInOrder) {
+    struct Case {
+        std::int64_t midwestDead; // of a million
+        bool midwestWealthy;
+        int entries, drawn; // the weighted list's length and the entry drawn
+        int lab;            // the country that gets it
+    };
+    // Every country here keeps order above 0.8, so each enters twice, a wealthy one three times.
+    const Case cases[] = {
+        {0, false, 8, 2, 1}, {950000, false, 6, 2, 2}, {949999, false, 8, 2, 1}, {0, true, 9, 4, 1}, {0, true, 9, 5, 2},
+    };
+    for (const Case& c : cases) {
+        Midwest m;
+        m.c->originalPopulation(1000000);
+        m.c->deadPopulation(c.midwestDead);
+        m.c->wealthy(c.midwestWealthy);
+        m.D(0).diseaseNoticed(true);
+        m.game.world.coopLabCounter = 100;
+        SteeredDraws draws({{0, c.entries, double(c.drawn)}}, {});
+        m.game.world.DoGameUpdate(5);
+        EXPECT_TRUE(draws.Done()) << c.midwestDead << " " << c.midwestWealthy;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(m.game.countries[std::size_t(i)]->coopLabStatus() == ECoopLabState::COOP_LAB_ACTIVE, i == c.lab)
+                << c.midwestDead << " " << c.midwestWealthy << " " << i;
+        }
+    }
+}
+
+TEST(CoopLocalDisease, EveryInfectedNeighbourIsTriedAndACrossingBringsOneToTen) {
+    struct Case {
+        std::int64_t alive;
+        std::deque<Draw> draws; // the library's roll (below 30 crosses), then the number of infected
+        std::int64_t infected;
+    };
+    // Every neighbour is tried; once one has brought the disease, this library declines the next without a roll.
+    const Case cases[] = {
+        {1000000, {{0, 100, 0}, {1, 11, 10}}, 10},
+        {1000000, {{0, 100, 30}, {0, 100, 0}, {1, 11, 1}}, 1},
+        {0, {{0, 100, 0}, {1, 11, 5}}, 0}, // nobody alive here: nothing is tried
+    };
+    for (const Case& c : cases) {
+        Midwest m;
+        // The first disease holds west and mideast, both beside midwest.
+        static_cast<CoopLocalDisease*>(m.D(0).GetLocalDisease(m.game.countries[2]))->mData._controlledInfected = 50;
+        m.c->currentPopulation(c.alive);
+        SteeredDraws draws(c.draws, {});
+        m.local[0]->GameUpdate();
+        EXPECT_EQ(draws.Done(), c.alive > 0) << c.infected;
+        EXPECT_EQ(m.local[0]->controlledInfected(), c.infected);
+    }
+}
+
+TEST(CoopTravel, ANewRouteStartsBetweenMinusOneAndOneInADrawnDirection) {
+    struct Case {
+        float unit;
+        int direction, flip;
+        float start;
+        bool fromWest;
+    };
+    // The start is -1 + 2 x unit; forward is a draw of 0 to 10 above 5; then the flip of 0 to 100 turns it on 0 to 79.
+    const Case cases[] = {{0, 6, 80, -1, true}, {0.75f, 5, 80, 0.5f, false}, {0.25f, 5, 79, -0.5f, true}};
+    for (const Case& c : cases) {
+        Midwest m;
+        CoopCountry* west = m.game.countries.front();
+        CoopCountry* east = m.game.countries.back();
+        auto route = std::make_shared<TravelRoute>(0.0f);
+        route->source = west;
+        route->destination = east;
+        west->airRoutes.append(route);
+        west->airportStatus(true);
+        east->airportStatus(true);
+        SteeredDraws draws({SteeredDraws::Unit(c.unit), {0, 11, double(c.direction)}, {0, 101, double(c.flip)}}, {});
+        west->GameUpdate();
+        EXPECT_TRUE(draws.Done());
+        EXPECT_TRUE(route->initialised);
+        EXPECT_FLOAT_EQ(route->currentTime, c.start) << c.unit;
+        EXPECT_EQ(route->forward, c.fromWest) << c.unit;
+    }
+}

@@ -1018,3 +1018,35 @@ TEST(VersusCountry, ABenignMimicAttacksTheOtherDiseaseAndWeakensItWhileItHoldsUn
         EXPECT_FLOAT_EQ(other.cureResearchAllocation(), 0.1f);
     }
 }
+
+TEST(VersusTravel, ANewRouteStartsBetweenMinusOneAndOneInADrawnDirection) {
+    struct Case {
+        float unit;
+        int direction, flip;
+        float start;
+        bool forward;
+    };
+    // The start is 2 x unit - 1; forward is a draw of 0 to 10 above 5; then the flip of 0 to 100 turns it on 0 to 79.
+    const Case cases[] = {{0, 6, 80, -1, true}, {0.75f, 5, 80, 0.5f, false}, {0.25f, 5, 79, -0.5f, true}};
+    for (const Case& c : cases) {
+        Middle m;
+        TravelRoute& route = *m.game.countries[0]->airRoutes.front();
+        route.frequency = 0;
+        SteeredDraws draws({}, {SteeredDraws::Unit(c.unit), {0, 11, double(c.direction)}, {0, 101, double(c.flip)}});
+        m.game.countries[0]->GameUpdate();
+        EXPECT_TRUE(draws.Done());
+        EXPECT_TRUE(route.initialised);
+        EXPECT_FLOAT_EQ(route.currentTime, c.start) << c.unit;
+        EXPECT_EQ(route.forward, c.forward) << c.unit;
+    }
+}
+
+TEST(VersusCountry, ACountryIsDestroyedOnceItsDeadAndZombiesMakeTheWhole) {
+    for (const auto& [zombies, destroyed] : {std::pair{400000, true}, {390000, false}}) {
+        Middle m;
+        m.c->deadPopulation(600000);
+        m.c->totalZombie(zombies);
+        m.c->GameUpdate();
+        EXPECT_EQ(m.c->isDestroyed(), destroyed) << zombies;
+    }
+}
