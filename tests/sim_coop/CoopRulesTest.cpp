@@ -620,3 +620,28 @@ TEST(CoopTravel, ANewRouteStartsBetweenMinusOneAndOneInADrawnDirection) {
         EXPECT_EQ(route->forward, c.fromWest) << c.unit;
     }
 }
+
+TEST(CoopTravel, AFlightAsksTheLibraryForEveryDiseaseBeforeItTakesAPlaneAndLoadsIt) {
+    Midwest m;
+    CoopCountry* west = m.game.countries.front();
+    CoopCountry* mideast = m.game.countries[2];
+    auto route = std::make_shared<TravelRoute>(1.0f);
+    route->source = west;
+    route->destination = mideast;
+    route->initialised = route->forward = true;
+    west->airRoutes.append(route);
+    west->airportStatus(true);
+    mideast->airportStatus(true);
+    west->mData.currentPopulation = west->mData.originalPopulation;
+    static_cast<CoopLocalDisease*>(m.D(1).GetLocalDisease(west))->mData._controlledInfected = 50;
+    m.game.world.ClearVehicles();
+    // The flip, the library's two rolls, the plane's delay of 3.5 x unit, then the two diseases' passengers.
+    SteeredDraws draws({{0, 101, 80}, {0, 100, 10}, {0, 100, 20}, SteeredDraws::Unit(0.5f), {1, 11, 7}, {1, 11, 3}},
+                       {});
+    west->GameUpdate();
+    EXPECT_TRUE(draws.Done());
+    ASSERT_EQ(m.game.world.GetVehicles().size(), 1);
+    const Vehicle& plane = *m.game.world.GetVehicles().front();
+    EXPECT_FLOAT_EQ(plane.delay, 1.75f);
+    EXPECT_EQ(plane.infected.value_or(std::vector<int>{}), (std::vector<int>{7, 3}));
+}

@@ -1050,3 +1050,23 @@ TEST(VersusCountry, ACountryIsDestroyedOnceItsDeadAndZombiesMakeTheWhole) {
         EXPECT_EQ(m.c->isDestroyed(), destroyed) << zombies;
     }
 }
+
+TEST(VersusTravel, AFlightAsksTheLibraryForEveryDiseaseBeforeItTakesAPlaneAndLoadsIt) {
+    Middle m;
+    MPCountry* west = m.game.countries[0];
+    TravelRoute& route = *west->airRoutes.front();
+    route.initialised = route.forward = true;
+    route.currentTime = 0.5f;
+    west->currentPopulation(west->originalPopulation());
+    static_cast<MPLocalDisease*>(m.game.diseases[1]->GetLocalDisease(west))->Fields()._controlledInfected = 50;
+    m.game.world.ClearVehicles();
+    // The library's two rolls and the plane's delay of 3.5 x unit are the model's draws; the flip and the passengers
+    // are the platform's.
+    SteeredDraws draws({{0, 100, 10}, {0, 100, 20}, SteeredDraws::Unit(0.5f)}, {{0, 101, 80}, {1, 11, 7}, {1, 11, 3}});
+    west->GameUpdate();
+    EXPECT_TRUE(draws.Done());
+    ASSERT_EQ(m.game.world.GetVehicles().size(), 1);
+    const Vehicle& plane = *m.game.world.GetVehicles().front();
+    EXPECT_FLOAT_EQ(plane.delay, 1.75f);
+    EXPECT_EQ(plane.infected.value_or(std::vector<int>{}), (std::vector<int>{7, 3}));
+}
