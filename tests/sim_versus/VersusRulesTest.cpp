@@ -1070,3 +1070,27 @@ TEST(VersusTravel, AFlightAsksTheLibraryForEveryDiseaseBeforeItTakesAPlaneAndLoa
     EXPECT_FLOAT_EQ(plane.delay, 1.75f);
     EXPECT_EQ(plane.infected.value_or(std::vector<int>{}), (std::vector<int>{7, 3}));
 }
+
+TEST(VersusTravel, ACurePlaneLeavesACureBubbleWhereItLandsAndFliesOnToTheSuperCureCountry) {
+    for (const bool atTheSuperCure : {false, true}) {
+        Middle m;
+        MPDisease& red = *m.game.diseases[0];
+        MPCountry* east = m.game.countries[2];
+        red.superCureCountry(atTheSuperCure ? m.c : east);
+        auto plane = Vehicle::Create();
+        plane->subType = EVehicleSubType::Cure;
+        plane->actingDisease = &red;
+        m.game.world.ClearVehicles();
+        m.game.world.ClearBonusIcons();
+        m.c->VehicleArrived(*plane, 0);
+        EXPECT_EQ(BonusIconsOf(m.game.world, EBonusIconType::CURE), 1);
+        EXPECT_EQ(red.numCureBubblesWithoutTouch(), 1);
+        const QList<std::shared_ptr<Vehicle>> onward = m.game.world.GetVehicles();
+        ASSERT_EQ(onward.size(), atTheSuperCure ? 0 : 1);
+        if (!atTheSuperCure) {
+            EXPECT_EQ(onward.front()->subType, EVehicleSubType::Cure);
+            EXPECT_EQ(onward.front()->actingDisease, &red);
+            EXPECT_EQ(onward.front()->destination, east);
+        }
+    }
+}
