@@ -645,3 +645,38 @@ TEST(CoopTravel, AFlightAsksTheLibraryForEveryDiseaseBeforeItTakesAPlaneAndLoads
     EXPECT_FLOAT_EQ(plane.delay, 1.75f);
     EXPECT_EQ(plane.infected.value_or(std::vector<int>{}), (std::vector<int>{7, 3}));
 }
+
+TEST(CoopDisease, AFungusReleasesItsSporesWhenItsTickRunsOut) {
+    for (const two_player::FungusSpores& c : two_player::fungusSpores) {
+        Midwest m;
+        CoopDisease& d = m.D(0);
+        d.diseaseType(EDiseaseType::FUNGUS);
+        d.fungusSporeTick(c.tick);
+        d.turnsSinceFungusSporeReleased(c.since);
+        d.globalInfectedPercent(c.infectedPercent);
+        if (c.everywhere) {
+            for (CoopCountry* country : m.game.countries) {
+                static_cast<CoopLocalDisease*>(d.GetLocalDisease(country))->mData._controlledInfected += 1;
+            }
+        }
+        std::deque<Draw> script;
+        if (c.tick < 0) {
+            script.push_back({15, 36, double(c.drawnTick)});
+        }
+        if (c.spores > 0) {
+            script.insert(script.end(),
+                          {{0, 3, double(c.country)}, {50, 2001, double(c.spores)}, {15, 36, double(c.drawnTick)}});
+        }
+        SteeredDraws draws(script, {});
+        d.GameUpdate();
+        const std::string row = std::to_string(c.tick) + " " + std::to_string(c.spores);
+        EXPECT_TRUE(draws.Done()) << row;
+        EXPECT_EQ(d.fungusSporeTick(), c.tickAfter) << row;
+        EXPECT_EQ(d.turnsSinceFungusSporeReleased(), c.sinceAfter) << row;
+        if (c.spores > 0) {
+            // The clean countries in order: midwest, mideast, east.
+            CoopCountry* landed = m.game.countries[std::size_t(c.country + 1)];
+            EXPECT_GE(d.GetLocalDisease(landed)->controlledInfected(), c.spores) << row;
+        }
+    }
+}

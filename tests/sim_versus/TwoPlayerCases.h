@@ -19,6 +19,7 @@ inline constexpr DnaBubble dnaBubbles[] = {
     {11, 0, 0, 1, true, false, 9, true, false},    {12, 0, 0, 0, true, false, 10, true, true},
     {11, 0.5f, 0, 0, true, false, 14, true, true}, {11, 0.5f, 0, 0, true, false, 15, true, false},
     {11, 0, 0, 0, false, false, 1, false, false},  {11, 0, 0, 0, true, true, 1, false, false},
+    {13, 0, 0, 0, true, false, 10, true, false},   {15, 0, 0, 0, true, false, 10, true, true},
 };
 
 /// Control values: attack x (2 when it beats the other's defence, else 1) - defence + mod, within 0.01 ... 10.
@@ -90,5 +91,22 @@ inline constexpr Route routes[] = {
     {0.8f, 500000, 1000000, 0, 80, true, 0.05f, true},    {0.9f, 1000000, 1000000, 0, 80, true, 0.4f, true},
     {0.5f, 1000000, 0, 0, 79, false, 0.5f, false},        {0.5f, 0, 1000000, 0, 79, true, 0, false},
     {0.5f, 1000000, 1000000, 50, 80, false, 0.75f, true},
+};
+/// A fungus's spores: a tick below 0 is drawn anew (15 to 35); at 0 the spores land in a country the fungus has not
+/// reached (drawn among the three here) with 50 to 2000 infected and the tick is drawn again, or, with every country
+/// reached, the tick becomes 9999; otherwise it falls by 1 while more than 0.005% of the world is infected. The turns
+/// since the last spores count up to 999.
+struct FungusSpores {
+    int tick;
+    bool everywhere;
+    float infectedPercent;
+    int since;
+    int drawnTick, country, spores; // the draws; 0 where none is made
+    int tickAfter, sinceAfter;
+};
+inline constexpr FungusSpores fungusSpores[] = {
+    {-1, false, 0.001f, 5, 20, 0, 0, 19, 6},    {5, false, 0.001f, 998, 0, 0, 0, 4, 999},
+    {5, false, 0.00005f, 999, 0, 0, 0, 5, 999}, {0, true, 0.001f, 5, 0, 0, 0, 9999, 6},
+    {0, false, 0.001f, 5, 35, 1, 2000, 35, 0},  {0, false, 0.001f, 5, 15, 2, 50, 15, 0},
 };
 } // namespace two_player

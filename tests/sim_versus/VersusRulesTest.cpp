@@ -1094,3 +1094,38 @@ TEST(VersusTravel, ACurePlaneLeavesACureBubbleWhereItLandsAndFliesOnToTheSuperCu
         }
     }
 }
+
+TEST(VersusDisease, AFungusReleasesItsSporesWhenItsTickRunsOut) {
+    for (const two_player::FungusSpores& c : two_player::fungusSpores) {
+        Middle m;
+        MPDisease& d = *m.game.diseases[0];
+        d.diseaseType(EDiseaseType::FUNGUS);
+        d.fungusSporeTick(c.tick);
+        d.turnsSinceFungusSporeReleased(c.since);
+        d.globalInfectedPercent(c.infectedPercent);
+        if (c.everywhere) {
+            for (MPCountry* country : m.game.countries) {
+                country->TransferInfected(1, &d);
+            }
+        }
+        std::deque<Draw> script;
+        if (c.tick < 0) {
+            script.push_back({15, 36, double(c.drawnTick)});
+        }
+        if (c.spores > 0) {
+            script.insert(script.end(),
+                          {{0, 3, double(c.country)}, {50, 2001, double(c.spores)}, {15, 36, double(c.drawnTick)}});
+        }
+        SteeredDraws draws({}, script);
+        d.GameUpdate();
+        const std::string row = std::to_string(c.tick) + " " + std::to_string(c.spores);
+        EXPECT_TRUE(draws.Done()) << row;
+        EXPECT_EQ(d.fungusSporeTick(), c.tickAfter) << row;
+        EXPECT_EQ(d.turnsSinceFungusSporeReleased(), c.sinceAfter) << row;
+        if (c.spores > 0) {
+            // The clean countries in order: middle, east, south.
+            MPCountry* landed = m.game.countries[std::size_t(c.country + 1)];
+            EXPECT_GE(d.GetLocalDisease(landed)->_controlledInfected(), c.spores) << row;
+        }
+    }
+}
