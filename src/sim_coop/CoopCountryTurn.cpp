@@ -107,10 +107,9 @@ void CoopCountry::Travel(const QList<std::shared_ptr<TravelRoute>>& routes, bool
             continue;
         }
         route->currentTime -= 1;
-        auto vehicle = Vehicle::Create();
-        vehicle->type = sea ? EVehicleType::Boat : EVehicleType::Airplane;
-        vehicle->subType = EVehicleSubType::Normal;
-        vehicle->SetRoute(from, to);
+        // Every disease is asked before the vehicle is taken and loaded: the library's draws and the model's come in
+        // that order.
+        QList<Disease*> crossing;
         for (Disease* disease : world->diseases) {
             auto* d = dynamic_cast<CoopDisease*>(disease);
             auto* fromLocal = from->LocalOf(disease);
@@ -122,8 +121,15 @@ void CoopCountry::Travel(const QList<std::shared_ptr<TravelRoute>>& routes, bool
                 sea ? library.SeaTransfer(d->mData, fromLocal->mData, from->mData, toLocal->mData, to->mData)
                     : library.AirTransfer(d->mData, fromLocal->mData, from->mData, toLocal->mData, to->mData);
             if (crossed) {
-                vehicle->AddInfected(*disease, IntRand(1, 10));
+                crossing.append(disease);
             }
+        }
+        auto vehicle = Vehicle::Create();
+        vehicle->type = sea ? EVehicleType::Boat : EVehicleType::Airplane;
+        vehicle->subType = EVehicleSubType::Normal;
+        vehicle->SetRoute(from, to);
+        for (Disease* disease : crossing) {
+            vehicle->AddInfected(*disease, IntRand(1, 10));
         }
         world->AddVehicle(vehicle);
     }

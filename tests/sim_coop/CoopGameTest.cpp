@@ -167,7 +167,7 @@ TEST(CoopWorld, ANukeLeavesAtOnce) {
 }
 
 // An immune shock lifts the co-operative lethality by 1 (the versus one by 2), and a co-operative benign mimic is not
-// counted, also when the shared local disease is asked.
+// counted and attacks by its own measure, also when the shared local disease is asked.
 TEST(CoopLocalDisease, AbilitiesAskedOfTheSharedLocalDiseaseKeepTheCooperativeRules) {
     CoopGame game({}, {});
     auto* local = static_cast<CoopLocalDisease*>(game.diseases[0]->GetLocalDisease(game.countries[1]));
@@ -175,11 +175,19 @@ TEST(CoopLocalDisease, AbilitiesAskedOfTheSharedLocalDiseaseKeepTheCooperativeRu
     shared.ImmuneShock();
     EXPECT_EQ(local->mData.immuneShockCounter, 1);
     EXPECT_EQ(local->diseaseSpecificLocalLethality(), 1.0f);
+    auto* partner = static_cast<CoopLocalDisease*>(game.diseases[1]->GetLocalDisease(game.countries[1]));
     shared.BenignMimic();
     EXPECT_EQ(local->mData.benignMimicCounter, game.diseases[0]->benignCounterMax);
     EXPECT_EQ(local->benignMimicCount, 0);
+    // The other disease here is attacked by 1 (by 4 in versus) and both raise their research allocation by 0.1.
+    EXPECT_EQ(partner->LocalNonControlInfectAttack, 1);
+    EXPECT_EQ(local->LocalNonControlInfectAttack, 0);
+    EXPECT_FLOAT_EQ(partner->cureResearchAllocation(), 0.1f);
+    EXPECT_FLOAT_EQ(local->cureResearchAllocation(), 0.1f);
     shared.BenignMimicEnd();
     EXPECT_EQ(local->mData.benignMimicCounter, 0); // the co-operative end asks nothing of the map's placeholders
+    EXPECT_EQ(partner->LocalNonControlInfectAttack, 0);
+    EXPECT_FLOAT_EQ(partner->cureResearchAllocation(), 0.1f);
 }
 
 TEST(CoopDisease, TheLibraryCountsTheInfectedOfTheLocalTurnsWithoutTheSporesThatLandAfter) {

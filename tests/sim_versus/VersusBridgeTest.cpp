@@ -173,15 +173,32 @@ TEST(VersusDisease, CostsScoresAndResearchFocus) {
         EXPECT_EQ(d.GetScore(true, true), score) << turn;
     }
 
+    // The focus is the disease's priority and dead priority less the other disease's.
     struct Case {
-        float priority;
+        float priority, dead, theirs, theirDead;
         float mod;
     };
-    for (Case c : {Case{51, 0.99f}, {50, 0.45f}, {20.5f, 0.45f}, {11, 0.2f}, {-9, 0}, {-10, -0.2f}, {-50, -0.99f}}) {
+    for (Case c : {Case{51, 0, 0, 0, 0.99f},
+                   {50, 0, 0, 0, 0.45f},
+                   {20.5f, 0, 0, 0, 0.45f},
+                   {20, 0, 0, 0, 0.2f},
+                   {11, 0, 0, 0, 0.2f},
+                   {10, 0, 0, 0, 0},
+                   {-9, 0, 0, 0, 0},
+                   {-10, 0, 0, 0, -0.2f},
+                   {-20, 0, 0, 0, -0.45f},
+                   {-30, 0, 0, 0, -0.45f},
+                   {-50, 0, 0, 0, -0.99f},
+                   {5, 50, 0, 0, 0.99f},
+                   {30, 0, 40, 0, -0.2f},
+                   {0, 0, 0, 15, -0.2f}}) {
         d.globalPriority(c.priority);
-        game.diseases[1]->globalPriority(0);
+        d.globalDeadPriority(c.dead);
+        game.diseases[1]->globalPriority(c.theirs);
+        game.diseases[1]->globalDeadPriority(c.theirDead);
         game.world.GameUpdate();
-        EXPECT_FLOAT_EQ(d.researchFocusMod(), c.mod) << c.priority;
+        EXPECT_FLOAT_EQ(d.researchFocusMod(), c.mod) << c.priority << " " << c.dead << " " << c.theirs;
+        EXPECT_FLOAT_EQ(d.researchFocusPriority(), c.priority + c.dead - c.theirs - c.theirDead);
     }
 }
 
