@@ -546,25 +546,30 @@ std::map<QString, GallerySample>& GallerySamples() {
               // Keeps the boot window up for its picture.
               InitialLoadingWindow::Steps().push_back([]() -> Routine { co_await Seconds(60); });
           }}},
+        // The boxes ask and tell what the app does, in the window's language, over the screens that show them.
         {QStringLiteral("AlertWindow"),
          {Record<AlertWindowParams>([](auto& p) {
-              p.message = QStringLiteral("Delete \"Grey Winter\"? Its folder and every file in it will be gone.");
+              GalleryLibrary();
+              p.message = CLocalisationManager::GetText(QStringLiteral("UI_Scenario_Delete_Warning"));
+              p.destructive = true;
           }),
-          menu}},
+          QStringLiteral("LoadScenarioWindow")}},
         {QStringLiteral("SimpleAlertWindow"),
          {Record<SimpleAlertWindowParams>(
               [](auto& p) { p.message = CLocalisationManager::GetText(QStringLiteral("UI_Event_Too_Many_Blocks")); }),
-          menu}},
+          home, OverEventWindow(3)}},
         {QStringLiteral("AccountAlertWindow"),
-         {Record<AccountAlertWindowParams>(
-              [](auto& p) { p.message = QStringLiteral("Your scenario has been imported."); }),
-          menu}},
+         {Record<AccountAlertWindowParams>([](auto& p) {
+              GalleryScenario();
+              p.message = CLocalisationManager::GetText(QStringLiteral("UI_Import_Successful"));
+          }),
+          QStringLiteral("UIScenarioEditor_LabCore_Window")}},
         {QStringLiteral("TooltipWindow"),
          {Record<TooltipWindowParams>([](auto& p) {
-              p.message = QStringLiteral("Set how quickly the disease spreads between people who share a home, "
-                                         "a school or an office. Higher values make early cures harder.");
+              GalleryLibrary();
+              p.message = CLocalisationManager::GetText(QStringLiteral("Help_QMR_LoadScenario"));
           }),
-          menu}},
+          QStringLiteral("LoadScenarioWindow")}},
         {QStringLiteral("ForgotPasswordSubmissionWindow"),
          {Record<ForgotPasswordSubmissionWindowParams>([](auto& p) {
               p.message = CLocalisationManager::GetText(QStringLiteral("UI_Nexus_Forgotten_Password_Sent"));
@@ -572,9 +577,11 @@ std::map<QString, GallerySample>& GallerySamples() {
           menu}},
         {QStringLiteral("TermsWindow"), {Record<TermsWindowParams>([](auto& p) { p.doesRequireConfirm = true; }), {}}},
         {QStringLiteral("CompInfoWindow"),
-         {Record<CompInfoWindowParams>(
-              [](auto& p) { p.message = QStringLiteral("The number of days a ship needs for this route."); }),
-          menu}},
+         {Record<CompInfoWindowParams>([](auto& p) {
+              if (auto* data = GalleryData())
+                  p.message = CLocalisationManager::GetText(data->title->helpId);
+          }),
+          QStringLiteral("UIScenarioEditor_LabCore_Window")}},
     };
     return samples;
 }
