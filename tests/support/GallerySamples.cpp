@@ -546,7 +546,8 @@ std::map<QString, GallerySample>& GallerySamples() {
               // Keeps the boot window up for its picture.
               InitialLoadingWindow::Steps().push_back([]() -> Routine { co_await Seconds(60); });
           }}},
-        // The boxes ask and tell what the app does, in the window's language, over the screens that show them.
+        // The boxes ask and tell what the app does, in the window's language. Those that the editor opens stand over
+        // the main menu here: a sample that starts editing would leave the scenario open under the windows after it.
         {QStringLiteral("AlertWindow"),
          {Record<AlertWindowParams>([](auto& p) {
               GalleryLibrary();
@@ -557,13 +558,11 @@ std::map<QString, GallerySample>& GallerySamples() {
         {QStringLiteral("SimpleAlertWindow"),
          {Record<SimpleAlertWindowParams>(
               [](auto& p) { p.message = CLocalisationManager::GetText(QStringLiteral("UI_Event_Too_Many_Blocks")); }),
-          home, OverEventWindow(3)}},
+          menu}},
         {QStringLiteral("AccountAlertWindow"),
-         {Record<AccountAlertWindowParams>([](auto& p) {
-              GalleryScenario();
-              p.message = CLocalisationManager::GetText(QStringLiteral("UI_Import_Successful"));
-          }),
-          QStringLiteral("UIScenarioEditor_LabCore_Window")}},
+         {Record<AccountAlertWindowParams>(
+              [](auto& p) { p.message = CLocalisationManager::GetText(QStringLiteral("UI_Import_Name_Taken")); }),
+          menu}},
         {QStringLiteral("TooltipWindow"),
          {Record<TooltipWindowParams>([](auto& p) {
               GalleryLibrary();
@@ -577,11 +576,9 @@ std::map<QString, GallerySample>& GallerySamples() {
           menu}},
         {QStringLiteral("TermsWindow"), {Record<TermsWindowParams>([](auto& p) { p.doesRequireConfirm = true; }), {}}},
         {QStringLiteral("CompInfoWindow"),
-         {Record<CompInfoWindowParams>([](auto& p) {
-              if (auto* data = GalleryData())
-                  p.message = CLocalisationManager::GetText(data->title->helpId);
-          }),
-          QStringLiteral("UIScenarioEditor_LabCore_Window")}},
+         {Record<CompInfoWindowParams>(
+              [](auto& p) { p.message = CLocalisationManager::GetText(QStringLiteral("Help_Scenario_Name")); }),
+          menu}},
     };
     return samples;
 }
