@@ -54,9 +54,13 @@ std::string Differences(const QStringList& changed, const QStringList& fresh) {
 // Boxes that show texts their opener worded, or rows drawn from what they edit, as they were when they opened.
 // None of them leads to the settings box, where the language changes, nor can stand under it.
 const std::map<QString, const char*> wordedAtOpening = {
+    {"AccountAlertWindow", "its message comes worded"},
+    {"AlertWindow", "its message comes worded"},
+    {"CompInfoWindow", "its message comes worded"},
     {"ForgotPasswordSubmissionWindow", "its message comes worded"},
     {"ScenarioSavedConfirmationWindow", "its message comes worded"},
     {"SimpleAlertWindow", "its message comes worded"},
+    {"TooltipWindow", "its message comes worded"},
     {"UIScenarioEditor_Comp_Event_ComparisonSelection_Window", "its rows come worded"},
     {"UIScenarioEditor_Comp_Event_Expression_BracketSelection_Window", "its rows come worded"},
     {"UIScenarioEditor_Comp_Event_Expression_Numeric_Window", "its rows come worded"},

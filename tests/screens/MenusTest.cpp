@@ -61,10 +61,13 @@ TEST_F(Menus, TheTermsFromTheAboutScreenOnlyShowThem) {
     Tap("ClickTerms");
     EXPECT_FALSE(app->stage.Find("ClickAgree"));
     EXPECT_FALSE(app->stage.Find("ClickReject"));
-    const QString body = Top()->property("bodyLbl").value<QQuickItem*>()->property("shownText").toString();
-    EXPECT_TRUE(body.startsWith("These terms apply")) << body.toStdString();
-    EXPECT_TRUE(body.endsWith("until it is removed.\n\n")) << "every part is followed by a blank line";
-    EXPECT_EQ(body.count("\n\n"), 18);
+    const QVariantList parts = Top()->property("parts").toList();
+    ASSERT_EQ(parts.size(), 18);
+    EXPECT_TRUE(parts.front().toMap()["text"].toString().startsWith("These terms apply"));
+    EXPECT_TRUE(parts.back().toMap()["text"].toString().endsWith("until it is removed."));
+    EXPECT_EQ(std::count_if(parts.begin(), parts.end(),
+                            [](const QVariant& part) { return part.toMap()["heading"].toBool(); }),
+              4);
 }
 
 // Every shown text of the window that is cut short, or drawn smaller than it asks to fit its place.
@@ -121,6 +124,28 @@ TEST_F(Menus, TheTermsBeforePublishingAskForAnAnswerAndReturnHome) {
         EXPECT_EQ(User::HasAgreedToTerms(), c.agreed) << c.answer;
     }
     User::UnagreeToTerms();
+}
+
+// The terms read as a document: each heading in bold and larger than the text under it, in every language.
+TEST_F(Menus, TheTermsHeadingsAreHeadings) {
+    for (const QString& language : CLocalisationManager::GetLanguages()) {
+        CLocalisationManager::SetActiveLanguage(language);
+        app->stage.Manager().OpenWindow<TermsWindow>(std::make_shared<TermsWindowParams>(), 0);
+        ASSERT_TRUE(app->stage.Settle());
+        QQuickItem* text =
+            app->stage.Find(CLocalisationManager::GetText(QStringLiteral("UI_Terms_And_Conditions_Moderation_Text")));
+        ASSERT_TRUE(text) << language.toStdString();
+        for (const char* part : {"Key_Rules", "Moderation", "User_Content", "Ownership"}) {
+            const QString tag = QStringLiteral("UI_Terms_And_Conditions_%1_Title").arg(QLatin1String(part));
+            QQuickItem* heading = app->stage.Find(CLocalisationManager::GetText(tag));
+            ASSERT_TRUE(heading) << language.toStdString() << " " << part;
+            EXPECT_TRUE(heading->property("bold").toBool()) << language.toStdString() << " " << part;
+            EXPECT_GT(heading->property("fontSize").toInt(), text->property("fontSize").toInt())
+                << language.toStdString() << " " << part;
+            EXPECT_FALSE(text->property("bold").toBool());
+        }
+    }
+    CLocalisationManager::SetActiveLanguage(QStringLiteral("English"));
 }
 
 TEST_F(Menus, EscapeIsTheBackButton) {

@@ -121,12 +121,19 @@ TEST_F(SettingsBox, ThePickerListsTheLanguagesByTheirOwnNames) {
     auto* picker = dynamic_cast<UIScenarioEditor_ChangeLanguageSelection_Window*>(Top());
     ASSERT_TRUE(picker);
     QStringList values, labels;
+    const auto marked = [&] {
+        QStringList languages;
+        for (const auto& row : picker->Items())
+            if (row->IsSelected())
+                languages << row->Val();
+        return languages;
+    };
     for (const auto& row : picker->Items()) {
         values << row->Val();
         labels << row->MainLabel()->ShownText();
-        EXPECT_FALSE(row->IsSelected());
         EXPECT_TRUE(row->isVisible());
     }
+    EXPECT_EQ(marked(), QStringList{"English"}) << "the language in use is marked, and no other";
     EXPECT_EQ(values, (QStringList{"English", "German", "French", "Russian", "Spanish", "Japanese", "Portuguese",
                                    "Italian", "Chinese Simplified", "Chinese Traditional", "Korean"}));
     QStringList own;
@@ -138,6 +145,13 @@ TEST_F(SettingsBox, ThePickerListsTheLanguagesByTheirOwnNames) {
     Tap("ClickClose");
     EXPECT_EQ(TopName(), "SettingsWindow");
     EXPECT_EQ(CLocalisationManager::ActiveLanguage(), "English") << "closing the picker chooses nothing";
+
+    Tap("ClickChangeLanguage");
+    Tap("Français");
+    Tap("ClickChangeLanguage");
+    picker = dynamic_cast<UIScenarioEditor_ChangeLanguageSelection_Window*>(Top());
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(marked(), QStringList{"French"});
 }
 
 TEST_F(SettingsBox, AChoiceThatCannotBeStoredSaysSoOnceAndShowsWhatIsStored) {

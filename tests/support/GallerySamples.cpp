@@ -546,25 +546,29 @@ std::map<QString, GallerySample>& GallerySamples() {
               // Keeps the boot window up for its picture.
               InitialLoadingWindow::Steps().push_back([]() -> Routine { co_await Seconds(60); });
           }}},
+        // The boxes ask and tell what the app does, in the window's language. Those that the editor opens stand over
+        // the main menu here: a sample that starts editing would leave the scenario open under the windows after it.
         {QStringLiteral("AlertWindow"),
          {Record<AlertWindowParams>([](auto& p) {
-              p.message = QStringLiteral("Delete \"Grey Winter\"? Its folder and every file in it will be gone.");
+              GalleryLibrary();
+              p.message = CLocalisationManager::GetText(QStringLiteral("UI_Scenario_Delete_Warning"));
+              p.destructive = true;
           }),
-          menu}},
+          QStringLiteral("LoadScenarioWindow")}},
         {QStringLiteral("SimpleAlertWindow"),
          {Record<SimpleAlertWindowParams>(
               [](auto& p) { p.message = CLocalisationManager::GetText(QStringLiteral("UI_Event_Too_Many_Blocks")); }),
           menu}},
         {QStringLiteral("AccountAlertWindow"),
          {Record<AccountAlertWindowParams>(
-              [](auto& p) { p.message = QStringLiteral("Your scenario has been imported."); }),
+              [](auto& p) { p.message = CLocalisationManager::GetText(QStringLiteral("UI_Import_Name_Taken")); }),
           menu}},
         {QStringLiteral("TooltipWindow"),
          {Record<TooltipWindowParams>([](auto& p) {
-              p.message = QStringLiteral("Set how quickly the disease spreads between people who share a home, "
-                                         "a school or an office. Higher values make early cures harder.");
+              GalleryLibrary();
+              p.message = CLocalisationManager::GetText(QStringLiteral("Help_QMR_LoadScenario"));
           }),
-          menu}},
+          QStringLiteral("LoadScenarioWindow")}},
         {QStringLiteral("ForgotPasswordSubmissionWindow"),
          {Record<ForgotPasswordSubmissionWindowParams>([](auto& p) {
               p.message = CLocalisationManager::GetText(QStringLiteral("UI_Nexus_Forgotten_Password_Sent"));
@@ -573,7 +577,7 @@ std::map<QString, GallerySample>& GallerySamples() {
         {QStringLiteral("TermsWindow"), {Record<TermsWindowParams>([](auto& p) { p.doesRequireConfirm = true; }), {}}},
         {QStringLiteral("CompInfoWindow"),
          {Record<CompInfoWindowParams>(
-              [](auto& p) { p.message = QStringLiteral("The number of days a ship needs for this route."); }),
+              [](auto& p) { p.message = CLocalisationManager::GetText(QStringLiteral("Help_Scenario_Name")); }),
           menu}},
     };
     return samples;

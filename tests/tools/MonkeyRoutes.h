@@ -25,7 +25,7 @@ inline std::vector<const char*> Join(std::initializer_list<std::vector<const cha
 }
 
 // From the main menu, signed in afterwards (unless the service refused), back at the main menu.
-inline const std::vector<const char*> signIn = {"tap ClickSettings", "?tap ClickLogIn", "?tap E-mail address",
+inline const std::vector<const char*> signIn = {"tap ClickSettings", "?tap ClickLogIn", "?tap Email address",
                                                 "?type {email}",     "?tap Password",   "?type {password}",
                                                 "?tap ClickLogIn",   "tap ClickClose"};
 // From the main menu into the sample scenario's editor home.
@@ -44,19 +44,19 @@ inline const std::vector<MonkeyRoute>& MonkeyRoutes() {
     static const std::vector<MonkeyRoute> routes = {
         {"sign-in", signIn, {"LoggingInWindow"}},
         {"register",
-         {"tap ClickSettings", "tap ClickRegister", "tap E-mail address", "type newcomer@x.example", "tap User name",
+         {"tap ClickSettings", "tap ClickRegister", "tap Email address", "type newcomer@x.example", "tap User name",
           "type newcomer", "tap Password", "type n3w-secret", "tap Password again", "type n3w-secret",
           "tap ClickRegister"},
          {"RegisteringWindow", "RegisterConfirmEmailWindow"}},
         {"forgotten-password",
-         {"tap ClickSettings", "tap ClickLogIn", "tap ClickForgottenPassword", "tap E-mail address", "type {email}",
+         {"tap ClickSettings", "tap ClickLogIn", "tap ClickForgottenPassword", "tap Email address", "type {email}",
           "tap ClickSubmit"},
          {"ForgotPasswordSubmissionWindow"}},
         {"erase-account",
          Join({signIn, {"tap ClickSettings", "tap ClickDelete", "tap YesClicked"}}),
          {"DeleteAccountWindow", "DeleteAccConfirmationWindow"}},
         {"developer",
-         {"tap ClickSettings", "tap ClickLogIn", "tap E-mail address", "type {keyword}", "tap ClickLogIn",
+         {"tap ClickSettings", "tap ClickLogIn", "tap Email address", "type {keyword}", "tap ClickLogIn",
           "tap ClickClose", "tap ClickCreate", "tap ClickHome", "tap ClickDebugScenarios"},
          {"UIScenarioManagerWindow"}},
         {"publish",

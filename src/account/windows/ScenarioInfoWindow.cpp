@@ -21,10 +21,12 @@ QString Tag(const char* tag) {
     return AccountText(QString::fromLatin1(tag));
 }
 
-void Ask(const QString& message, std::function<void()> yes) {
+// Every question here takes a scenario off the service, so its yes is drawn as one that destroys.
+void AskToRemove(const QString& message, std::function<void()> yes) {
     auto params = std::make_shared<AlertWindowParams>();
     params->message = message;
     params->yesFunc = std::move(yes);
+    params->destructive = true;
     WindowManager::instance()->OpenWindowOverlay<AlertWindow>(params);
 }
 
@@ -69,8 +71,10 @@ void PublishedScenarioInfoWindow::FillFromParams() {
 
 void PublishedScenarioInfoWindow::ClickUnpublish() {
     const auto scenario = Params().scenario;
-    SetCloseFunc([scenario] {
-        Ask(Tag("FE_Are_You_Sure"), [scenario] {
+    // A backup is private: no player loses anything, so its question is the one of deleting a backup.
+    const bool published = scenario && scenario->metaData.visibility == MetaData::Visibility::Public;
+    SetCloseFunc([scenario, published] {
+        AskToRemove(Tag(published ? "UI_Unpublish_Warning" : "UI_Backup_Delete"), [scenario] {
             auto params = std::make_shared<UnpublishingWindowParams>();
             params->scenario = scenario;
             WindowManager::instance()->OpenWindowOverlay<UnpublishingWindow>(params);
@@ -112,7 +116,7 @@ void UIScenarioEditor_Backup_Manage_Window::ClickDelete() {
     const auto scenario = Params().removeScenario;
     const bool published = scenario && scenario->metaData.visibility == MetaData::Visibility::Public;
     SetCloseFunc([scenario, published] {
-        Ask(Tag("UI_Backup_Delete"), [scenario, published] {
+        AskToRemove(Tag(published ? "UI_Unpublish_Warning" : "UI_Backup_Delete"), [scenario, published] {
             if (published) {
                 auto params = std::make_shared<UnpublishingWindowParams>();
                 params->scenario = scenario;

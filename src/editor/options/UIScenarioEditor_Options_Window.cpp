@@ -152,6 +152,7 @@ void UIScenarioEditor_Options_Window::ExitToMainMenu() {
 Routine UIScenarioEditor_SaveAs_Window::ProcessOpen(std::shared_ptr<WindowParams> parameters, int dir) {
     param = std::dynamic_pointer_cast<UIScenarioEditor_SaveAs_WindowParams>(parameters);
     if (const auto scenario = Current()) {
+        firstSave = NeedsName(scenario);
         QString proposal = scenario->metaData.filename;
         if (proposal == CustomScenario::AUTOSAVE_FILENAME && scenario->scenarioData && scenario->scenarioData->title)
             proposal = scenario->scenarioData->title->value;

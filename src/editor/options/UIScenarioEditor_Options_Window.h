@@ -37,6 +37,7 @@ class UIScenarioEditor_SaveAs_Window : public ScenarioListWindow {
     Q_PROPERTY(QString filename READ Filename WRITE SetFilename NOTIFY filenameChanged)
     Q_PROPERTY(bool canSave READ CanSave NOTIFY filenameChanged)
     Q_PROPERTY(QString problemTag READ ProblemTag NOTIFY filenameChanged)
+    Q_PROPERTY(bool firstSave READ IsFirstSave NOTIFY filenameChanged)
 
 public:
     Q_INVOKABLE void ClickSave();
@@ -53,6 +54,8 @@ public:
     bool CanSave() const { return ProblemTag().isEmpty(); }
     /// Why the typed name would be refused, as the tag of the text shown under the field; empty when it is taken.
     QString ProblemTag() const;
+    /// Whether the scenario has no name of its own yet, so that this is its first save and no save under another name.
+    bool IsFirstSave() const { return firstSave; }
 
 Q_SIGNALS:
     void filenameChanged();
@@ -67,4 +70,5 @@ private:
 
     std::shared_ptr<UIScenarioEditor_SaveAs_WindowParams> param;
     QString filename;
+    bool firstSave = false;
 };

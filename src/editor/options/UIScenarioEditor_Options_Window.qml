@@ -36,7 +36,7 @@ UIScenarioEditor_Options_Window {
                 width: parent.width
                 operation: "ClickSaveAs"
                 label.tag: "UI_Options_Save_As"
-                icon: "files"
+                icon: "save2"
             }
             MenuAction {
                 width: parent.width

@@ -8,7 +8,7 @@ UIScenarioEditor_SaveAs_Window {
     scenarioEntryHolder: rows.holder
 
     ScreenFrame {
-        titleTag: "UI_Options_Save_As"
+        titleTag: page.firstSave ? "UI_Save_Title" : "UI_Options_Save_As"
         helpOperation: "ClickTooltip"
 
         RowLayout {
@@ -70,7 +70,7 @@ UIScenarioEditor_SaveAs_Window {
 
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    emptyTag: "UI_Library_Empty"
+                    emptyTag: "UI_Save_As_None_To_Replace"
                     holder.spacing: Theme.unit
                 }
             }

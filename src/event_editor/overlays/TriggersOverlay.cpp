@@ -12,8 +12,9 @@ QML_TYPE(UIScenarioEditor_Event_Condition_TechTriggers_Window)
 
 TriggersOverlay::TriggersOverlay(QString kind, QQuickItem* parent)
     : HandleEditorOverlay(parent), kind(kind), list(std::move(kind)) {
+    // Titled as the choice that opens it, so that the author sees where the choice led.
     titleTypeTag =
-        IsTech() ? QStringLiteral("UI_Event_Tech_Triggers_Title") : QStringLiteral("UI_Event_Event_Triggers_Title");
+        IsTech() ? QStringLiteral("UI_Event_Set_Tech_Trigger") : QStringLiteral("UI_Event_Set_Event_Trigger");
 }
 
 void TriggersOverlay::SetSyntaxTree(const EventNode& tree) {

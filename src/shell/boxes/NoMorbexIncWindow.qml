@@ -16,8 +16,8 @@ NoMorbexIncWindow {
         }
         TextButton {
             operation: "ClickDownloadNow"
-            tag: "UI_Download_Now"
-            icon: "download"
+            tag: "UI_Get_It_Now"
+            icon: "box-arrow-up-right"
             primary: true
         }
     }

@@ -157,7 +157,7 @@ void LoadScenario_MoreActions_Window::ClickDelete() {
     const auto deleteFunc = Params().deleteFunc;
     SetCloseFunc([scenario, deleteFunc] {
         auto params = std::make_shared<AlertWindowParams>();
-        params->message = CLocalisationManager::GetText(QStringLiteral("UI_Events_Delete_Warning"));
+        params->message = CLocalisationManager::GetText(QStringLiteral("UI_Scenario_Delete_Warning"));
         params->destructive = true;
         params->yesFunc = [scenario] {
             auto progress = std::make_shared<DeleteWindowParams>();

@@ -10,10 +10,9 @@ LoadScenario_MoreActions_Window {
         message.tag: "UI_Library_More_Actions_Text"
 
         TextButton {
-            operation: "ClickDelete"
-            tag: "UI_Library_Delete"
-            icon: "trash"
-            destructive: true
+            operation: "ClickRename"
+            tag: "UI_Library_Rename"
+            icon: "pencil"
         }
         TextButton {
             operation: "ClickDuplicate"
@@ -22,9 +21,10 @@ LoadScenario_MoreActions_Window {
             icon: "files"
         }
         TextButton {
-            operation: "ClickRename"
-            tag: "UI_Library_Rename"
-            icon: "pencil"
+            operation: "ClickDelete"
+            tag: "UI_Library_Delete"
+            icon: "trash"
+            destructive: true
         }
     }
 }

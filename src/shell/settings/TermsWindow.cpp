@@ -9,7 +9,7 @@
 
 QML_TYPE(TermsWindow)
 
-QString TermsWindow::Body() {
+QVariantList TermsWindow::Parts() {
     QStringList tags = {QStringLiteral("UI_Terms_And_Conditions_Text"),
                         QStringLiteral("UI_Terms_And_Conditions_Translation"),
                         QStringLiteral("UI_Terms_And_Conditions_Key_Rules_Title"),
@@ -22,15 +22,17 @@ QString TermsWindow::Body() {
          << QStringLiteral("UI_Terms_And_Conditions_User_Content_Text")
          << QStringLiteral("UI_Terms_And_Conditions_Ownership_Title")
          << QStringLiteral("UI_Terms_And_Conditions_Ownership_Text");
-    QString body;
+    QVariantList parts;
     for (const QString& tag : tags)
-        body += CLocalisationManager::GetText(tag) + QStringLiteral("\n\n");
-    return body;
+        parts << QVariantMap{{QStringLiteral("text"), CLocalisationManager::GetText(tag)},
+                             {QStringLiteral("heading"), tag.endsWith(QStringLiteral("_Title"))}};
+    return parts;
 }
 
 void TermsWindow::FillFromParams() {
     privacyPolicy->SetText(CLocalisationManager::GetText(QStringLiteral("UI_Privacy_Title")));
-    bodyLbl->SetText(Body());
+    parts = Parts();
+    Q_EMIT filled();
     confirmGrp->setVisible(Params().doesRequireConfirm);
     closeBtn->setVisible(!Params().doesRequireConfirm);
 }

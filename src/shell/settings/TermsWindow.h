@@ -11,10 +11,11 @@ struct TermsWindowParams : WindowParams {
 /// The terms of use for the scenarios an author publishes or backs up.
 class TermsWindow : public TypedWindow<TermsWindowParams, QuillmereWindow> {
     Q_OBJECT
-    TEMPLATE_FIELD(AutoTranslateLabel, bodyLbl)
+    TEMPLATE_FIELD(QQuickItem, bodyLbl)
     TEMPLATE_FIELD(QQuickItem, confirmGrp)
     TEMPLATE_FIELD(AutoTranslateLabel, privacyPolicy)
     TEMPLATE_FIELD(QQuickItem, closeBtn)
+    Q_PROPERTY(QVariantList parts READ Shown NOTIFY filled)
 
 public:
     Q_INVOKABLE void ClickAgree();
@@ -24,9 +25,17 @@ public:
     void NavigateBack() override { ClickClose(); }
     void Refresh() override { FillFromParams(); }
 
-    /// The terms in the UI language, each part followed by a blank line.
-    static QString Body();
+    /// The terms in the UI language, part by part in their order: each a map of its `text` and whether it is a
+    /// `heading`.
+    static QVariantList Parts();
+    QVariantList Shown() const { return parts; }
+
+Q_SIGNALS:
+    void filled();
 
 protected:
     void FillFromParams() override;
+
+private:
+    QVariantList parts;
 };

@@ -3,7 +3,9 @@ import QtQuick.Layouts
 import Quillmere
 
 TermsWindow {
-    bodyLbl: body
+    id: terms
+
+    bodyLbl: body.holder
     confirmGrp: confirm
     privacyPolicy: privacy.label
     closeBtn: close
@@ -12,37 +14,54 @@ TermsWindow {
         showBack: false
         titleTag: "UI_Terms_Title"
 
-        ColumnLayout {
+        // Anchored rather than laid out: the terms' rows wrap to the frame's width, which a layout would pass on.
+        Item {
             anchors.fill: parent
             anchors.margins: Theme.margin
             anchors.topMargin: Theme.unit * 3
-            spacing: Theme.unit * 3
 
             Rectangle {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: bar.top
+                anchors.bottomMargin: Theme.unit * 3
                 radius: Theme.radius
                 color: Theme.surface
                 border.color: Theme.outline
 
                 ListFrame {
+                    id: body
+
                     anchors.fill: parent
                     anchors.margins: Theme.unit * 3
+                    holder.spacing: Theme.unit * 2
 
-                    Label {
-                        id: body
+                    Repeater {
+                        model: terms.parts
 
-                        width: parent.width
-                        bestFit: false
-                        wrapMode: Text.Wrap
-                        verticalAlignment: Text.AlignTop
-                        color: Theme.inkMuted
-                        lineHeight: 1.2
+                        Label {
+                            required property var modelData
+
+                            width: body.holder.width
+                            text: modelData.text
+                            bold: modelData.heading
+                            fontSize: modelData.heading ? Theme.heading : Theme.body
+                            color: modelData.heading ? Theme.ink : Theme.inkMuted
+                            bestFit: false
+                            wrapMode: Text.Wrap
+                            verticalAlignment: Text.AlignTop
+                            lineHeight: 1.2
+                        }
                     }
                 }
             }
             RowLayout {
-                Layout.fillWidth: true
+                id: bar
+
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
                 spacing: Theme.unit * 2
 
                 TextButton {

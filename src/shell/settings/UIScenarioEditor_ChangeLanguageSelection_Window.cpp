@@ -15,11 +15,14 @@ void UIScenarioEditor_ChangeLanguageSelection_Window::RefreshDraw() {
     pools->Create();
     pools->ResetSelectionItems(this);
     const QStringList languages = CLocalisationManager::GetLanguages();
+    // The language in use is marked, so that the author sees where a choice starts from.
+    const QString current = CLocalisationManager::ActiveLanguage();
     for (int i = 0; i < languages.size(); ++i) {
         UIScenarioEditor_SelectionItem* row = pools->selectionItems.Take(this, itemHolder);
         if (!row)
             break;
-        row->Init(i, languages[i], CLocalisationManager::GetLocalisedLanguageName(languages[i]), false);
+        row->Init(i, languages[i], CLocalisationManager::GetLocalisedLanguageName(languages[i]),
+                  languages[i] == current);
         clicks.push_back(row->onClick.Add([window = QPointer(this)](int, const QString& value) {
             if (window)
                 window->Item_onClick(value);

@@ -12,8 +12,8 @@ struct UIScenarioEditor_ChangeLanguageSelection_WindowParams : WindowParams {
     std::function<void(const QString& language)> onSelect;
 };
 
-/// The language picker: the app's languages, each by its own name, on rows from the editor's pools. A choice goes
-/// to the caller and closes the picker; closing it otherwise chooses nothing.
+/// The language picker: the app's languages, each by its own name, on rows from the editor's pools, the one in use
+/// marked. A choice goes to the caller and closes the picker; closing it otherwise chooses nothing.
 class UIScenarioEditor_ChangeLanguageSelection_Window
     : public TypedWindow<UIScenarioEditor_ChangeLanguageSelection_WindowParams, QuillmereWindow> {
     Q_OBJECT
@@ -26,6 +26,7 @@ public:
 
 protected:
     void FillFromParams() override { RefreshDraw(); }
+    void Refresh() override { RefreshDraw(); }
     void FinaliseDestroy() override;
 
 private:

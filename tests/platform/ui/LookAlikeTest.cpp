@@ -107,6 +107,34 @@ TEST(LookAlike, ButtonsOfOneCaptionShowOneIcon) {
     CLocalisationManager::SetActiveLanguage(QStringLiteral("English"));
 }
 
+// The converse for the editor's menu: each of its actions shows an icon that no button of another caption shows,
+// so that Save as does not look like Duplicate. A tick confirms and a controller starts the game, wherever they are.
+TEST(LookAlike, TheMenusIconsShowItsActionsAlone) {
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    const std::set<QString> shared = {QStringLiteral("check2"), QStringLiteral("controller")};
+    std::map<QString, QString> menu; // icon, caption
+    ASSERT_TRUE(OpenGallerySample(driver.stage, QStringLiteral("UIScenarioEditor_Options_Window")));
+    for (QQuickItem* control : driver.stage.Controls())
+        if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control))
+            if (const QString icon = IconOf(control);
+                !icon.isEmpty() && !shared.contains(icon) && face->role() == QAccessible::ListItem)
+                menu[icon] = face->text(QAccessible::Name);
+    ASSERT_GE(menu.size(), 4u);
+    for (const QString& name : GalleryWindows()) {
+        Window* window = OpenGallerySample(driver.stage, name);
+        ASSERT_TRUE(window) << name.toStdString() << ": did not open";
+        std::vector<std::pair<QString, QQuickItem*>> buttons;
+        CollectButtons(window, buttons);
+        for (const auto& [caption, button] : buttons)
+            if (const auto same = menu.find(IconOf(button)); same != menu.end()) {
+                EXPECT_EQ(caption, same->second)
+                    << name.toStdString() << ": \"" << caption.toStdString() << "\" shows the icon of the menu's \""
+                    << same->second.toStdString() << "\"";
+            }
+    }
+}
+
 // Boxes of one kind announce themselves alike: each shows a badge and a heading, and a box that asks to destroy
 // draws its badge in the colour of what destroys, unlike any other.
 TEST(LookAlike, BoxesOfOneKindShowABadgeAndAHeading) {

@@ -121,6 +121,24 @@ struct EventOverlays : ScreensTest {
     }
 };
 
+// A box that a choice of the kind picker opens is titled as that choice, in every language.
+TEST_F(EventOverlays, ABoxIsTitledAsTheChoiceThatOpensIt) {
+    OpenEvent(0);
+    for (const QString& language : CLocalisationManager::GetLanguages()) {
+        CLocalisationManager::SetActiveLanguage(language);
+        for (const char* choice : {"UI_Event_Set_Event_Trigger", "UI_Event_Set_Tech_Trigger"}) {
+            ShowSection("UI_Event_Global_Conditions");
+            Tap(QStringLiteral("ClickAdd"));
+            Tap(Text(choice));
+            ASSERT_NE(qobject_cast<TriggersOverlay*>(Top()), nullptr) << language.toStdString() << " " << choice;
+            EXPECT_TRUE(Top()->property("heading").toString().startsWith(Text(choice)))
+                << language.toStdString() << ": " << Top()->property("heading").toString().toStdString();
+            Tap(QStringLiteral("ClickedClose"));
+        }
+    }
+    CLocalisationManager::SetActiveLanguage(QStringLiteral("English"));
+}
+
 TEST_F(EventOverlays, ANewConditionExistsOnlyOnceItsEditorApplies) {
     const QByteArray before = Record(0);
     OpenEvent(0);

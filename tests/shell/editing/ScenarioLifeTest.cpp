@@ -260,6 +260,25 @@ TEST_F(ScenarioLife, SaveAsWritesTheNameItsFieldShows) {
     EXPECT_EQ(User::me().scenarios.size(), 3u);
 }
 
+// The first save of a new scenario is a save, not a save under another name, and with nothing else on the device
+// its list says that there is nothing to replace; once the scenario has a name, Save as is Save as again.
+TEST_F(ScenarioLife, TheFirstSaveIsTitledAsASaveAndItsEmptyListSaysNothingCanBeReplaced) {
+    testenv::ExpectWarning(QStringLiteral("In-built texture not found"));
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    const auto text = [](const char* tag) { return CLocalisationManager::GetText(QString::fromLatin1(tag)); };
+    RunAll(driver, {"tap ClickCreate", "tap ClickCreateNew", "tap ClickMenu", "tap ClickSave",
+                    "window UIScenarioEditor_SaveAs_Window"});
+    EXPECT_TRUE(driver.stage.Find(text("UI_Save_Title")));
+    EXPECT_FALSE(driver.stage.Find(text("UI_Options_Save_As")));
+    EXPECT_TRUE(driver.stage.Find(text("UI_Save_As_None_To_Replace")));
+    EXPECT_FALSE(driver.stage.Find(text("UI_Library_Empty"))) << "the create menu is not where this box leads";
+    RunAll(driver, {"type Alpha", "tap ClickSave", "tap ClickOK", "tap ClickMenu", "tap ClickSaveAs",
+                    "window UIScenarioEditor_SaveAs_Window"});
+    EXPECT_TRUE(driver.stage.Find(text("UI_Options_Save_As")));
+    EXPECT_FALSE(driver.stage.Find(text("UI_Save_Title")));
+}
+
 // A saved name with characters that a proposal leaves out is proposed without them, and saving with the proposal
 // makes a copy beside the scenario.
 TEST_F(ScenarioLife, SaveAsProposesASavedNameWithoutItsOtherCharactersAndMakesACopy) {

@@ -83,3 +83,31 @@ TEST(WindowTexts, NoWindowShowsARawTagOrEnglishInAnotherLanguage) {
         }
     }
 }
+
+// The gallery's boxes are what the author sees: every text in them is one of the app's own, in the window's
+// language, and its question is drawn as the app draws it.
+TEST(WindowTexts, TheGallerysBoxesShowTheAppsOwnTexts) {
+    testenv::AllowAllWarnings(); // the samples stand on screens whose stand-ins complain
+    CLocalisationManager::Initialise();
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    for (const QString& language : CLocalisationManager::GetLanguages()) {
+        CLocalisationManager::SetActiveLanguage(language);
+        const QString code = CLocalisationManager::GetLanguageCode(language);
+        QSet<QString> own;
+        for (const auto& [tag, text] : Pairs(code))
+            own.insert(text);
+        for (const char* name :
+             {"AlertWindow", "SimpleAlertWindow", "AccountAlertWindow", "TooltipWindow", "CompInfoWindow"}) {
+            Window* box = OpenGallerySample(driver.stage, QString::fromLatin1(name));
+            ASSERT_TRUE(box) << name;
+            QStringList texts;
+            CollectTexts(box, texts);
+            for (const QString& text : texts)
+                EXPECT_TRUE(text.isEmpty() || own.contains(text))
+                    << code.toStdString() << " " << name << ": \"" << text.toStdString() << "\" is no text of the app";
+        }
+        EXPECT_TRUE(OpenGallerySample(driver.stage, QStringLiteral("AlertWindow"))->property("destructive").toBool())
+            << "the sample asks whether to delete a scenario, which the app asks in red";
+    }
+}
