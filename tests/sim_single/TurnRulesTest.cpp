@@ -964,3 +964,58 @@ TEST(SinglePlayerTurnRules, ApeLabPressureGrowsWithThePriorityAndFallsWithTheLab
         EXPECT_EQ(d.labCounter, c.counterAfter) << c.tessik << " " << c.labs << " " << c.dead << " " << c.order;
     }
 }
+
+TEST(SinglePlayerTurnRules, AnApeLabWorksOnceItHasCountedTenDaysAndCountsByTheDifficulty) {
+    struct Case {
+        const char* what;
+        bool master, nobodyLeft, apes;
+        float days;
+        int difficulty, k; // the days counted are drawn from 0 to 1, 2 or 3 by the difficulty
+        EApeLabState labAfter;
+        float daysAfter;
+        bool worked; // the lab's research ran
+        int points;
+    };
+    using enum EApeLabState;
+    const Case cases[] = {
+        {"nine days", false, false, true, 9, 0, 1, APE_LAB_INACTIVE, 10, false, 0},
+        {"ten days", false, false, true, 10, 0, 1, APE_LAB_ACTIVE, 10, true, 0},
+        {"the master lab", true, false, true, 0, 0, 1, APE_LAB_ACTIVE, 0, true, 0},
+        {"no apes", false, false, false, 10, 0, 1, APE_LAB_INACTIVE, 11, false, 0},
+        {"nobody left", false, true, true, 10, 0, 1, APE_LAB_DESTROYED, 0, false, 2},
+        {"medium", false, false, true, 9, 2, 2, APE_LAB_INACTIVE, 11, false, 0},
+        {"brutal", false, false, true, 9, 3, 3, APE_LAB_INACTIVE, 12, false, 0},
+    };
+    for (const Case& c : cases) {
+        SinglePlayerGame game({.type = EDiseaseType::FENDOR_FLU, .infectiousness = 0, .lethality = 0, .research = -1});
+        SPDiseaseData& d = game.disease->diseaseData;
+        d.tessikWorking = 1;
+        d.labDestroyDnaFlag = 1;
+        d.difficulty = c.difficulty;
+        SPCountry* cape = game.Country("cape");
+        SPLocalDisease* local = game.Local("cape");
+        cape->apeLabStatus(APE_LAB_INACTIVE);
+        cape->mData.labDayCount = c.days;
+        local->mData.masterLabFlag = c.master ? 1 : 0;
+        if (!c.apes) {
+            local->mData.apeHealthyPopulation = 0;
+        }
+        if (c.nobodyLeft) {
+            cape->TransferPopulation(double(cape->mData.healthyPopulationSusceptible), EPopulationType::HEALTHY,
+                                     game.disease, EPopulationType::DEAD, 0);
+            cape->TransferPopulation(double(cape->mData.healthyPopulationImmune), EPopulationType::HEALTHY_IMMUNE,
+                                     game.disease, EPopulationType::DEAD, 0);
+            cape->mData.healthyPopulation = 0;
+        }
+        const int points = game.disease->evoPoints();
+        ScriptedDraws draws({1, 0, double(c.k)}); // the drone's roll, its pressure, the days
+        local->GameUpdate();
+        EXPECT_TRUE(draws.values.empty()) << c.what;
+        const int m = c.difficulty <= 0 ? 1 : c.difficulty <= 2 ? 2 : 3;
+        EXPECT_EQ(draws.ranges, (std::vector<std::pair<std::int64_t, std::int64_t>>{{0, 6}, {0, m + 1}})) << c.what;
+        EXPECT_EQ(cape->apeLabStatus(), c.labAfter) << c.what;
+        EXPECT_FLOAT_EQ(cape->mData.labDayCount, c.daysAfter) << c.what;
+        EXPECT_EQ(local->mData.localCureResearch > 0, c.worked) << c.what;
+        EXPECT_EQ(game.disease->evoPoints() - points, c.points) << c.what;
+    }
+}
