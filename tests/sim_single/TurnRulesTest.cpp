@@ -32,8 +32,8 @@ private:
 };
 
 /// A game in which nobody catches the disease or dies of it but by the rule under test.
-GameSetup StillGame() {
-    return {.infectiousness = 0, .lethality = 0, .research = -1};
+GameSetup StillGame(EDiseaseType type = EDiseaseType::BACTERIA) {
+    return {.type = type, .infectiousness = 0, .lethality = 0, .research = -1};
 }
 } // namespace
 
@@ -132,7 +132,7 @@ TEST(SinglePlayerTurnRules, AWormBubbleNeedsARollBelowTheChanceForEachWholeTwent
         {50, 0.1f, 0, false, 0.1f, 0.7483f, "east"}, {50, 0.1f, 0, false, 0.1f, 0.7482f, "west"},
     };
     for (const Case& c : cases) {
-        SinglePlayerGame game({.type = EDiseaseType::TOLVAN, .infectiousness = 0, .lethality = 0, .research = -1});
+        SinglePlayerGame game(StillGame(EDiseaseType::TOLVAN));
         SPDisease& d = *game.disease;
         game.world.DiseaseTurn(200);
         game.world.ClearBonusIcons();
@@ -229,7 +229,7 @@ TEST(SinglePlayerTurnRules, ARampageThatFellsTheLabCutsTheCureByTheDifficulty) {
         {2, EApeLabState::APE_LAB_INACTIVE, 900}, {3, EApeLabState::APE_LAB_INACTIVE, 900},
     };
     for (const Case& c : cases) {
-        SinglePlayerGame game({.type = EDiseaseType::FENDOR_FLU, .infectiousness = 0, .lethality = 0, .research = -1});
+        SinglePlayerGame game(StillGame(EDiseaseType::FENDOR_FLU));
         SPDisease& d = *game.disease;
         SPCountry* cape = game.Country("cape");
         SPLocalDisease* local = game.Local("cape");
@@ -848,7 +848,7 @@ TEST(SinglePlayerTurnRules, ZombieDayGrowsItsDeadAndInfectedEachTurnAndEndsPastI
         {5, 0.1f, {30}, 6, true, 36}, {5, 0, {}, 5, false, 0}, // no zombies yet: the day waits
     };
     for (const Case& c : cases) {
-        SinglePlayerGame game({.type = EDiseaseType::GREVIK, .infectiousness = 0, .lethality = 0, .research = -1});
+        SinglePlayerGame game(StillGame(EDiseaseType::GREVIK));
         SPDiseaseData& d = game.disease->diseaseData;
         d._zday = 1;
         d.zdayLength = 5;
@@ -898,7 +898,7 @@ TEST(SinglePlayerTurnRules, AFortFallsToZombiesBelowADrawnGarrisonAndItsVictorie
         {"mostly infected, the rest not", 1000, 0, 1, 300, 400, 0.5f, false, false, {200, 0, 10, 50, 0}, false, 4, 0},
     };
     for (const Case& c : cases) {
-        SinglePlayerGame game({.type = EDiseaseType::GREVIK, .infectiousness = 0, .lethality = 0, .research = -1});
+        SinglePlayerGame game(StillGame(EDiseaseType::GREVIK));
         SPDisease& d = *game.disease;
         d.fortDifficultyModifier(1);
         SPCountry* west = game.Country("west");
@@ -949,7 +949,7 @@ TEST(SinglePlayerTurnRules, ApeLabPressureGrowsWithThePriorityAndFallsWithTheLab
         {2, 0, 50, 0.7f, 1, 16}, {2, 0, 50, 0.2f, 0, 2},  {2, 2, 25, 0.2f, 0.5f, 4},
     };
     for (const Case& c : cases) {
-        SinglePlayerGame game({.type = EDiseaseType::FENDOR_FLU, .infectiousness = 0, .lethality = 0, .research = -1});
+        SinglePlayerGame game(StillGame(EDiseaseType::FENDOR_FLU));
         SPDiseaseData& d = game.disease->diseaseData;
         d.tessikWorking = c.tessik;
         d.apeTotalLabs = c.labs;
@@ -987,7 +987,7 @@ TEST(SinglePlayerTurnRules, AnApeLabWorksOnceItHasCountedTenDaysAndCountsByTheDi
         {"brutal", false, false, true, 9, 3, 3, APE_LAB_INACTIVE, 12, false, 0},
     };
     for (const Case& c : cases) {
-        SinglePlayerGame game({.type = EDiseaseType::FENDOR_FLU, .infectiousness = 0, .lethality = 0, .research = -1});
+        SinglePlayerGame game(StillGame(EDiseaseType::FENDOR_FLU));
         SPDiseaseData& d = game.disease->diseaseData;
         d.tessikWorking = 1;
         d.labDestroyDnaFlag = 1;
