@@ -32,8 +32,8 @@ private:
 };
 
 /// A game in which nobody catches the disease or dies of it but by the rule under test.
-GameSetup StillGame() {
-    return {.infectiousness = 0, .lethality = 0, .research = -1};
+GameSetup StillGame(EDiseaseType type = EDiseaseType::BACTERIA) {
+    return {.type = type, .infectiousness = 0, .lethality = 0, .research = -1};
 }
 } // namespace
 
@@ -132,7 +132,7 @@ TEST(SinglePlayerTurnRules, AWormBubbleNeedsARollBelowTheChanceForEachWholeTwent
         {50, 0.1f, 0, false, 0.1f, 0.7483f, "east"}, {50, 0.1f, 0, false, 0.1f, 0.7482f, "west"},
     };
     for (const Case& c : cases) {
-        SinglePlayerGame game({.type = EDiseaseType::TOLVAN, .infectiousness = 0, .lethality = 0, .research = -1});
+        SinglePlayerGame game(StillGame(EDiseaseType::TOLVAN));
         SPDisease& d = *game.disease;
         game.world.DiseaseTurn(200);
         game.world.ClearBonusIcons();
@@ -229,7 +229,7 @@ TEST(SinglePlayerTurnRules, ARampageThatFellsTheLabCutsTheCureByTheDifficulty) {
         {2, EApeLabState::APE_LAB_INACTIVE, 900}, {3, EApeLabState::APE_LAB_INACTIVE, 900},
     };
     for (const Case& c : cases) {
-        SinglePlayerGame game({.type = EDiseaseType::FENDOR_FLU, .infectiousness = 0, .lethality = 0, .research = -1});
+        SinglePlayerGame game(StillGame(EDiseaseType::FENDOR_FLU));
         SPDisease& d = *game.disease;
         SPCountry* cape = game.Country("cape");
         SPLocalDisease* local = game.Local("cape");
@@ -848,7 +848,7 @@ TEST(SinglePlayerTurnRules, ZombieDayGrowsItsDeadAndInfectedEachTurnAndEndsPastI
         {5, 0.1f, {30}, 6, true, 36}, {5, 0, {}, 5, false, 0}, // no zombies yet: the day waits
     };
     for (const Case& c : cases) {
-        SinglePlayerGame game({.type = EDiseaseType::GREVIK, .infectiousness = 0, .lethality = 0, .research = -1});
+        SinglePlayerGame game(StillGame(EDiseaseType::GREVIK));
         SPDiseaseData& d = game.disease->diseaseData;
         d._zday = 1;
         d.zdayLength = 5;
@@ -898,7 +898,7 @@ TEST(SinglePlayerTurnRules, AFortFallsToZombiesBelowADrawnGarrisonAndItsVictorie
         {"mostly infected, the rest not", 1000, 0, 1, 300, 400, 0.5f, false, false, {200, 0, 10, 50, 0}, false, 4, 0},
     };
     for (const Case& c : cases) {
-        SinglePlayerGame game({.type = EDiseaseType::GREVIK, .infectiousness = 0, .lethality = 0, .research = -1});
+        SinglePlayerGame game(StillGame(EDiseaseType::GREVIK));
         SPDisease& d = *game.disease;
         d.fortDifficultyModifier(1);
         SPCountry* west = game.Country("west");
@@ -949,7 +949,7 @@ TEST(SinglePlayerTurnRules, ApeLabPressureGrowsWithThePriorityAndFallsWithTheLab
         {2, 0, 50, 0.7f, 1, 16}, {2, 0, 50, 0.2f, 0, 2},  {2, 2, 25, 0.2f, 0.5f, 4},
     };
     for (const Case& c : cases) {
-        SinglePlayerGame game({.type = EDiseaseType::FENDOR_FLU, .infectiousness = 0, .lethality = 0, .research = -1});
+        SinglePlayerGame game(StillGame(EDiseaseType::FENDOR_FLU));
         SPDiseaseData& d = game.disease->diseaseData;
         d.tessikWorking = c.tessik;
         d.apeTotalLabs = c.labs;
@@ -962,5 +962,60 @@ TEST(SinglePlayerTurnRules, ApeLabPressureGrowsWithThePriorityAndFallsWithTheLab
         ScriptedDraws draws;
         game.disease->FendorFluUpdate();
         EXPECT_EQ(d.labCounter, c.counterAfter) << c.tessik << " " << c.labs << " " << c.dead << " " << c.order;
+    }
+}
+
+TEST(SinglePlayerTurnRules, AnApeLabWorksOnceItHasCountedTenDaysAndCountsByTheDifficulty) {
+    struct Case {
+        const char* what;
+        bool master, nobodyLeft, apes;
+        float days;
+        int difficulty, k; // the days counted are drawn from 0 to 1, 2 or 3 by the difficulty
+        EApeLabState labAfter;
+        float daysAfter;
+        bool worked; // the lab's research ran
+        int points;
+    };
+    using enum EApeLabState;
+    const Case cases[] = {
+        {"nine days", false, false, true, 9, 0, 1, APE_LAB_INACTIVE, 10, false, 0},
+        {"ten days", false, false, true, 10, 0, 1, APE_LAB_ACTIVE, 10, true, 0},
+        {"the master lab", true, false, true, 0, 0, 1, APE_LAB_ACTIVE, 0, true, 0},
+        {"no apes", false, false, false, 10, 0, 1, APE_LAB_INACTIVE, 11, false, 0},
+        {"nobody left", false, true, true, 10, 0, 1, APE_LAB_DESTROYED, 0, false, 2},
+        {"medium", false, false, true, 9, 2, 2, APE_LAB_INACTIVE, 11, false, 0},
+        {"brutal", false, false, true, 9, 3, 3, APE_LAB_INACTIVE, 12, false, 0},
+    };
+    for (const Case& c : cases) {
+        SinglePlayerGame game(StillGame(EDiseaseType::FENDOR_FLU));
+        SPDiseaseData& d = game.disease->diseaseData;
+        d.tessikWorking = 1;
+        d.labDestroyDnaFlag = 1;
+        d.difficulty = c.difficulty;
+        SPCountry* cape = game.Country("cape");
+        SPLocalDisease* local = game.Local("cape");
+        cape->apeLabStatus(APE_LAB_INACTIVE);
+        cape->mData.labDayCount = c.days;
+        local->mData.masterLabFlag = c.master ? 1 : 0;
+        if (!c.apes) {
+            local->mData.apeHealthyPopulation = 0;
+        }
+        if (c.nobodyLeft) {
+            cape->TransferPopulation(double(cape->mData.healthyPopulationSusceptible), EPopulationType::HEALTHY,
+                                     game.disease, EPopulationType::DEAD, 0);
+            cape->TransferPopulation(double(cape->mData.healthyPopulationImmune), EPopulationType::HEALTHY_IMMUNE,
+                                     game.disease, EPopulationType::DEAD, 0);
+            cape->mData.healthyPopulation = 0;
+        }
+        const int points = game.disease->evoPoints();
+        ScriptedDraws draws({1, 0, double(c.k)}); // the drone's roll, its pressure, the days
+        local->GameUpdate();
+        EXPECT_TRUE(draws.values.empty()) << c.what;
+        const int m = c.difficulty <= 0 ? 1 : c.difficulty <= 2 ? 2 : 3;
+        EXPECT_EQ(draws.ranges, (std::vector<std::pair<std::int64_t, std::int64_t>>{{0, 6}, {0, m + 1}})) << c.what;
+        EXPECT_EQ(cape->apeLabStatus(), c.labAfter) << c.what;
+        EXPECT_FLOAT_EQ(cape->mData.labDayCount, c.daysAfter) << c.what;
+        EXPECT_EQ(local->mData.localCureResearch > 0, c.worked) << c.what;
+        EXPECT_EQ(game.disease->evoPoints() - points, c.points) << c.what;
     }
 }

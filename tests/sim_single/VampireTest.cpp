@@ -223,6 +223,52 @@ TEST(SinglePlayerVampires, AVampireLabWaitsFiveToThirtyTurnsAndFallsWithTheLastP
     }
 }
 
+TEST(SinglePlayerVampires, TheCureAndHungerWearVampiresDownWhereNobodyIsLeftToFeedOn) {
+    struct Case {
+        const char* what;
+        bool cured;
+        std::int64_t infected; // besides the vampire
+        bool nobodyAlive;
+        float health;
+        std::deque<double> draws; // the cure's share of 1 to 1.3 (the rollout is 1 once cured), the hunger
+        float healthAfter;
+    };
+    const Case cases[] = {
+        {"cured", true, 0, false, 100, {1}, 98.7f},
+        {"cured, the least", true, 0, false, 100, {0}, 99},
+        {"cured, at most a fifth of the health and 2", true, 0, false, -5, {1}, -6},
+        {"not cured", false, 0, false, 100, {0}, 100}, // the vampire infects: the first bubble's delay
+        {"cured while people are still infected", true, 10, false, 100, {0}, 100}, // the draw: the first bubble
+        {"hungry", false, 0, true, 100, {3}, 97},
+        {"cured and hungry", true, 0, true, 100, {1, 2}, 96.7f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testenv::ExpectWarning("CREATING CUSTOM VAMPIRE in ");
+        SinglePlayerGame game = VampireGame();
+        SPDisease& d = *game.disease;
+        SPCountry* cape = game.Country("cape");
+        d.CustomCreateVampire(cape);
+        ASSERT_EQ(d.vampires.size(), 1);
+        const std::shared_ptr<Vampire>& vampire = d.vampires[0];
+        vampire->vampireHealth = c.health;
+        vampire->vampireHealthMax = 100;
+        cape->TransferPopulation(double(c.infected), EPopulationType::HEALTHY, &d, EPopulationType::INFECTED, 0);
+        if (c.nobodyAlive) {
+            cape->TransferPopulation(double(cape->mData.healthyPopulation), EPopulationType::HEALTHY, &d,
+                                     EPopulationType::DEAD, 0);
+        }
+        d.cureFlag(c.cured);
+        ScriptedDraws draws(c.draws);
+        game.Local("cape")->GameUpdate();
+        EXPECT_TRUE(draws.values.empty()) << c.what;
+        if (c.nobodyAlive) {
+            EXPECT_EQ(draws.ranges, (std::vector<std::pair<std::int64_t, std::int64_t>>{{1, 4}})) << c.what;
+        }
+        EXPECT_FLOAT_EQ(vampire->vampireHealth, c.healthAfter) << c.what;
+    }
+}
+
 TEST(SinglePlayerVampires, TwoTechnologiesNeverMutateForVampires) {
     SinglePlayerGame vampire = VampireGame();
     SinglePlayerGame plain({.infectiousness = 0, .lethality = 0});
