@@ -75,6 +75,11 @@ bool MakeRuntimeFolder(const QString& path) {
 } // namespace
 
 QString ScratchFolders() {
+    // Qt's temporary folder is empty when TMPDIR names no folder, and a template would then make the scratch folder
+    // in the working folder, which may be the home.
+    if (QDir::tempPath().isEmpty())
+        Stop(QStringLiteral("cannot make a scratch folder: TMPDIR (%1) names no folder")
+                 .arg(qEnvironmentVariable("TMPDIR")));
     static QTemporaryDir scratch(ScratchTemplate());
     if (!scratch.isValid())
         Stop(QStringLiteral("cannot make a scratch folder in %1 (%2), and will not work in the home folder instead; "

@@ -38,18 +38,19 @@ check_home() {
 }
 
 # A folder the programs cannot write: its owner's write bit off, or, for root, who writes anyway, a read-only mount of
-# it in a mount namespace of its own; failing both, a folder below a file, which cannot be made at all.
+# it in a mount namespace of its own. And a folder below a file, which cannot be made at all.
 readonly_tmp="$work/readonly"
+missing_tmp="$work/file/tmp"
+: >"$work/file"
 mkdir "$readonly_tmp"
 chmod a-w "$readonly_tmp"
-wrap=()
+readonly_wrap=()
 if [ -w "$readonly_tmp" ]; then
-    wrap=(unshare -m sh -c 'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" "$0" && exec "$@"' "$readonly_tmp")
-    if ! "${wrap[@]}" sh -c '! touch "$0/probe"' "$readonly_tmp" 2>/dev/null; then
-        rm -f "$readonly_tmp/probe"
-        wrap=()
-        : >"$work/file"
-        readonly_tmp="$work/file/tmp"
+    readonly_wrap=(unshare -m sh -c 'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" "$0" && exec "$@"'
+        "$readonly_tmp")
+    if ! "${readonly_wrap[@]}" sh -c '! touch "$0/probe"' "$readonly_tmp" 2>/dev/null; then
+        echo "No read-only folder can be had here: only a temporary folder that names no folder is tried"
+        readonly_tmp=""
     fi
 fi
 
@@ -65,22 +66,27 @@ run() {
 }
 
 tools=(drive gallery monkey download_check bench)
-for program in "$bin"/test_* "${tools[@]}"; do
-    program="$(basename "$program")"
-    [ -x "$bin/$program" ] || continue
-    args=()
-    case "$program" in
-    gallery) args=("$work/shots" en 1280x720 MainMenuWindow) ;;
-    monkey) args=(--actions 5) ;;
-    download_check) args=("$work/backup/Kept") ;;
-    bench) args=(--benchmark_filter=none) ;;
-    esac
-    if run "$readonly_tmp" "tap ClickCreate" "$program" ${args[@]+"${args[@]}"}; then
-        fail "$program ran without a temporary folder it could write"
-    elif ! grep -q "cannot make a scratch folder" "$work/out"; then
-        fail "$program did not say that it could not make its scratch folder: $(tail -3 "$work/out")"
-    fi
-    check_home "$program, with a temporary folder it cannot write,"
+for unwritable in "$readonly_tmp" "$missing_tmp"; do
+    [ -n "$unwritable" ] || continue
+    wrap=()
+    [ "$unwritable" != "$readonly_tmp" ] || wrap=(${readonly_wrap[@]+"${readonly_wrap[@]}"})
+    for program in "$bin"/test_* "${tools[@]}"; do
+        program="$(basename "$program")"
+        [ -x "$bin/$program" ] || continue
+        args=()
+        case "$program" in
+        gallery) args=("$work/shots" en 1280x720 MainMenuWindow) ;;
+        monkey) args=(--actions 5) ;;
+        download_check) args=("$work/backup/Kept") ;;
+        bench) args=(--benchmark_filter=none) ;;
+        esac
+        if run "$unwritable" "tap ClickCreate" "$program" ${args[@]+"${args[@]}"}; then
+            fail "$program ran with TMPDIR=$unwritable, which it cannot write"
+        elif ! grep -q "cannot make a scratch folder" "$work/out"; then
+            fail "$program did not say that it could not make its scratch folder: $(tail -3 "$work/out")"
+        fi
+        check_home "$program, with TMPDIR=$unwritable,"
+    done
 done
 
 # The same tools with a temporary folder of their own that they can write, and a copy of the app that is killed.
