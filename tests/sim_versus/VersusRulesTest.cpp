@@ -1129,3 +1129,25 @@ TEST(VersusDisease, AFungusReleasesItsSporesWhenItsTickRunsOut) {
         }
     }
 }
+
+TEST(VersusDisease, AParasiteEarnsFromTheOtherDiseasesCorpsesAWholePointAtATime) {
+    struct Case {
+        float corpseIncome; // of the other disease: 0.45 of it a turn
+        std::vector<int> paid;
+    };
+    const Case cases[] = {{2, {0, 1, 1, 1}}, {1, {0, 0, 1, 0}}, {0, {0, 0, 0, 0}}};
+    for (const Case& c : cases) {
+        Middle m;
+        MPDisease& d = *m.game.diseases[0];
+        d.diseaseType(EDiseaseType::PARASITE);
+        m.game.diseases[1]->corpseIncomeTurnDNA(c.corpseIncome);
+        std::vector<int> paid;
+        for (std::size_t turn = 0; turn < c.paid.size(); ++turn) {
+            const int before = d.evoPoints();
+            d.GameUpdate(); // on turn 0 no free point is paid
+            paid.push_back(d.evoPoints() - before);
+        }
+        EXPECT_FLOAT_EQ(d.parasiteCorpseIncomeTurnDNA(), c.corpseIncome * 0.45f);
+        EXPECT_EQ(paid, c.paid) << c.corpseIncome;
+    }
+}
