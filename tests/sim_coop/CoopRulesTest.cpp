@@ -738,3 +738,30 @@ TEST(CoopDisease, AParasiteEarnsFromItsPartnersDeadAWholePointAtATime) {
         EXPECT_EQ(paid, c.paid) << c.killedPercent;
     }
 }
+
+TEST(CoopTravel, ARouteToAClosedAirportOrPortMayTurnButDoesNotAdvance) {
+    for (const bool sea : {false, true}) {
+        for (const bool closed : {false, true}) {
+            Midwest m;
+            CoopCountry* west = m.game.countries.front();
+            CoopCountry* east = m.game.countries.back();
+            auto route = std::make_shared<TravelRoute>(0.25f);
+            route->source = west;
+            route->destination = east;
+            route->initialised = route->forward = true;
+            (sea ? west->seaRoutes : west->airRoutes).append(route);
+            for (CoopCountry* c : {west, east}) {
+                c->airportStatus(!sea);
+                c->portStatus(sea);
+                c->mData.currentPopulation = c->mData.originalPopulation;
+            }
+            if (closed) {
+                sea ? east->portStatus(false) : east->airportStatus(false);
+            }
+            SteeredDraws draws({{0, 101, 80}}, {});
+            west->GameUpdate();
+            EXPECT_TRUE(draws.Done());
+            EXPECT_FLOAT_EQ(route->currentTime, closed ? 0 : 0.25f) << sea << closed;
+        }
+    }
+}

@@ -1151,3 +1151,25 @@ TEST(VersusDisease, AParasiteEarnsFromTheOtherDiseasesCorpsesAWholePointAtATime)
         EXPECT_EQ(paid, c.paid) << c.corpseIncome;
     }
 }
+
+TEST(VersusLocalDisease, APausedGemGivesNoBonusAndTwoSmashingGemsDestroyEachOther) {
+    for (const int pause : {0, 1}) {
+        Middle m;
+        GemAbility boost;
+        boost.infectivity = QStringLiteral("*3");
+        GemEffect* gem = m.game.world.CreateGemEffect(boost, m.game.diseases[0], m.c, std::nullopt);
+        gem->pauseTime = pause;
+        m.Local(0).GameUpdate();
+        EXPECT_EQ(double(m.Local(0).Fields().gemBonusInfectivityMultiplier), pause > 0 ? 1.0 : 3.0) << pause;
+    }
+    Middle m;
+    GemAbility smash;
+    smash.smashGems = true;
+    smash.infectivity = QStringLiteral("*2");
+    GemEffect* a = m.game.world.CreateGemEffect(smash, m.game.diseases[0], m.c, std::nullopt);
+    GemEffect* b = m.game.world.CreateGemEffect(smash, m.game.diseases[0], m.c, std::nullopt);
+    m.Local(0).GameUpdate();
+    EXPECT_TRUE(a->wasDestroyed);
+    EXPECT_TRUE(b->wasDestroyed);
+    EXPECT_EQ(double(m.Local(0).Fields().gemBonusInfectivityMultiplier), 1.0);
+}
