@@ -680,3 +680,88 @@ TEST(CoopDisease, AFungusReleasesItsSporesWhenItsTickRunsOut) {
         }
     }
 }
+
+TEST(CoopDisease, ADiseaseIsDefeatedOnlyOnceItHasHadInfectedAndHasNoneLeft) {
+    struct Case {
+        bool started;
+        std::int64_t infected, healthy;
+        bool cured;
+        bool startedAfter;
+        std::optional<EDefeatType> defeat;
+    };
+    const Case cases[] = {
+        {false, 0, 5, false, false, {}},
+        {false, 1, 5, false, true, {}},
+        {true, 0, 5, false, true, EDefeatType::DEAD},
+        {true, 0, 5, true, true, EDefeatType::CURED},
+        {true, 0, 0, true, true, EDefeatType::DEAD},
+        {true, 1, 5, true, true, {}},
+    };
+    for (const Case& c : cases) {
+        Midwest m;
+        CoopDisease& d = m.D(0);
+        d.infectionStarted = c.started;
+        d.totalInfected(c.infected);
+        d.totalHealthy(c.healthy);
+        d.cureFlag(c.cured);
+        d.GameUpdate();
+        const std::string row = std::to_string(c.started) + " " + std::to_string(c.infected) + " " +
+                                std::to_string(c.healthy) + " " + std::to_string(c.cured);
+        EXPECT_EQ(d.infectionStarted, c.startedAfter) << row;
+        EXPECT_EQ(d.isDefeated(), c.defeat.has_value()) << row;
+        if (c.defeat) {
+            EXPECT_EQ(d.defeatType(), *c.defeat) << row;
+            EXPECT_EQ(double(d.mData.corpseIncomeTurnDNA), 1.0) << row;
+        }
+    }
+}
+
+TEST(CoopDisease, AParasiteEarnsFromItsPartnersDeadAWholePointAtATime) {
+    struct Case {
+        float killedPercent; // of the partner: 2 x 0.4 of it a turn
+        std::vector<int> paid;
+    };
+    // 0.5 a turn makes exactly 1 on the second turn, which is not above 1.
+    const Case cases[] = {{1, {0, 1, 1, 1}}, {0.5f, {0, 0, 1, 0}}, {0.625f, {0, 0, 1, 0}}, {0, {0, 0, 0, 0}}};
+    for (const Case& c : cases) {
+        Midwest m;
+        CoopDisease& d = m.D(0);
+        d.diseaseType(EDiseaseType::PARASITE);
+        m.D(1).globalKilledPercent(c.killedPercent);
+        std::vector<int> paid;
+        for (std::size_t turn = 0; turn < c.paid.size(); ++turn) {
+            const int before = d.evoPoints();
+            d.GameUpdate(); // on turn 0 no regular point is paid
+            paid.push_back(d.evoPoints() - before);
+        }
+        EXPECT_FLOAT_EQ(d.parasiteCorpseIncomeTurnDNA(), c.killedPercent * 0.8f);
+        EXPECT_EQ(paid, c.paid) << c.killedPercent;
+    }
+}
+
+TEST(CoopTravel, ARouteToAClosedAirportOrPortMayTurnButDoesNotAdvance) {
+    for (const bool sea : {false, true}) {
+        for (const bool closed : {false, true}) {
+            Midwest m;
+            CoopCountry* west = m.game.countries.front();
+            CoopCountry* east = m.game.countries.back();
+            auto route = std::make_shared<TravelRoute>(0.25f);
+            route->source = west;
+            route->destination = east;
+            route->initialised = route->forward = true;
+            (sea ? west->seaRoutes : west->airRoutes).append(route);
+            for (CoopCountry* c : {west, east}) {
+                c->airportStatus(!sea);
+                c->portStatus(sea);
+                c->mData.currentPopulation = c->mData.originalPopulation;
+            }
+            if (closed) {
+                sea ? east->portStatus(false) : east->airportStatus(false);
+            }
+            SteeredDraws draws({{0, 101, 80}}, {});
+            west->GameUpdate();
+            EXPECT_TRUE(draws.Done());
+            EXPECT_FLOAT_EQ(route->currentTime, closed ? 0 : 0.25f) << sea << closed;
+        }
+    }
+}

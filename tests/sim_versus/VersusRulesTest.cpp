@@ -959,8 +959,10 @@ TEST(VersusTransfer, NewInfectionsTakeTheHealthyShareFirstAndTheOtherDiseasesPeo
 namespace {
 /// The computer player with its give-up rule in reach.
 struct GivingUp : MPAIController {
+    using MultiAIController::ChooseTargetFor;
     using MultiAIController::evolveTarget;
     using MultiAIController::GiveUpFor;
+    using MultiAIController::targetTechType;
 };
 } // namespace
 
@@ -1126,6 +1128,101 @@ TEST(VersusDisease, AFungusReleasesItsSporesWhenItsTickRunsOut) {
             // The clean countries in order: middle, east, south.
             MPCountry* landed = m.game.countries[std::size_t(c.country + 1)];
             EXPECT_GE(d.GetLocalDisease(landed)->_controlledInfected(), c.spores) << row;
+        }
+    }
+}
+
+TEST(VersusDisease, AParasiteEarnsFromTheOtherDiseasesCorpsesAWholePointAtATime) {
+    struct Case {
+        float corpseIncome; // of the other disease: 0.45 of it a turn
+        std::vector<int> paid;
+    };
+    const Case cases[] = {{2, {0, 1, 1, 1}}, {1, {0, 0, 1, 0}}, {0, {0, 0, 0, 0}}};
+    for (const Case& c : cases) {
+        Middle m;
+        MPDisease& d = *m.game.diseases[0];
+        d.diseaseType(EDiseaseType::PARASITE);
+        m.game.diseases[1]->corpseIncomeTurnDNA(c.corpseIncome);
+        std::vector<int> paid;
+        for (std::size_t turn = 0; turn < c.paid.size(); ++turn) {
+            const int before = d.evoPoints();
+            d.GameUpdate(); // on turn 0 no free point is paid
+            paid.push_back(d.evoPoints() - before);
+        }
+        EXPECT_FLOAT_EQ(d.parasiteCorpseIncomeTurnDNA(), c.corpseIncome * 0.45f);
+        EXPECT_EQ(paid, c.paid) << c.corpseIncome;
+    }
+}
+
+TEST(VersusLocalDisease, APausedGemGivesNoBonusAndTwoSmashingGemsDestroyEachOther) {
+    for (const int pause : {0, 1}) {
+        Middle m;
+        GemAbility boost;
+        boost.infectivity = QStringLiteral("*3");
+        GemEffect* gem = m.game.world.CreateGemEffect(boost, m.game.diseases[0], m.c, std::nullopt);
+        gem->pauseTime = pause;
+        m.Local(0).GameUpdate();
+        EXPECT_EQ(double(m.Local(0).Fields().gemBonusInfectivityMultiplier), pause > 0 ? 1.0 : 3.0) << pause;
+    }
+    Middle m;
+    GemAbility smash;
+    smash.smashGems = true;
+    smash.infectivity = QStringLiteral("*2");
+    GemEffect* a = m.game.world.CreateGemEffect(smash, m.game.diseases[0], m.c, std::nullopt);
+    GemEffect* b = m.game.world.CreateGemEffect(smash, m.game.diseases[0], m.c, std::nullopt);
+    m.Local(0).GameUpdate();
+    EXPECT_TRUE(a->wasDestroyed);
+    EXPECT_TRUE(b->wasDestroyed);
+    EXPECT_EQ(double(m.Local(0).Fields().gemBonusInfectivityMultiplier), 1.0);
+}
+
+TEST(VersusComputer, ItDrawsAKindOfTechnologyAndHeadsForTheClimateOrWealthOfWhereItIs) {
+    struct Case {
+        const char* trait; // of south, where the computer's disease is: "hot", "rich" or none
+        float infectedPercent;
+        std::deque<Draw> draws; // the kind of 0 to 100, then the climate's or wealth's of 0 to 10
+        ETechType kind;
+        const char* target; // none: a technology of the kind
+    };
+    const Case cases[] = {
+        {"", 0.5f, {{0, 100, 35}}, ETechType::transmission, nullptr},
+        {"", 0.5f, {{0, 100, 36}}, ETechType::symptom, nullptr},
+        {"", 0.5f, {{0, 100, 70}}, ETechType::symptom, nullptr},
+        {"", 0.5f, {{0, 100, 71}}, ETechType::ability, nullptr},
+        {"", 0.0199f, {{0, 100, 99}}, ETechType::transmission, nullptr},
+        {"", 0.02f, {{0, 100, 99}}, ETechType::ability, nullptr},
+        {"hot", 0.5f, {{0, 100, 99}, {0, 10, 4}}, ETechType::ability, "heat_resistance_1"},
+        {"hot", 0.5f, {{0, 100, 99}, {0, 10, 5}}, ETechType::ability, nullptr},
+        {"rich", 0.5f, {{0, 100, 99}, {0, 10, 7}}, ETechType::ability, "drug_resistance_1"},
+        {"rich", 0.5f, {{0, 100, 99}, {0, 10, 8}}, ETechType::ability, nullptr},
+    };
+    for (const Case& c : cases) {
+        Middle m;
+        MPDisease& blue = *m.game.diseases[1];
+        MPCountry* south = m.game.countries[3];
+        south->hot(std::strcmp(c.trait, "hot") == 0);
+        south->wealthy(std::strcmp(c.trait, "rich") == 0);
+        blue.globalInfectedPercent(c.infectedPercent);
+        // The game's four technologies are transmissions; the two the rules name are symptoms. None is an ability.
+        for (const std::shared_ptr<Technology>& tech : blue.technologies) {
+            tech->gridType = ETechType::transmission;
+        }
+        for (const char* id : {"heat_resistance_1", "drug_resistance_1"}) {
+            auto tech = std::make_shared<Technology>();
+            tech->id = tech->name = QString::fromLatin1(id);
+            tech->gridType = ETechType::symptom;
+            blue.technologies.append(tech);
+        }
+        GivingUp ai;
+        SteeredDraws draws({}, c.draws);
+        ai.ChooseTargetFor(blue);
+        EXPECT_TRUE(draws.Done()) << c.trait << " " << c.infectedPercent;
+        EXPECT_EQ(ai.targetTechType, c.kind) << c.trait << " " << c.infectedPercent;
+        if (c.target != nullptr) {
+            ASSERT_NE(ai.evolveTarget, nullptr);
+            EXPECT_EQ(ai.evolveTarget->id, QLatin1String(c.target));
+        } else {
+            EXPECT_TRUE(ai.evolveTarget == nullptr || ai.evolveTarget->gridType == c.kind) << c.trait;
         }
     }
 }
