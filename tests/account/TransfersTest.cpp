@@ -296,10 +296,12 @@ TEST_F(AccountTest, ListsThatCouldNotBeFetchedSayWhyUntilAFetchSucceeds) {
     for (const auto& [path, tag] : requests) {
         for (const Fault fault : {Fault::Drop, Fault::Garble, Fault::ServerError, Fault::Empty, Fault::Redirect}) {
             SCOPED_TRACE(std::string(path) + " " + std::to_string(int(fault)));
-            // The network layer asks for a read again when its connection drops.
-            service->FailNext(path, fault, fault == Fault::Drop ? 10 : 1);
-            Me().RefreshServerLists();
+            // At a log-in, so that no earlier quota stands in. The network layer asks for a read again when its
+            // connection drops.
+            Me().LogOut();
             ASSERT_TRUE(Settle());
+            service->FailNext(path, fault, fault == Fault::Drop ? 10 : 1);
+            SignIn();
             const QString lead = CLocalisationManager::GetText(tag) + u' ';
             EXPECT_TRUE(Me().serverListsProblem().startsWith(lead)) << Me().serverListsProblem().toStdString();
             EXPECT_GT(Me().serverListsProblem().size(), lead.size() + 10);
@@ -312,4 +314,9 @@ TEST_F(AccountTest, ListsThatCouldNotBeFetchedSayWhyUntilAFetchSucceeds) {
         }
     }
     EXPECT_EQ(elsewhere.connections, 0);
+    // Two fetches at once: only the later one fills the lists.
+    Me().RefreshServerLists();
+    Me().RefreshServerLists();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Me().publishedScenarios.size(), 1u);
 }
