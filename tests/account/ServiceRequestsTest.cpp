@@ -2,7 +2,7 @@
 #include "account/VextorWebRequest.h"
 #include "document/properties/IconProperty.h"
 #include "shell/text/CLocalisationManager.h"
-#include "support/FaultyRelay.h"
+#include "support/LoopbackRelay.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -94,7 +94,7 @@ TEST_F(AccountTest, AnUntrustedCertificateIsRefused) {
 // origin is never asked.
 TEST_F(AccountTest, EveryRequestFailsCleanlyInEveryWay) {
     service->maxPublished = 1000;
-    FaultyRelay elsewhere(QUrl(service->BaseUrl()).port());
+    LoopbackRelay elsewhere(QUrl(service->BaseUrl()).port());
     ASSERT_TRUE(elsewhere.Start());
     service->redirectBase = elsewhere.BaseUrl();
     testenv::ExpectWarning("is not a readable archive");
@@ -252,7 +252,7 @@ TEST_F(AccountTest, NoSecretReachesTheSettingsFileOrTheLog) {
 // without the other origin ever being asked.
 TEST_F(AccountTest, EachKindOfRequestGoesOutOncePerTapAndStaysWithTheService) {
     service->maxPublished = 1000;
-    FaultyRelay elsewhere(QUrl(service->BaseUrl()).port());
+    LoopbackRelay elsewhere(QUrl(service->BaseUrl()).port());
     ASSERT_TRUE(elsewhere.Start());
     service->redirectBase = elsewhere.BaseUrl();
     SignIn();

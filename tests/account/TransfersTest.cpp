@@ -2,7 +2,7 @@
 #include "document/properties/IconProperty.h"
 #include "platform/Images.h"
 #include "shell/text/CLocalisationManager.h"
-#include "support/FaultyRelay.h"
+#include "support/LoopbackRelay.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -284,7 +284,7 @@ TEST_F(AccountTest, ADownloadThatCouldHarmTheLibraryIsRefused) {
 // A quota or a page of the lists that could not be fetched, in any way, says so with the reason until a fetch
 // succeeds; without the quota the lists are still fetched.
 TEST_F(AccountTest, ListsThatCouldNotBeFetchedSayWhyUntilAFetchSucceeds) {
-    FaultyRelay elsewhere(QUrl(service->BaseUrl()).port());
+    LoopbackRelay elsewhere(QUrl(service->BaseUrl()).port());
     ASSERT_TRUE(elsewhere.Start());
     service->redirectBase = elsewhere.BaseUrl();
     service->AddAccount("author@x.example", "author", "s3cret-pw");
@@ -314,6 +314,13 @@ TEST_F(AccountTest, ListsThatCouldNotBeFetchedSayWhyUntilAFetchSucceeds) {
         }
     }
     EXPECT_EQ(elsewhere.connections, 0);
+    // A redirect within the service's own origin is followed.
+    service->redirectBase.clear();
+    service->FailNext("morbex/scenarios", Fault::Redirect);
+    Me().RefreshServerLists();
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Me().serverListsProblem().isEmpty()) << Me().serverListsProblem().toStdString();
+    EXPECT_EQ(Me().publishedScenarios.size(), 1u);
     // Two fetches at once: only the later one fills the lists.
     Me().RefreshServerLists();
     Me().RefreshServerLists();

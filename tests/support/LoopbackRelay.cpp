@@ -1,30 +1,24 @@
-#include "support/FaultyRelay.h"
+#include "support/LoopbackRelay.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>
 
-FaultyRelay::FaultyRelay(quint16 targetPort, QObject* parent) : QObject(parent), target(targetPort) {
-    connect(&server, &QTcpServer::newConnection, this, &FaultyRelay::Accept);
+LoopbackRelay::LoopbackRelay(quint16 targetPort, QObject* parent) : QObject(parent), target(targetPort) {
+    connect(&server, &QTcpServer::newConnection, this, &LoopbackRelay::Accept);
 }
 
-bool FaultyRelay::Start() {
+bool LoopbackRelay::Start() {
     return server.listen(QHostAddress::LocalHost);
 }
 
-QString FaultyRelay::BaseUrl() const {
+QString LoopbackRelay::BaseUrl() const {
     return u"https://127.0.0.1:" + QString::number(server.serverPort()) + u'/';
 }
 
-void FaultyRelay::Accept() {
+void LoopbackRelay::Accept() {
     while (QTcpSocket* client = server.nextPendingConnection()) {
         ++connections;
         client->setParent(this);
-        if (cutNext > 0) {
-            --cutNext;
-            client->abort();
-            client->deleteLater();
-            continue;
-        }
         auto* upstream = new QTcpSocket(client);
         // What the client sends before the far side is reached waits in the client's socket.
         const auto pass = [](QTcpSocket* from, QTcpSocket* to) {
