@@ -302,7 +302,20 @@ std::shared_ptr<HttpRequest::State> Send(HttpRequest::Effect effect, const QStri
         if (const auto state = weak.lock())
             state->sent = true;
     };
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, moved);
+    // A request without a body shows no progress of its own: it goes out as soon as its connection is secured, and
+    // an answer that began shows it too.
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [moved, sent](qint64 bytes, qint64) {
+        moved();
+        if (bytes > 0)
+            sent();
+    });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, sent] {
+        if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+            sent();
+    });
+#if QT_CONFIG(ssl)
+    QObject::connect(reply, &QNetworkReply::encrypted, reply, sent);
+#endif
     QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [moved, sent](qint64 bytes, qint64) {
         moved();
         if (bytes > 0)

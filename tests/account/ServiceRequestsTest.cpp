@@ -193,8 +193,8 @@ TEST_F(AccountTest, EveryRequestFailsCleanlyInEveryWay) {
     EXPECT_FALSE(QFile::exists(CustomScenario::GetScenarioLocalStoragePath() + "Fetched.zip"));
 }
 
-// A silent server ends a request after a minute. A read may be tried again; a POST that went out may have been
-// stored by the service, as one answered too late would be, and the author is told so.
+// A silent server ends a request after a minute. One that does not act may be tried again; one that acts and went
+// out may have been acted on, as one answered too late would be, and the author is told so.
 TEST_F(AccountTest, ASilentServerIsATransportErrorAfterAMinute) {
     SignIn();
     const auto scenario = MakeScenario("Held");
@@ -203,8 +203,9 @@ TEST_F(AccountTest, ASilentServerIsATransportErrorAfterAMinute) {
         const char* path;
         const char* message;
     };
-    // A log-in may be asked for again: it is only late. An upload says what may have reached the service.
-    for (const Case& c : {Case{"account/forgot", "UI_Net_Timeout"}, Case{"account/login", "UI_Net_Timeout"},
+    // A log-in may be asked for again: it is only late. A mail may have gone out, and an upload says what may have
+    // reached the service.
+    for (const Case& c : {Case{"account/forgot", "UI_Net_May_Have_Arrived"}, Case{"account/login", "UI_Net_Timeout"},
                           Case{"morbex/scenarios", "UI_Upload_Entry_Maybe"},
                           Case{"morbex/scenarios?type=data", "UI_Upload_Maybe_All"}}) {
         const std::string path = c.path;
