@@ -55,6 +55,8 @@ QString TransportReason(HttpReply::Failure failure) {
         return Text("UI_Net_Insecure");
     case HttpReply::Failure::MayHaveArrived:
         return Text("UI_Net_May_Have_Arrived");
+    case HttpReply::Failure::Redirected:
+        return Text("UI_Net_Redirected");
     case HttpReply::Failure::None:
     case HttpReply::Failure::Other:
         break;
@@ -68,8 +70,7 @@ QString ServiceReply::FailureMessage() const {
         return explanation;
     const bool transportFailed = !transportError.isEmpty();
     switch (kind) {
-    case Kind::NoReply:
-        return transportFailed ? TransportReason(failure) : Text("UI_Service_No_Answer");
+    case Kind::NoReply: // an answer without a body came, which is no more readable than a garbled one
     case Kind::NoRecord:
         return transportFailed ? TransportReason(failure) : Text("UI_Service_Unreadable") + u' ' + PleaseTryAgain();
     case Kind::Refused:

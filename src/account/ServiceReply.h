@@ -9,7 +9,7 @@
 /// JSON record in it and whether the service accepted. Its messages never hold an address, a form or a secret.
 struct ServiceReply {
     enum class Kind {
-        NoReply,  // nothing came back
+        NoReply,  // nothing came back, or an answer without a body
         NoRecord, // text that holds no JSON object, such as an error page
         Refused,  // a record whose "ok" is false, or any reply with a transport error
         Accepted,

@@ -134,13 +134,20 @@ public:
     Routine ResendConfirmationCo(QString email, AccountOutcome* outcome = nullptr);
     void GetScenarioInfo();
     void LogOut();
-    /// Asks the service to erase the account and waits for its answer; the caller signs out only on success.
+    /// Asks the service to erase the account, waits for its answer and signs out whatever it was: on failure the
+    /// outcome tells the author what the service answered.
     Routine DeleteAccountCo(AccountOutcome* outcome);
     const std::optional<ScenarioInfoResponse>& scenarioInfo() const { return scenarioInfoResp; }
 
     // The account's scenarios on the service.
     Routine FetchScenariosCo();
-    Routine FetchScenarioSet(int from);
+    /// One page of the lists; `taken` receives how many entries it held, `problem` why it could not be read.
+    Routine FetchScenarioSet(int from, int* taken = nullptr, QString* problem = nullptr);
+    /// Why the lists of the account's scenarios may not be whole (its quota or a page could not be fetched), in
+    /// the author's language with the reason; empty while they are whole or nobody is signed in.
+    const QString& serverListsProblem() const { return listsProblem; }
+    /// Asks for the quota and then both lists again, on the app root.
+    void RefreshServerLists();
     ScenarioList& GetPublishedScenarios() { return publishedScenarios; }
     ScenarioList& GetBackedupScenarios() { return backupScenarios; }
     ScenarioList GetScenariosOnServer() const;
@@ -168,6 +175,13 @@ private:
     Routine RestoreSessionCo();
     Routine HandleLoginResponse(QString email, ServiceReply reply, std::uint64_t generation, AccountOutcome* outcome);
     Routine GetScenarioInfoCo(std::uint64_t generation);
+    Routine RefreshServerListsCo();
+    /// The server entry that an upload which failed after its metadata went out may have left for this scenario.
+    ScenarioPtr UnfinishedEntryOf(const CustomScenario& scenario) const;
+    /// Reports an upload that failed once its metadata may have reached the service, remembers what it may have
+    /// left there and fetches the lists again, so that the author sees what the service holds.
+    void UploadFailed(const CustomScenario& scenario, std::int64_t uniqId, std::uint64_t generation,
+                      const QString& message, AccountOutcome* outcome);
     Routine StoreScenarioZipFileOnServerCo(ScenarioPtr scenario, std::int64_t uniqId, bool isNew,
                                            std::uint64_t generation, AccountOutcome* outcome);
     Routine StoreScenarioIconOnServerCo(ScenarioPtr scenario, std::int64_t uniqId, bool isNew, std::uint64_t generation,
@@ -190,6 +204,20 @@ private:
     std::int32_t mUserId = 0;
     QString mSessionId;
     std::optional<ScenarioInfoResponse> scenarioInfoResp;
+    QString creatorInfoProblem;
+    QString listsProblem;
+    // Changes at every fetch of the lists, so that an older fetch still in flight adds nothing to a newer one's.
+    std::uint64_t fetchGeneration = 0;
+    // Uploads that failed after their metadata went out, by scenario folder and list: a second try of the same
+    // scenario updates the entry that the service kept rather than making another.
+    struct UnfinishedUpload {
+        QString filename;
+        Visibility visibility;
+        std::int64_t uniqId; // 0 when the service's answer, and so the id, was lost
+        QString dateCreated;
+        std::uint64_t generation;
+    };
+    std::vector<UnfinishedUpload> unfinishedUploads;
     std::optional<MetaData> existingMetaData;
     // Changes at every log-in and log-out, so that replies meant for an earlier session are dropped.
     std::uint64_t signInGeneration = 0;

@@ -155,12 +155,15 @@ Routine User::GetScenarioInfoCo(std::uint64_t generation) {
         co_return;
     if (!reply.IsAccepted()) {
         qCInfo(logAccount).noquote() << "The creator quota was not received:" << reply.FailureMessage();
+        creatorInfoProblem =
+            CLocalisationManager::GetText(QStringLiteral("UI_Quota_Not_Fetched")) + u' ' + reply.FailureMessage();
         co_return;
     }
     ScenarioInfoResponse info;
     info.Read(reply.record);
     scenarioInfoResp = info;
     scenarioServerLimit = info.maxPublishedScenarios;
+    creatorInfoProblem.clear();
 }
 
 void User::GetScenarioInfo() {
@@ -231,6 +234,9 @@ void User::LogOut() {
     backupScenarios.clear();
     scenarioInfoResp.reset();
     scenarioServerLimit = DEFAULT_SERVER_LIMIT;
+    creatorInfoProblem.clear();
+    listsProblem.clear();
+    unfinishedUploads.clear();
     Settings::DeleteKey(USEREMAIL_PP_KEY);
     Settings::DeleteKey(SESSION_ID_PP_KEY);
     Settings::DeleteKey(PASSWORD_PP_KEY);
@@ -245,14 +251,24 @@ void User::LogOut() {
 
 Routine User::DeleteAccountCo(AccountOutcome* outcome) {
     const auto self = weak_from_this();
+    const std::uint64_t generation = signInGeneration;
     ServiceReply reply;
     const ServiceCallArgs args = Query(mSessionId);
     co_await VextorWebRequest::Exchange(ServiceCall::DeleteAccount, args, &reply);
     if (self.expired())
         co_return;
-    if (!reply.IsAccepted()) {
-        Fail(outcome, reply.FailureMessage(), false);
+    // The erasure may have happened whatever came back, and the session with it: the app signs out either way,
+    // and a second request is never needed.
+    if (generation == signInGeneration && isLoggedIn())
+        LogOut();
+    if (reply.IsAccepted()) {
+        Succeed(outcome);
         co_return;
     }
-    Succeed(outcome);
+    const bool knownWhy = (reply.kind == ServiceReply::Kind::Refused && !reply.error.trimmed().isEmpty()) ||
+                          reply.failure == HttpReply::Failure::NoConnection ||
+                          reply.failure == HttpReply::Failure::Insecure || !reply.explanation.isEmpty();
+    const QString answer = knownWhy ? reply.FailureMessage()
+                                    : CLocalisationManager::GetText(QStringLiteral("UI_Account_Erase_Unconfirmed"));
+    Fail(outcome, answer + u' ' + CLocalisationManager::GetText(QStringLiteral("UI_Account_Erase_Signed_Out")), false);
 }

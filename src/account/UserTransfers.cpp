@@ -49,40 +49,90 @@ QString Decimal(std::int64_t id) {
 User::ScenarioList& ListFor(User& user, MetaData::Visibility visibility) {
     return visibility == MetaData::Visibility::Public ? user.publishedScenarios : user.backupScenarios;
 }
+
+// Without the quota the number of pages is not known; they are fetched until one comes back short, up to this.
+constexpr int UNCOUNTED_PAGES = 100;
+
+// What a failed upload step leaves open at the service: nothing reached it, it refused, or it may have acted.
+enum class Reached { Nothing, Refused, Maybe };
+
+Reached WhatReached(const ServiceReply& reply) {
+    if (!reply.explanation.isEmpty() || reply.failure == HttpReply::Failure::NoConnection ||
+        reply.failure == HttpReply::Failure::Insecure)
+        return Reached::Nothing;
+    return reply.kind == ServiceReply::Kind::Refused && reply.HasRecord() ? Reached::Refused : Reached::Maybe;
+}
+
+// The message of a step after the metadata, which the service holds already: what else reached it, and why not.
+QString LaterStepMessage(const char* tag, const ServiceReply& reply) {
+    if (WhatReached(reply) == Reached::Maybe)
+        return Localised("UI_Upload_Maybe_All");
+    return Localised(tag) + u' ' + reply.FailureMessage();
+}
 } // namespace
 
 Routine User::FetchScenariosCo() {
     const auto self = weak_from_this();
     const std::uint64_t generation = signInGeneration;
+    const std::uint64_t fetch = ++fetchGeneration;
     publishedScenarios.clear();
     backupScenarios.clear();
-    if (!scenarioInfoResp)
-        co_return;
-    const long long total =
-        std::max(0LL, (long long)scenarioInfoResp->numPublishedScenarios + scenarioInfoResp->numUnpublishedScenarios);
-    const long long fetches = total / PAGE_SIZE;
+    QString problem = creatorInfoProblem;
+    const long long total = scenarioInfoResp ? std::max(0LL, (long long)scenarioInfoResp->numPublishedScenarios +
+                                                                 scenarioInfoResp->numUnpublishedScenarios)
+                                             : 0;
+    const long long fetches = scenarioInfoResp ? total / PAGE_SIZE : UNCOUNTED_PAGES - 1;
     for (long long i = 0; i <= fetches; ++i) {
-        co_await FetchScenarioSet(int(i * PAGE_SIZE));
-        if (self.expired() || generation != signInGeneration)
+        int taken = 0;
+        QString pageProblem;
+        co_await FetchScenarioSet(int(i * PAGE_SIZE), &taken, &pageProblem);
+        if (self.expired() || generation != signInGeneration || fetch != fetchGeneration)
             co_return;
+        if (problem.isEmpty() && !pageProblem.isEmpty())
+            problem = Localised("UI_List_Not_Fetched") + u' ' + pageProblem;
+        if (!scenarioInfoResp && (taken < PAGE_SIZE || !pageProblem.isEmpty()))
+            break;
+    }
+    if (problem != listsProblem) {
+        listsProblem = problem;
+        onScenariosUpdated.Raise(scenarios, UpdateType::Populate);
     }
 }
 
-Routine User::FetchScenarioSet(int from) {
+void User::RefreshServerLists() {
+    StartOnRoot(RefreshServerListsCo());
+}
+
+Routine User::RefreshServerListsCo() {
     const auto self = weak_from_this();
     const std::uint64_t generation = signInGeneration;
+    if (!isLoggedIn())
+        co_return;
+    co_await GetScenarioInfoCo(generation);
+    if (self.expired() || generation != signInGeneration)
+        co_return;
+    co_await FetchScenariosCo();
+}
+
+Routine User::FetchScenarioSet(int from, int* taken, QString* problem) {
+    const auto self = weak_from_this();
+    const std::uint64_t generation = signInGeneration;
+    const std::uint64_t fetch = fetchGeneration;
     ServiceReply reply;
     const ServiceCallArgs args = Args({Decimal(mUserId), mSessionId, Decimal(from)});
     co_await VextorWebRequest::Exchange(ServiceCall::ListScenarios, args, &reply);
-    if (self.expired() || generation != signInGeneration)
+    if (self.expired() || generation != signInGeneration || fetch != fetchGeneration)
         co_return;
     if (!reply.HasRecord()) {
-        if (reply.kind != ServiceReply::Kind::NoReply)
-            qCInfo(logAccount).noquote() << "A page of the server list was not read:" << reply.FailureMessage();
+        qCInfo(logAccount).noquote() << "A page of the server list was not read:" << reply.FailureMessage();
+        if (problem)
+            *problem = reply.FailureMessage();
         co_return;
     }
     GetScenariosResponse page;
     page.Read(reply.record);
+    if (taken)
+        *taken = int(page.scenarioMetaDataArray.size());
     for (const MetaData& element : page.scenarioMetaDataArray) {
         allServerIds.append(Decimal(element.uniqId));
         auto entry = std::make_shared<CustomScenario>();
@@ -130,9 +180,42 @@ void User::StoreScenarioOnServer(const ScenarioPtr& scenario, const ScenarioPtr&
     StartOnRoot(StoreScenarioOnServerCo(scenario, replaceScenario));
 }
 
+User::ScenarioPtr User::UnfinishedEntryOf(const CustomScenario& scenario) const {
+    const MetaData& meta = scenario.metaData;
+    for (const UnfinishedUpload& left : unfinishedUploads) {
+        if (left.generation != signInGeneration || left.filename != meta.filename || left.visibility != meta.visibility)
+            continue;
+        const ScenarioList& list = meta.visibility == Visibility::Public ? publishedScenarios : backupScenarios;
+        for (const auto& entry : list) {
+            const MetaData& held = entry->metaData;
+            if (left.uniqId > 0 ? held.uniqId == left.uniqId
+                                : held.filename == left.filename && held.dateCreated == left.dateCreated &&
+                                      held.author == mUsername)
+                return entry;
+        }
+    }
+    return nullptr;
+}
+
+void User::UploadFailed(const CustomScenario& scenario, std::int64_t uniqId, std::uint64_t generation,
+                        const QString& message, AccountOutcome* outcome) {
+    Fail(outcome, message);
+    if (generation != signInGeneration)
+        return;
+    const MetaData& meta = scenario.metaData;
+    std::erase_if(unfinishedUploads, [&](const UnfinishedUpload& left) {
+        return left.filename == meta.filename && left.visibility == meta.visibility;
+    });
+    unfinishedUploads.push_back({meta.filename, meta.visibility, uniqId, meta.dateCreated, generation});
+    RefreshServerLists();
+}
+
 Routine User::StoreScenarioOnServerCo(ScenarioPtr scenario, ScenarioPtr replaceScenario, AccountOutcome* outcome) {
     const auto self = weak_from_this();
     const std::uint64_t generation = signInGeneration;
+    // A second try after a failure that left an entry at the service goes to that entry.
+    if (!replaceScenario)
+        replaceScenario = UnfinishedEntryOf(*scenario);
     const bool isNew = !replaceScenario;
     existingMetaData.reset();
     MetaData& meta = scenario->metaData;
@@ -157,7 +240,10 @@ Routine User::StoreScenarioOnServerCo(ScenarioPtr scenario, ScenarioPtr replaceS
     if (self.expired())
         co_return;
     if (!reply.IsAccepted()) {
-        Fail(outcome, reply.FailureMessage());
+        if (WhatReached(reply) == Reached::Maybe)
+            UploadFailed(*scenario, isNew ? 0 : meta.uniqId, generation, Localised("UI_Upload_Entry_Maybe"), outcome);
+        else
+            Fail(outcome, reply.FailureMessage());
         co_return;
     }
     CreateScenarioResponse created;
@@ -181,8 +267,9 @@ Routine User::StoreScenarioZipFileOnServerCo(ScenarioPtr scenario, std::int64_t 
         bytes = files::Read(scenario->GetZipPath());
     if (!bytes) {
         qCWarning(logAccount).noquote() << "The scenario archive could not be made:" << error;
-        Fail(outcome, packed || error.isEmpty() ? Localised("UI_Upload_Pack_Failed")
-                                                : Localised("UI_Upload_Pack_Failed") + u' ' + error);
+        const QString why = packed || error.isEmpty() ? Localised("UI_Upload_Pack_Failed")
+                                                      : Localised("UI_Upload_Pack_Failed") + u' ' + error;
+        UploadFailed(*scenario, uniqId, generation, Localised("UI_Upload_Entry_Only") + u' ' + why, outcome);
         co_return;
     }
     ServiceReply reply;
@@ -192,7 +279,7 @@ Routine User::StoreScenarioZipFileOnServerCo(ScenarioPtr scenario, std::int64_t 
     if (self.expired())
         co_return;
     if (!reply.IsAccepted()) {
-        Fail(outcome, reply.FailureMessage());
+        UploadFailed(*scenario, uniqId, generation, LaterStepMessage("UI_Upload_Entry_Only", reply), outcome);
         co_return;
     }
     const IconProperty* icon = scenario->scenarioData ? scenario->scenarioData->customIcon : nullptr;
@@ -222,7 +309,7 @@ Routine User::StoreScenarioIconOnServerCo(ScenarioPtr scenario, std::int64_t uni
     if (self.expired())
         co_return;
     if (!reply.IsAccepted()) {
-        Fail(outcome, reply.FailureMessage());
+        UploadFailed(*scenario, uniqId, generation, LaterStepMessage("UI_Upload_No_Icon", reply), outcome);
         co_return;
     }
     OnScenarioUploadComplete(scenario, uniqId, isNew, generation);
@@ -233,6 +320,9 @@ void User::OnScenarioUploadComplete(const ScenarioPtr& scenario, std::int64_t un
                                     std::uint64_t generation) {
     if (generation != signInGeneration)
         return; // the account changed meanwhile: its lists are not this upload's
+    std::erase_if(unfinishedUploads, [&](const UnfinishedUpload& left) {
+        return left.filename == scenario->metaData.filename && left.visibility == scenario->metaData.visibility;
+    });
     if (isNew) {
         auto clone = scenario->Clone();
         clone->metaData.uniqId = uniqId;

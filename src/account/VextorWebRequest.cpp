@@ -8,23 +8,25 @@
 
 namespace {
 using Method = ServiceCallRow::Method;
+constexpr auto None = HttpRequest::Effect::None;
+constexpr auto Acts = HttpRequest::Effect::Acts;
 
 const std::array<ServiceCallRow, 14>& Table() {
     static const std::array<ServiceCallRow, 14> table{{
-        {Method::PostForm, "account/login", {}},
-        {Method::PostForm, "account/login", {}},
-        {Method::PostForm, "account/register", {}},
-        {Method::Get, "account/forgot", {"email"}},
-        {Method::Get, "account/reconfirm", {"email"}},
-        {Method::Get, "account/logout", {"email"}, true, true},
-        {Method::PostEmpty, "account/erasure/erase", {"sid"}, false, true},
-        {Method::Get, "morbex/scenarios/creator/info", {"sid"}, true, true},
-        {Method::Get, "morbex/scenarios", {"uid", "sid", "full=1", "from"}, true, true},
-        {Method::PostMultipart, "morbex/scenarios", {"sid"}},
-        {Method::PostMultipart, "morbex/scenarios", {"type=data", "sid", "id"}},
-        {Method::PostMultipart, "morbex/scenarios", {"type=icon", "sid", "id"}},
-        {Method::PostForm, "morbex/scenarios_delete", {"sid"}},
-        {Method::PostForm, "morbex/scenarios_download", {"id"}, true, true},
+        {Method::PostForm, None, "account/login", {}},
+        {Method::PostForm, None, "account/login", {}},
+        {Method::PostForm, Acts, "account/register", {}},
+        {Method::Get, Acts, "account/forgot", {"email"}},
+        {Method::Get, Acts, "account/reconfirm", {"email"}},
+        {Method::Get, Acts, "account/logout", {"email"}, true, true},
+        {Method::PostEmpty, Acts, "account/erasure/erase", {"sid"}, false, true},
+        {Method::Get, None, "morbex/scenarios/creator/info", {"sid"}, true, true},
+        {Method::Get, None, "morbex/scenarios", {"uid", "sid", "full=1", "from"}, true, true},
+        {Method::PostMultipart, Acts, "morbex/scenarios", {"sid"}},
+        {Method::PostMultipart, Acts, "morbex/scenarios", {"type=data", "sid", "id"}},
+        {Method::PostMultipart, Acts, "morbex/scenarios", {"type=icon", "sid", "id"}},
+        {Method::PostForm, Acts, "morbex/scenarios_delete", {"sid"}},
+        {Method::PostForm, None, "morbex/scenarios_download", {"id"}, true, true},
     }};
     return table;
 }
@@ -105,13 +107,13 @@ Routine VextorWebRequest::Exchange(ServiceCall call, ServiceCallArgs args, Servi
     const HttpHeaders headers = row.commonHeaders ? GetHeaders() : HttpHeaders{};
     switch (row.method) {
     case Method::Get:
-        return Await(HttpRequest::Get(url, headers), row.okOptional, out);
+        return Await(HttpRequest::Get(url, headers, row.effect), row.okOptional, out);
     case Method::PostForm:
-        return Await(HttpRequest::PostForm(url, args.form, headers), row.okOptional, out);
+        return Await(HttpRequest::PostForm(url, args.form, headers, row.effect), row.okOptional, out);
     case Method::PostMultipart:
-        return Await(HttpRequest::PostMultipart(url, args.form, args.parts, headers), row.okOptional, out);
+        return Await(HttpRequest::PostMultipart(url, args.form, args.parts, headers, row.effect), row.okOptional, out);
     case Method::PostEmpty:
-        return Await(HttpRequest::PostEmpty(url, headers), row.okOptional, out);
+        return Await(HttpRequest::PostEmpty(url, headers, row.effect), row.okOptional, out);
     }
     return Failed(AccountService::NotSetUpMessage(), out);
 }

@@ -26,11 +26,13 @@ enum class ServiceCall {
     DownloadLink,
 };
 
-/// How one request is made: its method, its path after the base address, the names of its query values (an entry
-/// with "=" is sent as it stands), whether it carries the common headers, and whether its replies may leave out "ok".
+/// How one request is made: its method, whether the service acts on it (it then goes out once a tap, and a lost
+/// answer may mean it arrived), its path after the base address, the names of its query values (an entry with "="
+/// is sent as it stands), whether it carries the common headers, and whether its replies may leave out "ok".
 struct ServiceCallRow {
     enum class Method { Get, PostForm, PostMultipart, PostEmpty };
     Method method;
+    HttpRequest::Effect effect;
     QString path;
     QStringList query;
     bool commonHeaders = true;

@@ -26,8 +26,9 @@ struct HttpRequest::State {
     bool done = false;
     bool aborted = false;
     bool gaveUp = false;
-    bool post = false;
-    bool sent = false; // the request, or a part of it, went out
+    bool acts = false;
+    bool sent = false;           // the request, or a part of it, went out
+    bool redirectedAway = false; // to another origin, refused
     double lastActivity = 0;
     QPointer<QNetworkReply> network;
 };
@@ -177,7 +178,8 @@ HttpReply::Failure Kind(QNetworkReply::NetworkError error, int status) {
 
 QNetworkRequest MakeRequest(const QUrl& url, const HttpHeaders& headers, QString* invalid) {
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Each redirect is checked against the address's origin when it comes (see Send).
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setTransferTimeout(numbers::SaturatingToInt(stallTimeout * 1000));
 #if QT_CONFIG(ssl)
     QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
@@ -255,24 +257,31 @@ void HttpRequest::GiveUp() {
 }
 
 namespace {
-enum class Method { Get, Post };
-
-// Whether a failure leaves open that the service acted on the request: a POST that went out and then met a silent
-// or a closed connection. Such a request is not sent again, and the author is told that it may have arrived.
+// Whether a failure leaves open that the server acted on the request: one that acts went out and then met a silent
+// or a closed connection. Such a request is not sent again, and the author is told that it may have arrived. One
+// that does not act is only as lost as its connection.
 HttpReply::Failure Judged(const HttpRequest::State& state, QNetworkReply::NetworkError error, int status) {
     const HttpReply::Failure kind = Kind(error, status);
     if (state.aborted && !state.gaveUp)
         return kind;
+    if (!state.acts)
+        return kind == HttpReply::Failure::MayHaveArrived ? HttpReply::Failure::Other : kind;
     const bool open = kind == HttpReply::Failure::Timeout || error == QNetworkReply::RemoteHostClosedError;
-    return state.post && state.sent && open ? HttpReply::Failure::MayHaveArrived : kind;
+    return state.sent && open ? HttpReply::Failure::MayHaveArrived : kind;
+}
+
+bool SameOrigin(const QUrl& a, const QUrl& b) {
+    const int port = a.scheme() == u"https" ? 443 : 80;
+    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+           a.port(port) == b.port(port);
 }
 
 // Sends the request and ties the reply's end to the shared state, which outlives the HttpRequest only while Qt
 // still holds the reply.
-std::shared_ptr<HttpRequest::State> Send(Method method, const QString& invalid, const QUrl& url,
+std::shared_ptr<HttpRequest::State> Send(HttpRequest::Effect effect, const QString& invalid, const QUrl& url,
                                          const std::function<QNetworkReply*()>& send) {
     auto state = std::make_shared<HttpRequest::State>();
-    state->post = method == Method::Post;
+    state->acts = effect == HttpRequest::Effect::Acts;
     state->lastActivity = Scheduler::Instance().Now();
     const QString host = url.host().isEmpty() ? url.scheme() : url.host();
     if (!invalid.isEmpty() || !url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http")) {
@@ -293,13 +302,37 @@ std::shared_ptr<HttpRequest::State> Send(Method method, const QString& invalid, 
         if (const auto state = weak.lock())
             state->sent = true;
     };
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, moved);
+    // A request without a body shows no progress of its own: it goes out as soon as its connection is secured, and
+    // an answer that began shows it too.
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [moved, sent](qint64 bytes, qint64) {
+        moved();
+        if (bytes > 0)
+            sent();
+    });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, sent] {
+        if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+            sent();
+    });
+#if QT_CONFIG(ssl)
+    QObject::connect(reply, &QNetworkReply::encrypted, reply, sent);
+#endif
     QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [moved, sent](qint64 bytes, qint64) {
         moved();
         if (bytes > 0)
             sent();
     });
     QObject::connect(reply, &QNetworkReply::requestSent, reply, sent);
+    // Another origin's answer is not the server's: the redirect fails before anything of it is read.
+    QObject::connect(reply, &QNetworkReply::redirected, reply,
+                     [weak = std::weak_ptr(state), reply, url](const QUrl& to) {
+                         if (SameOrigin(url, url.resolved(to))) {
+                             Q_EMIT reply->redirectAllowed();
+                             return;
+                         }
+                         if (const auto state = weak.lock())
+                             state->redirectedAway = true;
+                         reply->abort();
+                     });
     QObject::connect(reply, &QNetworkReply::finished, reply, [weak = std::weak_ptr(state), reply, host] {
         reply->deleteLater();
         const auto state = weak.lock();
@@ -309,7 +342,13 @@ std::shared_ptr<HttpRequest::State> Send(Method method, const QString& invalid, 
         result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->isOpen()) // an aborted reply is closed already
             result.bytes = reply->readAll();
-        if (reply->error() != QNetworkReply::NoError) {
+        if (state->redirectedAway) {
+            result.bytes.clear();
+            result.failure = HttpReply::Failure::Redirected;
+            result.error =
+                u"The server redirected the request to another address, which was not followed (" + host + u')';
+            qCInfo(logNet).noquote() << "A request failed: " + result.error;
+        } else if (reply->error() != QNetworkReply::NoError) {
             const QByteArray phrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
             const QNetworkReply::NetworkError error = state->gaveUp ? QNetworkReply::TimeoutError : reply->error();
             result.failure = Judged(*state, error, result.status);
@@ -327,22 +366,34 @@ std::shared_ptr<HttpRequest::State> Send(Method method, const QString& invalid, 
 }
 } // namespace
 
-HttpRequest HttpRequest::Get(const QUrl& url, const HttpHeaders& headers) {
-    QString invalid;
-    const QNetworkRequest request = MakeRequest(url, headers, &invalid);
-    return HttpRequest(Send(Method::Get, invalid, url, [&] { return NewManager()->get(request); }));
-}
-
 namespace {
-// Sends a POST whose body goes out once (see OnceBody); an empty body is sent as no body at all.
-QNetworkReply* PostOnce(QNetworkRequest request, const QByteArray& body) {
+// Sends a request whose body goes out once (see OnceBody); an empty body is sent as no body at all.
+QNetworkReply* SendOnce(QNetworkRequest request, const QByteArray& verb, const QByteArray& body) {
+    // With its length known the body is not buffered, and so cannot be rewound.
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
     auto* device = new OnceBody(body);
-    QNetworkReply* reply = NewManager()->sendCustomRequest(request, "POST", device);
+    QNetworkReply* reply = NewManager()->sendCustomRequest(request, verb, device);
     device->setParent(reply);
     return reply;
 }
+
+QNetworkReply* PostOnce(const QNetworkRequest& request, const QByteArray& body) {
+    return SendOnce(request, "POST", body);
+}
+} // namespace
+
+HttpRequest HttpRequest::Get(const QUrl& url, const HttpHeaders& headers, Effect effect) {
+    QString invalid;
+    const QNetworkRequest request = MakeRequest(url, headers, &invalid);
+    // A read that acts (a mail sent, a session ended) carries an empty body that cannot be read twice, so that the
+    // network layer cannot send it again behind the author's back.
+    return HttpRequest(Send(effect, invalid, url, [&] {
+        return effect == Effect::Acts ? SendOnce(request, "GET", {}) : NewManager()->get(request);
+    }));
+}
+
+namespace {
 
 QByteArray MultipartBody(const QByteArray& boundary, const HttpFields& fields, const std::vector<HttpPart>& parts) {
     QByteArray body;
@@ -361,22 +412,23 @@ QByteArray MultipartBody(const QByteArray& boundary, const HttpFields& fields, c
 }
 } // namespace
 
-HttpRequest HttpRequest::PostForm(const QUrl& url, const HttpFields& fields, const HttpHeaders& headers) {
+HttpRequest HttpRequest::PostForm(const QUrl& url, const HttpFields& fields, const HttpHeaders& headers,
+                                  Effect effect) {
     QString invalid;
     QNetworkRequest request = MakeRequest(url, headers, &invalid);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     const QByteArray body = FormEncoded(fields);
-    return HttpRequest(Send(Method::Post, invalid, url, [&] { return PostOnce(request, body); }));
+    return HttpRequest(Send(effect, invalid, url, [&] { return PostOnce(request, body); }));
 }
 
-HttpRequest HttpRequest::PostEmpty(const QUrl& url, const HttpHeaders& headers) {
+HttpRequest HttpRequest::PostEmpty(const QUrl& url, const HttpHeaders& headers, Effect effect) {
     QString invalid;
     const QNetworkRequest request = MakeRequest(url, headers, &invalid);
-    return HttpRequest(Send(Method::Post, invalid, url, [&] { return PostOnce(request, {}); }));
+    return HttpRequest(Send(effect, invalid, url, [&] { return PostOnce(request, {}); }));
 }
 
 HttpRequest HttpRequest::PostMultipart(const QUrl& url, const HttpFields& fields, const std::vector<HttpPart>& parts,
-                                       const HttpHeaders& headers) {
+                                       const HttpHeaders& headers, Effect effect) {
     QString invalid;
     QNetworkRequest request = MakeRequest(url, headers, &invalid);
     // A boundary that no body holds, since the bodies are known before it is chosen.
@@ -388,5 +440,5 @@ HttpRequest HttpRequest::PostMultipart(const QUrl& url, const HttpFields& fields
         std::any_of(fields.begin(), fields.end(), [&](const auto& field) { return field.second.contains(boundary); }));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("multipart/form-data; boundary=" + boundary));
     const QByteArray body = MultipartBody(boundary, fields, parts);
-    return HttpRequest(Send(Method::Post, invalid, url, [&] { return PostOnce(request, body); }));
+    return HttpRequest(Send(effect, invalid, url, [&] { return PostOnce(request, body); }));
 }

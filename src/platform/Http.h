@@ -29,7 +29,8 @@ struct HttpReply {
         Timeout,        // no progress for the stall time
         ServerError,    // a status of 400 or more
         Insecure,       // the certificate could not be verified, or a redirect to an insecure address
-        MayHaveArrived, // a POST went out, then its connection closed or its time ran out: it is not sent again
+        MayHaveArrived, // a request that acts went out, then its connection closed or its time ran out
+        Redirected,     // the server sent the request to another origin, which is not followed
         Other,
     };
 
@@ -45,16 +46,23 @@ struct HttpReply {
 };
 
 /// One HTTP request in flight, on connections of its own that no later request reuses. Certificates are always
-/// validated. A routine waits for it with `co_await request.Finished()`; destroying the request aborts it.
+/// validated, and redirects are followed only within the address's own origin (scheme, host and port): any other
+/// fails, unread. A routine waits for it with `co_await request.Finished()`; destroying the request aborts it.
 class HttpRequest {
 public:
-    static HttpRequest Get(const QUrl& url, const HttpHeaders& headers = {});
+    /// Whether the server acts on a request, so that a second copy could do harm. Such a request goes out once,
+    /// whatever its method, and when it went out and met a closed or silent connection it fails as one that may
+    /// have arrived. Any other may be asked for again: its failures say what happened to the connection.
+    enum class Effect { None, Acts };
+
+    static HttpRequest Get(const QUrl& url, const HttpHeaders& headers = {}, Effect effect = Effect::None);
     /// An application/x-www-form-urlencoded POST, every character outside the unreserved set percent-encoded.
-    static HttpRequest PostForm(const QUrl& url, const HttpFields& fields, const HttpHeaders& headers = {});
+    static HttpRequest PostForm(const QUrl& url, const HttpFields& fields, const HttpHeaders& headers = {},
+                                Effect effect = Effect::Acts);
     /// A POST with neither a body nor a content type.
-    static HttpRequest PostEmpty(const QUrl& url, const HttpHeaders& headers = {});
+    static HttpRequest PostEmpty(const QUrl& url, const HttpHeaders& headers = {}, Effect effect = Effect::Acts);
     static HttpRequest PostMultipart(const QUrl& url, const HttpFields& fields, const std::vector<HttpPart>& parts,
-                                     const HttpHeaders& headers = {});
+                                     const HttpHeaders& headers = {}, Effect effect = Effect::Acts);
 
     HttpRequest(HttpRequest&&) noexcept;
     HttpRequest& operator=(HttpRequest&&) noexcept;

@@ -2,6 +2,7 @@
 #include "account/VextorWebRequest.h"
 #include "document/properties/IconProperty.h"
 #include "shell/text/CLocalisationManager.h"
+#include "support/LoopbackRelay.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -88,10 +89,14 @@ TEST_F(AccountTest, AnUntrustedCertificateIsRefused) {
     EXPECT_FALSE(Me().isLoggedIn());
 }
 
-// Every request, refused, dropped, garbled or failing at the server, ends with a message that is never empty, and
-// the operations that report to onError say the same there.
+// Every request, refused, dropped, garbled, answered empty, failing at the server or sent to another origin, ends
+// with a message that is never empty, and the operations that report to onError say the same there. The other
+// origin is never asked.
 TEST_F(AccountTest, EveryRequestFailsCleanlyInEveryWay) {
     service->maxPublished = 1000;
+    LoopbackRelay elsewhere(QUrl(service->BaseUrl()).port());
+    ASSERT_TRUE(elsewhere.Start());
+    service->redirectBase = elsewhere.BaseUrl();
     testenv::ExpectWarning("is not a readable archive");
     SignIn();
     const auto scenario = MakeScenario("Faulty");
@@ -133,10 +138,15 @@ TEST_F(AccountTest, EveryRequestFailsCleanlyInEveryWay) {
                                                                {Fault::RefuseSilently, "refused without a word"},
                                                                {Fault::Drop, "dropped"},
                                                                {Fault::Garble, "garbled"},
-                                                               {Fault::ServerError, "a server error"}};
+                                                               {Fault::ServerError, "a server error"},
+                                                               {Fault::Empty, "answered empty"},
+                                                               {Fault::Redirect, "redirected away"},
+                                                               {Fault::RedirectKeep, "redirected away as it was"}};
     for (const auto& c : cases) {
         for (const auto& [fault, name] : faults) {
             SCOPED_TRACE(std::string(c.path) + ", " + name);
+            const bool erasure = c.path == std::string("account/erasure/erase");
+            ASSERT_TRUE(Settle()); // a failed upload fetches the lists again, which would meet the next fault
             errors.clear();
             // The network layer sends a read again when its connection drops before any answer, but never a POST.
             service->FailNext(c.path, fault, fault == Fault::Drop ? 10 : 1);
@@ -148,9 +158,17 @@ TEST_F(AccountTest, EveryRequestFailsCleanlyInEveryWay) {
             EXPECT_FALSE(outcome.ok);
             EXPECT_FALSE(outcome.message.trimmed().isEmpty());
             if (fault == Fault::Refuse) {
-                EXPECT_EQ(outcome.message, "The stand-in refuses this request");
+                // Steps after an upload's metadata say first what reached the service, then its own words.
+                EXPECT_TRUE(outcome.message.contains("The stand-in refuses this request"))
+                    << outcome.message.toStdString();
             }
-            if (c.path != std::string("account/erasure/erase")) {
+            // An empty answer is as unreadable as a garbled one; an upload says what it may have left behind.
+            if (fault == Fault::Empty && !erasure && !QString::fromLatin1(c.path).startsWith("morbex/scenarios?") &&
+                c.path != std::string("morbex/scenarios")) {
+                EXPECT_TRUE(outcome.message.startsWith(CLocalisationManager::GetText("UI_Service_Unreadable")))
+                    << outcome.message.toStdString();
+            }
+            if (!erasure) {
                 EXPECT_EQ(errors.value(errors.size() - 1), outcome.message);
             }
             EXPECT_FALSE(outcome.message.contains("sid")) << outcome.message.toStdString();
@@ -163,17 +181,20 @@ TEST_F(AccountTest, EveryRequestFailsCleanlyInEveryWay) {
                     posts.insert(sent);
                 }
             }
-            EXPECT_TRUE(Me().isLoggedIn());
+            // An erasure signs out whatever the answer was.
+            EXPECT_EQ(Me().isLoggedIn(), !erasure);
             EXPECT_FALSE(CustomScenario::DoesScenarioExist("Fetched"));
             service->ClearFaults();
+            if (erasure)
+                SignIn();
         }
     }
-    EXPECT_TRUE(service->accounts.contains("author@x.example"));
+    EXPECT_EQ(elsewhere.connections, 0);
     EXPECT_FALSE(QFile::exists(CustomScenario::GetScenarioLocalStoragePath() + "Fetched.zip"));
 }
 
-// A silent server ends a request after a minute. A read may be tried again; a POST that went out may have been
-// stored by the service, as one answered too late would be, and the author is told so.
+// A silent server ends a request after a minute. One that does not act may be tried again; one that acts and went
+// out may have been acted on, as one answered too late would be, and the author is told so.
 TEST_F(AccountTest, ASilentServerIsATransportErrorAfterAMinute) {
     SignIn();
     const auto scenario = MakeScenario("Held");
@@ -182,9 +203,11 @@ TEST_F(AccountTest, ASilentServerIsATransportErrorAfterAMinute) {
         const char* path;
         const char* message;
     };
-    for (const Case& c : {Case{"account/forgot", "UI_Net_Timeout"}, Case{"account/login", "UI_Net_May_Have_Arrived"},
-                          Case{"morbex/scenarios", "UI_Net_May_Have_Arrived"},
-                          Case{"morbex/scenarios?type=data", "UI_Net_May_Have_Arrived"}}) {
+    // A log-in may be asked for again: it is only late. A mail may have gone out, and an upload says what may have
+    // reached the service.
+    for (const Case& c : {Case{"account/forgot", "UI_Net_May_Have_Arrived"}, Case{"account/login", "UI_Net_Timeout"},
+                          Case{"morbex/scenarios", "UI_Upload_Entry_Maybe"},
+                          Case{"morbex/scenarios?type=data", "UI_Upload_Maybe_All"}}) {
         const std::string path = c.path;
         SCOPED_TRACE(path);
         service->FailNext(c.path, Fault::Hold);
@@ -203,6 +226,7 @@ TEST_F(AccountTest, ASilentServerIsATransportErrorAfterAMinute) {
         EXPECT_FALSE(outcome.ok);
         EXPECT_EQ(outcome.message, CLocalisationManager::GetText(c.message));
         service->ReleaseHeld();
+        ASSERT_TRUE(Settle());
     }
 }
 
@@ -222,4 +246,110 @@ TEST_F(AccountTest, NoSecretReachesTheSettingsFileOrTheLog) {
         for (const auto& message : testenv::Messages())
             EXPECT_FALSE(message.contains(secret)) << message.toStdString();
     }
+}
+
+// Every kind of request meets a cut connection after the service acted, and a redirect to another origin. One that
+// acts goes out once per tap, GETs too, and only it may say that it may have arrived; a redirect away fails
+// without the other origin ever being asked.
+TEST_F(AccountTest, EachKindOfRequestGoesOutOncePerTapAndStaysWithTheService) {
+    service->maxPublished = 1000;
+    LoopbackRelay elsewhere(QUrl(service->BaseUrl()).port());
+    ASSERT_TRUE(elsewhere.Start());
+    service->redirectBase = elsewhere.BaseUrl();
+    SignIn();
+    const auto scenario = MakeScenario("Kinds");
+    QImage icon(8, 8, QImage::Format_ARGB32);
+    icon.fill(Qt::blue);
+    scenario->scenarioData->customIcon->SetTexture("icon.png", icon);
+    Routine upload = Me().StoreScenarioOnServerCo(scenario, nullptr);
+    ASSERT_TRUE(Finish(upload));
+    ASSERT_TRUE(Settle());
+    const auto stored = Me().publishedScenarios.back();
+    User& me = Me();
+    const QString email = QStringLiteral("author@x.example");
+    struct Kind {
+        ServiceCall call;
+        const char* path; // as the stand-in names its faults
+        bool acts;
+        std::function<Routine(AccountOutcome*)> start; // null: the request is made without an outcome to wait for
+    };
+    const std::vector<Kind> kinds = {
+        {ServiceCall::LogIn, "account/login", false,
+         [&](AccountOutcome* o) { return me.LogIn(email, "s3cret-pw", o); }},
+        {ServiceCall::LogInSessionId, "account/login", false,
+         [&](AccountOutcome* o) { return me.LogInSessionId(email, me.sessionId(), o); }},
+        {ServiceCall::Register, "account/register", true,
+         [&](AccountOutcome* o) { return me.Register("new@x.example", "new", "pw", o); }},
+        {ServiceCall::ForgotPassword, "account/forgot", true,
+         [&](AccountOutcome* o) { return me.ForgotPassword(email, o); }},
+        {ServiceCall::ResendConfirmation, "account/reconfirm", true,
+         [&](AccountOutcome* o) { return me.ResendConfirmationCo(email, o); }},
+        {ServiceCall::LogOut, "account/logout", true, nullptr},
+        {ServiceCall::DeleteAccount, "account/erasure/erase", true,
+         [&](AccountOutcome* o) { return me.DeleteAccountCo(o); }},
+        {ServiceCall::CreatorInfo, "morbex/scenarios/creator/info", false, nullptr},
+        {ServiceCall::ListScenarios, "morbex/scenarios", false, nullptr},
+        {ServiceCall::StoreMetaData, "morbex/scenarios", true,
+         [&](AccountOutcome* o) { return me.StoreScenarioOnServerCo(scenario, nullptr, o); }},
+        {ServiceCall::StoreArchive, "morbex/scenarios?type=data", true,
+         [&](AccountOutcome* o) { return me.StoreScenarioOnServerCo(scenario, nullptr, o); }},
+        {ServiceCall::StoreIcon, "morbex/scenarios?type=icon", true,
+         [&](AccountOutcome* o) { return me.StoreScenarioOnServerCo(scenario, nullptr, o); }},
+        {ServiceCall::RemoveScenario, "morbex/scenarios_delete", true,
+         [&](AccountOutcome* o) { return me.RemoveScenarioFromServerCo(stored, false, o); }},
+        {ServiceCall::DownloadLink, "morbex/scenarios_download", false,
+         [&](AccountOutcome* o) { return me.DownloadScenarioCo(stored->metaData.uniqId, "Fetched", o); }},
+    };
+    ASSERT_EQ(kinds.size(), std::size_t(ServiceCall::DownloadLink) + 1);
+    const QString mayHaveArrived = CLocalisationManager::GetText("UI_Net_May_Have_Arrived");
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        const Kind& kind = kinds[k];
+        ASSERT_EQ(std::size_t(kind.call), k);
+        for (const Fault fault : {Fault::LoseAnswer, Fault::Redirect}) {
+            SCOPED_TRACE(std::string(kind.path) + (fault == Fault::LoseAnswer ? ", answer lost" : ", redirected"));
+            if (!Me().isLoggedIn())
+                SignIn();
+            ASSERT_TRUE(Settle());
+            const QString sid = Me().sessionId();
+            service->ClearFaults();
+            service->FailNext(kind.path, fault, 10);
+            const QByteArray method =
+                VextorWebRequest::Row(kind.call).method == ServiceCallRow::Method::Get ? "GET" : "POST";
+            const auto sent = [&] {
+                return std::count_if(service->requests.begin(), service->requests.end(), [&](const auto& r) {
+                    const QString key = r.query.contains("type") ? r.path + "?type=" + r.query.value("type") : r.path;
+                    return r.method == method && key == QString::fromLatin1(kind.path);
+                });
+            };
+            const auto before = sent();
+            AccountOutcome outcome;
+            if (kind.start) {
+                Routine routine = kind.start(&outcome);
+                ASSERT_TRUE(Finish(routine));
+                EXPECT_FALSE(outcome.ok);
+                EXPECT_FALSE(outcome.message.trimmed().isEmpty());
+            } else if (kind.call == ServiceCall::LogOut) {
+                Me().LogOut();
+            } else {
+                Me().RefreshServerLists();
+            }
+            ASSERT_TRUE(Settle());
+            if (kind.acts) {
+                EXPECT_EQ(sent() - before, 1);
+            }
+            if (kind.start && fault == Fault::LoseAnswer) {
+                // The erasure and the upload steps word what they leave open themselves.
+                const bool ownWords = kind.call == ServiceCall::DeleteAccount ||
+                                      (kind.call >= ServiceCall::StoreMetaData && kind.call <= ServiceCall::StoreIcon);
+                EXPECT_EQ(outcome.message.contains(mayHaveArrived), kind.acts && !ownWords)
+                    << outcome.message.toStdString();
+            }
+            if (kind.start == nullptr && kind.call != ServiceCall::LogOut) {
+                EXPECT_FALSE(Me().serverListsProblem().isEmpty());
+            }
+            EXPECT_FALSE(outcome.message.contains(sid) && !sid.isEmpty());
+            service->ClearFaults();
+        }
+    }
+    EXPECT_EQ(elsewhere.connections, 0);
 }

@@ -1,4 +1,5 @@
 #include "AccountFixture.h"
+#include "shell/text/CLocalisationManager.h"
 
 using namespace accounttest;
 using Fault = AccountStandIn::Fault;
@@ -137,19 +138,36 @@ TEST_F(AccountTest, LogOutForgetsTheAccountAndItsLists) {
     EXPECT_TRUE(service->SessionsOf("author@x.example").isEmpty());
 }
 
-TEST_F(AccountTest, ErasureWaitsForTheServiceAndFailsWithoutSigningOut) {
-    SignIn();
-    for (Fault fault : {Fault::Refuse, Fault::Drop, Fault::ServerError}) {
-        service->FailNext("account/erasure/erase", fault);
+// The erasure may have happened whatever came back, so the app signs out whatever it was, and says what the
+// service answered: its refusal in its own words, a lost or unreadable answer as unconfirmed, never "may have
+// arrived" (there is no second try to warn of).
+TEST_F(AccountTest, ErasureSignsOutWhateverTheAnswerAndSaysWhatItWas) {
+    const QString signedOut = CLocalisationManager::GetText("UI_Account_Erase_Signed_Out");
+    const QString unconfirmed = CLocalisationManager::GetText("UI_Account_Erase_Unconfirmed");
+    struct Case {
+        Fault fault;
+        QString answer;
+        bool erased;
+    };
+    for (const Case& c : {Case{Fault::Refuse, "The stand-in refuses this request", false},
+                          Case{Fault::LoseAnswer, unconfirmed, true}, Case{Fault::Drop, unconfirmed, false},
+                          Case{Fault::ServerError, unconfirmed, false}, Case{Fault::Empty, unconfirmed, false}}) {
+        SCOPED_TRACE(int(c.fault));
+        SignIn();
+        service->FailNext("account/erasure/erase", c.fault);
         AccountOutcome outcome;
         Routine erase = Me().DeleteAccountCo(&outcome);
         ASSERT_TRUE(Finish(erase));
         EXPECT_FALSE(outcome.ok);
-        EXPECT_FALSE(outcome.message.isEmpty());
-        EXPECT_TRUE(Me().isLoggedIn());
+        EXPECT_EQ(outcome.message, c.answer + u' ' + signedOut);
+        EXPECT_FALSE(Me().isLoggedIn());
+        EXPECT_FALSE(MemoryKeeper::Stored().has_value());
+        EXPECT_EQ(service->accounts.contains("author@x.example"), !c.erased);
+        EXPECT_EQ(RequestsTo("account/erasure/erase").size(), 1);
+        service->requests.clear();
         service->ClearFaults();
+        ASSERT_TRUE(Settle());
     }
-    EXPECT_TRUE(service->accounts.contains("author@x.example"));
 }
 
 TEST_F(AccountTest, AnEarlierSignInThatAnswersLateIsDropped) {

@@ -1,6 +1,8 @@
 #include "AccountFixture.h"
 #include "document/properties/IconProperty.h"
 #include "platform/Images.h"
+#include "shell/text/CLocalisationManager.h"
+#include "support/LoopbackRelay.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -277,4 +279,51 @@ TEST_F(AccountTest, ADownloadThatCouldHarmTheLibraryIsRefused) {
     EXPECT_FALSE(outcome.ok);
     EXPECT_FALSE(CustomScenario::DoesScenarioExist("Plain"));
     EXPECT_FALSE(RequestsTo("files").size());
+}
+
+// A quota or a page of the lists that could not be fetched, in any way, says so with the reason until a fetch
+// succeeds; without the quota the lists are still fetched.
+TEST_F(AccountTest, ListsThatCouldNotBeFetchedSayWhyUntilAFetchSucceeds) {
+    LoopbackRelay elsewhere(QUrl(service->BaseUrl()).port());
+    ASSERT_TRUE(elsewhere.Start());
+    service->redirectBase = elsewhere.BaseUrl();
+    service->AddAccount("author@x.example", "author", "s3cret-pw");
+    service->AddScenario("author@x.example", {{"title", "Kept"}, {"visibility", 0}}, {{"scenario.txt", "x"}});
+    SignIn();
+    ASSERT_TRUE(Me().serverListsProblem().isEmpty());
+    const std::vector<std::pair<const char*, const char*>> requests = {
+        {"morbex/scenarios/creator/info", "UI_Quota_Not_Fetched"}, {"morbex/scenarios", "UI_List_Not_Fetched"}};
+    for (const auto& [path, tag] : requests) {
+        for (const Fault fault : {Fault::Drop, Fault::Garble, Fault::ServerError, Fault::Empty, Fault::Redirect}) {
+            SCOPED_TRACE(std::string(path) + " " + std::to_string(int(fault)));
+            // At a log-in, so that no earlier quota stands in. The network layer asks for a read again when its
+            // connection drops.
+            Me().LogOut();
+            ASSERT_TRUE(Settle());
+            service->FailNext(path, fault, fault == Fault::Drop ? 10 : 1);
+            SignIn();
+            const QString lead = CLocalisationManager::GetText(tag) + u' ';
+            EXPECT_TRUE(Me().serverListsProblem().startsWith(lead)) << Me().serverListsProblem().toStdString();
+            EXPECT_GT(Me().serverListsProblem().size(), lead.size() + 10);
+            EXPECT_EQ(Me().publishedScenarios.size(), path == std::string("morbex/scenarios") ? 0u : 1u);
+            service->ClearFaults();
+            Me().RefreshServerLists();
+            ASSERT_TRUE(Settle());
+            EXPECT_TRUE(Me().serverListsProblem().isEmpty());
+            EXPECT_EQ(Me().publishedScenarios.size(), 1u);
+        }
+    }
+    EXPECT_EQ(elsewhere.connections, 0);
+    // A redirect within the service's own origin is followed.
+    service->redirectBase.clear();
+    service->FailNext("morbex/scenarios", Fault::Redirect);
+    Me().RefreshServerLists();
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Me().serverListsProblem().isEmpty()) << Me().serverListsProblem().toStdString();
+    EXPECT_EQ(Me().publishedScenarios.size(), 1u);
+    // Two fetches at once: only the later one fills the lists.
+    Me().RefreshServerLists();
+    Me().RefreshServerLists();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Me().publishedScenarios.size(), 1u);
 }

@@ -250,9 +250,9 @@ TEST(Http, AConnectionClosedBeforeTheAnswerSendsAPostOnce) {
     EXPECT_FALSE(server.head.contains("Content-Type")) << server.head.constData();
 }
 
-// A POST that went out and then met a silent or a closed connection may have been acted on: it says so and is not
-// sent again. A read that meets the same says what happened.
-TEST(Http, APostThatMayHaveArrivedSaysSo) {
+// A request that acts (every POST unless told otherwise, a GET when told) and went out, then met a silent or a
+// closed connection, may have been acted on: it says so and is not sent again. Any other says what happened.
+TEST(Http, ARequestThatActsAndMayHaveArrivedSaysSo) {
     struct Case {
         const char* name;
         void (*set)(LocalServer&);
@@ -263,17 +263,44 @@ TEST(Http, APostThatMayHaveArrivedSaysSo) {
         {"half an answer", [](LocalServer& s) { s.halfAnswer = true; }},
     };
     HttpRequest::SetStallTimeout(0.3);
+    using Effect = HttpRequest::Effect;
+    struct Kind {
+        const char* name;
+        std::function<HttpRequest(LocalServer&)> make;
+        bool acts;
+    };
+    const std::vector<Kind> kinds = {
+        {"GET", [](LocalServer& s) { return HttpRequest::Get(s.Url("/list")); }, false},
+        {"GET that acts", [](LocalServer& s) { return HttpRequest::Get(s.Url("/mail"), {}, Effect::Acts); }, true},
+        {"POST",
+         [](LocalServer& s) {
+             return HttpRequest::PostForm(s.Url("/store"), {{"id", "7"}});
+         },
+         true},
+        {"POST that does not act",
+         [](LocalServer& s) {
+             return HttpRequest::PostForm(s.Url("/login"), {{"id", "7"}}, {}, Effect::None);
+         },
+         false},
+    };
     for (const Case& c : cases) {
-        for (const bool post : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (post ? ", POST" : ", GET"));
+        for (const Kind& kind : kinds) {
+            SCOPED_TRACE(std::string(c.name) + ", " + kind.name);
             LocalServer server;
             c.set(server);
-            HttpRequest request = post ? HttpRequest::PostForm(server.Url("/store"), {{"id", "7"}})
-                                       : HttpRequest::Get(server.Url("/list"));
+            HttpRequest request = kind.make(server);
             const HttpReply reply = Wait(request);
             EXPECT_FALSE(reply.Succeeded());
-            EXPECT_EQ(reply.failure == HttpReply::Failure::MayHaveArrived, post) << reply.error.toStdString();
-            if (post) {
+            // Silent servers are given up on by the stall time, which cannot tell whether a bodiless request went
+            // out.
+            const bool sentForSure = kind.acts && (std::string(kind.name) == "POST" || c.set != cases[0].set);
+            if (sentForSure) {
+                EXPECT_EQ(reply.failure, HttpReply::Failure::MayHaveArrived) << reply.error.toStdString();
+            }
+            if (!kind.acts) {
+                EXPECT_NE(reply.failure, HttpReply::Failure::MayHaveArrived) << reply.error.toStdString();
+            }
+            if (kind.acts) {
                 EXPECT_EQ(server.requests, 1);
             }
         }

@@ -110,6 +110,10 @@ QString Reason(int status) {
     switch (status) {
     case 200:
         return QStringLiteral("OK");
+    case 302:
+        return QStringLiteral("Found");
+    case 307:
+        return QStringLiteral("Temporary Redirect");
     case 400:
         return QStringLiteral("Bad Request");
     case 403:
@@ -290,6 +294,7 @@ void AccountStandIn::Answer(QSslSocket* socket, const Request& request) {
     auto& pending = faults[key];
     int copies = 1;
     bool answerLate = false;
+    QByteArray location;
     if (!pending.isEmpty()) {
         const Fault fault = pending.takeFirst();
         switch (fault) {
@@ -325,6 +330,16 @@ void AccountStandIn::Answer(QSslSocket* socket, const Request& request) {
             reply = Route(request);
             answerLate = true;
             break;
+        case Fault::Empty:
+            reply.body.clear();
+            break;
+        case Fault::Redirect:
+        case Fault::RedirectKeep:
+            reply.status = fault == Fault::Redirect ? 302 : 307;
+            location = (redirectBase.isEmpty() ? BaseUrl() : redirectBase).toUtf8() + request.path.toUtf8() +
+                       (request.rawQuery.isEmpty() ? QByteArray() : '?' + request.rawQuery);
+            reply.body = Refusal(QStringLiteral("Moved"));
+            break;
         }
     } else {
         reply = Route(request);
@@ -335,6 +350,7 @@ void AccountStandIn::Answer(QSslSocket* socket, const Request& request) {
     const QByteArray answer =
         "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + Reason(reply.status).toLatin1() +
         "\r\nContent-Type: " + reply.contentType + "\r\nContent-Length: " + QByteArray::number(reply.body.size()) +
+        (location.isEmpty() ? QByteArray() : "\r\nLocation: " + location) +
         (close ? "\r\nConnection: close" : "\r\nConnection: keep-alive") + "\r\n\r\n" + reply.body;
     if (answerLate) {
         held.append(socket);

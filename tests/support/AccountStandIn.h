@@ -35,6 +35,9 @@ public:
         ServerError,    // status 500 with an HTML page
         AnswerTwice,    // does what was asked and answers twice: the copy comes before the next answer
         AnswerLate,     // does what was asked and holds the answer until ReleaseHeld
+        Empty,          // answers 200 with no body
+        Redirect,       // 302 to the same path and query under redirectBase (its own address when empty), unread
+        RedirectKeep,   // the same with 307, which keeps the method and the body
     };
 
     struct Part {
@@ -109,6 +112,8 @@ public:
     bool loginWithoutSession = false;
     /// Hands out download addresses that are plain http.
     bool plainDownloadLinks = false;
+    /// Where Redirect sends a request: a base address ending with "/".
+    QString redirectBase;
 
 private:
     struct Reply {

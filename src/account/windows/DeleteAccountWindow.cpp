@@ -16,17 +16,16 @@ void DeleteAccountWindow::YesClicked() {
 }
 
 Routine DeleteAccountWindow::Erase() {
+    // The erasure signs out whatever the service answered; the answer decides only what the author reads next.
     co_await User::me().DeleteAccountCo(&outcome);
     busy = false;
-    if (!outcome.ok) {
-        buttonsGrp->setVisible(true);
-        ShowAlert(outcome.message);
-        co_return;
-    }
-    User::me().LogOut();
-    // The opener's close action (the settings box's refresh) runs now; the confirmation follows the close.
+    // The opener's close action (the settings box's refresh) runs now; the confirmation or the answer follows the
+    // close.
     if (Param() && Param()->closeFunc)
         std::exchange(Param()->closeFunc, {})();
-    SetCloseFunc([] { WindowManager::instance()->OpenWindowOverlay<DeleteAccConfirmationWindow>(); });
+    if (outcome.ok)
+        SetCloseFunc([] { WindowManager::instance()->OpenWindowOverlay<DeleteAccConfirmationWindow>(); });
+    else
+        SetCloseFunc([message = outcome.message] { ShowAlert(message); });
     CloseSelf();
 }

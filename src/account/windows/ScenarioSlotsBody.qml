@@ -16,9 +16,49 @@ Item {
         menuIcon: "gear"
         menuTag: "UI_Settings"
 
+        // The lists could not be fetched whole: the slots below may not be all there is.
+        Rectangle {
+            id: problem
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: Theme.margin
+            height: visible ? Math.max(problemText.implicitHeight, retry.height) + Theme.unit * 2 : 0
+            visible: body.window.listProblem !== ""
+            radius: Theme.radius
+            color: Theme.surface
+            border.width: 2
+            border.color: Theme.danger
+
+            Label {
+                id: problemText
+
+                objectName: "listProblemLbl"
+                anchors.left: parent.left
+                anchors.leftMargin: Theme.unit * 2
+                anchors.right: retry.left
+                anchors.rightMargin: Theme.unit * 2
+                anchors.verticalCenter: parent.verticalCenter
+                height: implicitHeight
+                text: body.window.listProblem
+                fontSize: Theme.small
+                wrapMode: Text.WordWrap
+            }
+            TextButton {
+                id: retry
+
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.unit
+                anchors.verticalCenter: parent.verticalCenter
+                operation: "ClickRetry"
+                tag: "UI_Try_Again"
+            }
+        }
         ListFrame {
             anchors.fill: parent
             anchors.margins: Theme.margin
+            anchors.topMargin: problem.visible ? problem.height + Theme.margin * 2 : Theme.margin
             anchors.bottomMargin: Theme.margin + Theme.touch + Theme.unit * 2
 
             Repeater {

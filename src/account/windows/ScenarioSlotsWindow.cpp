@@ -101,6 +101,10 @@ void ScenarioSlotsWindow::ClickPrevious() {
     Populate();
 }
 
+void ScenarioSlotsWindow::ClickRetry() {
+    User::me().RefreshServerLists();
+}
+
 void ScenarioSlotsWindow::ClickBack() {
     WindowManager::instance()->OpenWindowByName(QString::fromLatin1(Flow().menuWindow), {}, -1);
 }

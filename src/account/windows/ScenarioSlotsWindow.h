@@ -7,7 +7,8 @@
 
 /// The account's scenarios on the service as a column of slots, a page of seven at a time: a filled slot opens the
 /// scenario's info, an empty one the choice of a scenario to add. There are as many slots as the quota allows, and
-/// never fewer than the entries, so that every entry can be reached. It redraws whenever the User's lists change.
+/// never fewer than the entries, so that every entry can be reached. It redraws whenever the User's lists change, and
+/// says so above the slots, with a way to try again, when the lists could not be fetched whole.
 class ScenarioSlotsWindow : public QuillmereWindow {
     Q_OBJECT
     Q_PROPERTY(QString title READ Title NOTIFY redrawn)
@@ -15,6 +16,7 @@ class ScenarioSlotsWindow : public QuillmereWindow {
     Q_PROPERTY(QString pageText READ PageText NOTIFY redrawn)
     Q_PROPERTY(bool hasNext READ HasNext NOTIFY redrawn)
     Q_PROPERTY(bool hasPrevious READ HasPrevious NOTIFY redrawn)
+    Q_PROPERTY(QString listProblem READ ListProblem NOTIFY redrawn)
 
 public:
     using QuillmereWindow::QuillmereWindow;
@@ -27,10 +29,12 @@ public:
     bool HasPrevious() const { return pageIndex > 0; }
     int MaxPages() const;
     int PageIndex() const { return pageIndex; }
+    QString ListProblem() const { return User::me().serverListsProblem(); }
 
     Q_INVOKABLE void ClickSlot(int row);
     Q_INVOKABLE void ClickNext();
     Q_INVOKABLE void ClickPrevious();
+    Q_INVOKABLE void ClickRetry();
     Q_INVOKABLE void ClickBack();
     Q_INVOKABLE void ClickSettings();
     Q_INVOKABLE void ClickTooltip();

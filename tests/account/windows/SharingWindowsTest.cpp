@@ -47,9 +47,9 @@ struct SharingWindows : AccountWindows {
             titles << slot.toMap().value("title").toString();
         return titles;
     }
-    /// From the backup list: the first slot, then the first scenario offered.
-    void ChooseFirstForBackup() {
-        Invoke("ClickSlot", 0);
+    /// From the backup list: a slot, the first unless told, then the first scenario offered.
+    void ChooseFirstForBackup(int slot = 0) {
+        Invoke("ClickSlot", slot);
         ASSERT_TRUE(WaitFor([this] { return TopName() == "SelectBackupScenarioWindow"; }));
         Invoke("ClickRow", 0);
     }
@@ -113,36 +113,37 @@ TEST_F(SharingWindows, TheRatingQuestionComesOnceOverAListWithSomethingPublished
     }
 }
 
-TEST_F(SharingWindows, AFailedUploadSaysWhyAndReturnsToTheList) {
+// Each failure of a backup says what reached the service, and the list then shows what the service kept. A second
+// try of the same scenario goes to the entry that the service kept, which ends up whole, rather than to a new one.
+TEST_F(SharingWindows, AFailedBackupSaysWhatReachedTheServiceAndASecondTryFinishesIt) {
     SignIn();
     MakeLocal("Plague");
     Open("BackupScenarioWindow");
-    ChooseFirstForBackup();
-    service.FailNext("morbex/scenarios?type=data", Fault::RefuseSilently);
-    Tap("ClickBackup");
-    ASSERT_TRUE(WaitFor([this] { return TopName() == "AccountAlertWindow"; }));
-    EXPECT_EQ(Top()->property("mainLbl").value<QObject*>()->property("shownText").toString(),
-              "The account service refused the request.");
-    Tap("ClickClose");
-    ASSERT_TRUE(WaitFor([this] { return TopName() == "BackupScenarioWindow"; }));
-    EXPECT_TRUE(User::me().backupScenarios.empty());
-}
-
-// The service made the backup but its answer was lost, or came after the app's time limit: one tap makes one
-// backup, and the author hears that it may have arrived rather than to try again.
-TEST_F(SharingWindows, ABackupWhoseAnswerIsLostOrLateIsMadeOnceAndSaysSo) {
-    SignIn();
-    MakeLocal("Plague");
-    Open("BackupScenarioWindow");
-    for (const Fault fault : {Fault::LoseAnswer, Fault::AnswerLate}) {
-        SCOPED_TRACE(fault == Fault::LoseAnswer ? "lost" : "late");
+    struct Case {
+        const char* path;
+        Fault fault;
+        QString message;
+    };
+    const auto text = [](const char* tag) { return CLocalisationManager::GetText(tag); };
+    const std::vector<Case> cases = {
+        {"morbex/scenarios", Fault::LoseAnswer, text("UI_Upload_Entry_Maybe")},
+        {"morbex/scenarios", Fault::AnswerLate, text("UI_Upload_Entry_Maybe")},
+        {"morbex/scenarios?type=data", Fault::LoseAnswer, text("UI_Upload_Maybe_All")},
+        {"morbex/scenarios?type=data", Fault::RefuseSilently,
+         text("UI_Upload_Entry_Only") + u' ' + text("UI_Service_Refused")},
+        {"morbex/scenarios?type=icon", Fault::Garble, text("UI_Upload_Maybe_All")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + std::to_string(int(c.fault)));
         service.ClearFaults();
         service.scenarios.clear();
+        User::me().RefreshServerLists();
+        ASSERT_TRUE(WaitFor([] { return !User::me().HasRootWork(); }));
         service.requests.clear();
         ChooseFirstForBackup();
-        service.FailNext("morbex/scenarios", fault, fault == Fault::LoseAnswer ? 10 : 1);
+        service.FailNext(c.path, c.fault);
         Tap("ClickBackup");
-        if (fault == Fault::AnswerLate) {
+        if (c.fault == Fault::AnswerLate) {
             ASSERT_TRUE(QTest::qWaitFor(
                 [this] {
                     app->stage.Time().Frames(1);
@@ -152,17 +153,29 @@ TEST_F(SharingWindows, ABackupWhoseAnswerIsLostOrLateIsMadeOnceAndSaysSo) {
             app->stage.Time().Pass(AccountService::STALL_SECONDS + 1, 1);
         }
         ASSERT_TRUE(WaitFor([this] { return TopName() == "AccountAlertWindow"; }));
-        EXPECT_EQ(AlertText(), CLocalisationManager::GetText("UI_Net_May_Have_Arrived"));
+        EXPECT_EQ(AlertText(), c.message);
         service.ReleaseHeld(); // the late answer comes, and changes nothing
         DismissAlert();
         ASSERT_TRUE(WaitFor([this] { return TopName() == "BackupScenarioWindow"; }));
-        EXPECT_EQ(SlotTitles().value(0), "Empty slot");
-        EXPECT_EQ(service.scenarios.size(), 1);
+        ASSERT_TRUE(WaitFor([] { return !User::me().HasRootWork(); }));
+        EXPECT_EQ(SlotTitles().value(0), "Plague");
+        ASSERT_EQ(service.scenarios.size(), 1);
         EXPECT_EQ(std::count_if(service.requests.begin(), service.requests.end(),
                                 [](const auto& request) {
-                                    return request.method == "POST" && request.path == "morbex/scenarios";
+                                    return request.method == "POST" && request.path == "morbex/scenarios" &&
+                                           !request.query.contains("type");
                                 }),
                   1);
+
+        ChooseFirstForBackup(1);
+        Tap("ClickBackup");
+        ASSERT_TRUE(WaitFor([this] { return TopName() == "BackupScenarioWindow"; }));
+        ASSERT_TRUE(WaitFor([] { return !User::me().HasRootWork(); }));
+        EXPECT_EQ(SlotTitles().value(0), "Plague");
+        EXPECT_EQ(SlotTitles().value(1), "Empty slot");
+        ASSERT_EQ(service.scenarios.size(), 1);
+        EXPECT_FALSE(service.scenarios[0].archive.isEmpty());
+        EXPECT_FALSE(service.scenarios[0].icon.isEmpty());
     }
 }
 
@@ -180,19 +193,41 @@ TEST_F(SharingWindows, EachRequestReadsItsOwnAnswerWhenOneComesTwice) {
     Open("BackupScenarioWindow");
     for (const bool refused : {true, false}) {
         SCOPED_TRACE(refused ? "icon refused" : "next backup");
-        ChooseFirstForBackup();
+        ChooseFirstForBackup(refused ? 0 : 1);
         service.FailNext("morbex/scenarios?type=data", Fault::AnswerTwice);
         if (refused)
             service.FailNext("morbex/scenarios?type=icon", Fault::Refuse);
         Tap("ClickBackup");
         if (refused) {
             ASSERT_TRUE(WaitFor([this] { return TopName() == "AccountAlertWindow"; }));
-            EXPECT_EQ(AlertText(), "The stand-in refuses this request");
+            EXPECT_EQ(AlertText(),
+                      CLocalisationManager::GetText("UI_Upload_No_Icon") + u" The stand-in refuses this request");
             Tap("ClickClose");
         }
         ASSERT_TRUE(WaitFor([this] { return TopName() == "BackupScenarioWindow"; }));
-        EXPECT_EQ(SlotTitles().value(0), refused ? "Empty slot" : "Plague");
+        ASSERT_TRUE(WaitFor([] { return !User::me().HasRootWork(); }));
+        // The service kept the backup without its icon; the next backup finishes that one.
+        EXPECT_EQ(SlotTitles().value(0), "Plague");
+        EXPECT_EQ(SlotTitles().value(1), "Empty slot");
     }
+    EXPECT_EQ(service.scenarios.size(), 2);
+}
+
+// A list that could not be fetched says so above its slots, with the reason, and Try again fetches it.
+TEST_F(SharingWindows, AListThatCouldNotBeFetchedSaysSoOnThePage) {
+    service.AddScenario("author@x.example", {{"title", "Shown"}, {"visibility", 0}}, {{"scenario.txt", "x"}});
+    service.FailNext("morbex/scenarios", Fault::ServerError);
+    SignIn();
+    Open("PublishScenarioWindow");
+    auto* problem = Top()->findChild<QQuickItem*>("listProblemLbl");
+    ASSERT_NE(problem, nullptr);
+    EXPECT_TRUE(problem->isVisible());
+    EXPECT_EQ(problem->property("shownText").toString(), CLocalisationManager::GetText("UI_List_Not_Fetched") + u' ' +
+                                                             CLocalisationManager::GetText("UI_Net_Service_Error"));
+    EXPECT_EQ(SlotTitles().value(0), "Empty slot");
+    Tap("ClickRetry");
+    ASSERT_TRUE(WaitFor([this] { return SlotTitles().value(0) == "Shown"; }));
+    EXPECT_FALSE(problem->isVisible());
 }
 
 TEST_F(SharingWindows, EveryEntryOfEachListCanBeReached) {

@@ -239,33 +239,42 @@ TEST_F(SignInWindows, EscapeLeavesEachBoxButNotOneWaitingForTheService) {
     service.ReleaseHeld();
 }
 
-TEST_F(SignInWindows, ErasureSignsOutOnlyOnceTheServiceHasErased) {
-    AccountOutcome outcome;
-    Routine login = User::me().LogIn("author@x.example", "s3cret-pw", &outcome);
-    ASSERT_TRUE(WaitFor([&] { return login.Done(); }));
-    ASSERT_TRUE(outcome.ok);
+// Yes signs out whatever the service answered: an answer lost on the way closes the question, refreshes the opener
+// signed out and says that the erasure was not confirmed; an answer that came shows the confirmation.
+TEST_F(SignInWindows, ErasureSignsOutWhateverTheAnswerAndTellsIt) {
     QStringList order;
     auto open = [&order] {
         WindowManager::instance()->OpenWindowOverlay<DeleteAccountWindow>(WithCloseFunc(
             [&order] { order << QString(User::me().isLoggedIn() ? "refresh signed in" : "refresh signed out"); }));
     };
-    open();
-    ASSERT_TRUE(WaitFor([this] { return TopName() == "DeleteAccountWindow"; }));
-    service.FailNext("account/erasure/erase", Fault::ServerError);
-    Tap("YesClicked");
-    ASSERT_TRUE(WaitFor([this] { return TopName() == "AccountAlertWindow"; }));
-    EXPECT_EQ(AlertText(), CLocalisationManager::GetText("UI_Net_Service_Error"));
-    DismissAlert();
-    EXPECT_EQ(TopName(), "DeleteAccountWindow");
-    EXPECT_TRUE(User::me().isLoggedIn());
-    EXPECT_TRUE(order.isEmpty());
-
-    Tap("YesClicked");
-    ASSERT_TRUE(WaitFor([this] { return TopName() == "DeleteAccConfirmationWindow"; }));
-    EXPECT_EQ(order, QStringList{"refresh signed out"});
-    EXPECT_FALSE(User::me().isLoggedIn());
-    EXPECT_FALSE(service.accounts.contains("author@x.example"));
-    EXPECT_FALSE(Open().contains("DeleteAccountWindow"));
+    for (const bool lost : {true, false}) {
+        SCOPED_TRACE(lost ? "answer lost" : "answered");
+        order.clear();
+        service.AddAccount("author@x.example", "author", "s3cret-pw");
+        AccountOutcome outcome;
+        Routine login = User::me().LogIn("author@x.example", "s3cret-pw", &outcome);
+        ASSERT_TRUE(WaitFor([&] { return login.Done(); }));
+        ASSERT_TRUE(outcome.ok);
+        open();
+        ASSERT_TRUE(WaitFor([this] { return TopName() == "DeleteAccountWindow"; }));
+        if (lost)
+            service.FailNext("account/erasure/erase", Fault::LoseAnswer);
+        Tap("YesClicked");
+        if (lost) {
+            ASSERT_TRUE(WaitFor([this] { return TopName() == "AccountAlertWindow"; }));
+            EXPECT_EQ(AlertText(), CLocalisationManager::GetText("UI_Account_Erase_Unconfirmed") + u' ' +
+                                       CLocalisationManager::GetText("UI_Account_Erase_Signed_Out"));
+            DismissAlert();
+        } else {
+            ASSERT_TRUE(WaitFor([this] { return TopName() == "DeleteAccConfirmationWindow"; }));
+        }
+        EXPECT_EQ(order, QStringList{"refresh signed out"});
+        EXPECT_FALSE(User::me().isLoggedIn());
+        EXPECT_FALSE(service.accounts.contains("author@x.example"));
+        EXPECT_FALSE(Open().contains("DeleteAccountWindow"));
+        if (!lost)
+            Tap("OkClicked");
+    }
 }
 
 TEST_F(SignInWindows, ErasureFromTheSettingsBoxConfirmsAboveIt) {

@@ -245,10 +245,11 @@ TEST_F(RefusalTexts, EveryKindOfFailureSaysWhyInTheAuthorsLanguageAndNothingElse
         {"a service that fails", [this] { service.FailNext(QStringLiteral("account/login"), Fault::ServerError); },
          [this] { LogIn(QStringLiteral("author@x.example"), QStringLiteral("s3cret-pw")); },
          []() -> QString { return De("UI_Net_Service_Error"); }, false, true},
+        // A log-in may be asked for again, so one whose answer was lost is only a failed connection.
         {"a connection that closes before the answer",
          [this] { service.FailNext(QStringLiteral("account/login"), Fault::LoseAnswer); },
          [this] { LogIn(QStringLiteral("author@x.example"), QStringLiteral("s3cret-pw")); },
-         []() -> QString { return De("UI_Net_May_Have_Arrived"); }, false, true},
+         []() -> QString { return De("UI_Net_Failed"); }, false, true},
     };
     const QString host = QUrl(service.BaseUrl()).host();
     for (const Case& c : cases) {
