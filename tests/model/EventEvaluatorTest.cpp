@@ -256,6 +256,44 @@ TEST(EventEvaluator, MappedConditionsRememberTheDiseaseThatMatched) {
     EXPECT_EQ(game.world.firedEvents["rivalry"].count(1), 0u);
 }
 
+// ALL_OTHER asks every disease but the one the event runs for; ANY_ONE and ONE_OTHER walk from the disease whose
+// turn it is and remember the first that holds.
+TEST(EventEvaluator, MappedConditionsWalkTheDiseasesTheirOperationNames) {
+    struct Case {
+        const char* mapOp;
+        int turn;
+        bool fires;
+        const char* picked; // the disease remembered, if any
+    };
+    const Case cases[] = {{"ALL_OTHER", 0, true, nullptr},
+                          {"ALL", 0, false, nullptr},
+                          {"ANY_ONE", 0, true, "Pox"},
+                          {"ANY_ONE", 2, true, "Cold"},
+                          {"ONE_OTHER", 1, true, "Pox"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mapOp) + " on turn " + std::to_string(c.turn));
+        Game game(uR"(<GameEvent Name="mapped" Limit="1"><DiseaseCondition><Conditions><Cond MapOp=")"_qs +
+                  QString::fromLatin1(c.mapOp) +
+                  uR"(" MapReference="pick" SumOp="SELF"><Cond Field="evoPoints" Comp="GREATER_THAN" Val="50" />)"
+                  uR"(</Cond></Conditions></DiseaseCondition><Outcomes><Outcome LogicalOp="ALWAYS"><DiseaseEffect>)"
+                  uR"(<Effects><Effect Field="customGlobalVariable1" Op="SET" Val="1" />)"
+                  uR"(<Effect MapReference="pick" Field="customGlobalVariable2" Op="SET" Val="1" /></Effects>)"
+                  uR"(</DiseaseEffect></Outcome></Outcomes></GameEvent>)");
+        TestDisease* cold = game.world.Add("Cold");
+        game.flu->evoPoints(10);
+        game.pox->evoPoints(60);
+        cold->evoPoints(60);
+        game.pox->recentEventCounter(0);
+        cold->recentEventCounter(0);
+        game.world.DiseaseTurn(c.turn);
+        game.world.DoEventUpdate(0);
+        EXPECT_EQ(game.flu->customGlobalVariable1, c.fires ? 1.0f : 0.0f);
+        for (TestDisease* d : {game.flu, game.pox, cold})
+            EXPECT_EQ(d->customGlobalVariable2, c.picked && d->name == QLatin1String(c.picked) ? 1.0f : 0.0f)
+                << d->name.toStdString();
+    }
+}
+
 TEST(EventEvaluator, FaultsAreLoggedAndSkipped) {
     testenv::ExpectWarning("does not have field named: noSuchMember");
     testenv::ExpectWarning("Could not find method: HealEveryone");

@@ -55,9 +55,15 @@ QString ComparisonOverlay::Translated(const QString& reason) {
         {QStringLiteral("A value is not a number."), QStringLiteral("UI_Event_Hint_Number")},
         {QStringLiteral("A bound of a random range is not a number."), QStringLiteral("UI_Event_Hint_Random")},
         {QStringLiteral("A random range needs both bounds."), QStringLiteral("UI_Event_Hint_Random")},
+        {QStringLiteral("A bound of a random range has more digits than the range keeps."),
+         QStringLiteral("UI_Event_Hint_Random_Digits")},
         {QStringLiteral("Choose a variable that an outcome can change."), QStringLiteral("UI_Event_Hint_Assignable")},
         {QStringLiteral("The variable holds whole numbers."), QStringLiteral("UI_Event_Hint_Whole_Number")},
         {QStringLiteral("The number is too large for the variable."), QStringLiteral("UI_Event_Hint_Too_Large")},
+        {QStringLiteral("A random range starts at its larger number."),
+         QStringLiteral("UI_Event_Caution_Reversed_Range")},
+        {QStringLiteral("The variable may never equal this number exactly."),
+         QStringLiteral("UI_Event_Caution_Single_Precision")},
     };
     const auto found = tags.find(reason);
     return found == tags.end() ? reason : CLocalisationManager::GetText(found->second);

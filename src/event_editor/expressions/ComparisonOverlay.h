@@ -15,6 +15,7 @@ class ComparisonOverlay : public HandleEditorOverlay {
     Q_PROPERTY(bool nonNumeric READ NonNumeric NOTIFY treeChanged)
     Q_PROPERTY(QString preview READ Preview NOTIFY treeChanged)
     Q_PROPERTY(QString hint READ Hint NOTIFY treeChanged)
+    Q_PROPERTY(QString caution READ Caution NOTIFY treeChanged)
 
 public:
     EventNode SyntaxTree() const override { return editor->SyntaxTree(); }
@@ -28,6 +29,8 @@ public:
     QString Preview() const;
     /// Why OK is not offered yet, or the empty text.
     virtual QString Hint() const { return Translated(editor->Incomplete()); }
+    /// A word on what the game makes of a complete tree, or the empty text.
+    QString Caution() const { return Translated(editor->Caution()); }
 
     Q_INVOKABLE void ClickApply() { ClickedApply(); }
     Q_INVOKABLE void ClickCancel() { ClickedClose(); }

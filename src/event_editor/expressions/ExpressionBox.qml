@@ -9,6 +9,8 @@ Item {
     property string titleText
     property string previewText
     property string hintText
+    // A word on a complete tree that the game reads otherwise than the author may expect.
+    property string cautionText
     property bool complete: false
     default property alias content: body.data
 
@@ -119,8 +121,8 @@ Item {
                 anchors.right: buttons.left
                 anchors.rightMargin: Theme.unit * 2
                 height: parent.height
-                text: box.complete ? "" : box.hintText
-                color: Theme.accent
+                text: box.complete ? box.cautionText : box.hintText
+                color: box.complete ? Theme.inkMuted : Theme.accent
                 wrapMode: Text.WordWrap
                 bestFit: false
             }

@@ -13,6 +13,7 @@ UIScenarioEditor_Event_Condition_Expression_Window {
         titleText: window.heading
         previewText: window.preview
         hintText: window.hint
+        cautionText: window.caution
         complete: window.canApply
 
         ExpressionSide {

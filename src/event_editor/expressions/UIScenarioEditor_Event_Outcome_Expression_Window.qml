@@ -12,6 +12,7 @@ UIScenarioEditor_Event_Outcome_Expression_Window {
         titleText: window.heading
         previewText: window.preview
         hintText: window.hint
+        cautionText: window.caution
         complete: window.canApply
 
         Row {

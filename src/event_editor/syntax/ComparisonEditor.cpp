@@ -1,5 +1,7 @@
 #include "event_editor/syntax/ComparisonEditor.h"
 
+#include <algorithm>
+
 #include "event_editor/syntax/ExpressionConverter.h"
 #include "event_editor/syntax/Operators.h"
 #include "events/LiteralNumber.h"
@@ -24,6 +26,14 @@ QString WholeNumberProblem(const EventNode& value, EventVariableInfo::Storage st
     if (number > largest || number < smallest)
         return QStringLiteral("The number is too large for the variable.");
     return {};
+}
+
+// Whether a random range of the tree starts at its larger bound; the game then gives the first bound every time.
+bool HasReversedRange(const EventNode& tree) {
+    if (tree.Is(u"function", u"random") && tree.Children.size() == 2)
+        return literalnumber::Parse(tree.Children[0].Data.value_or(QString())) >
+               literalnumber::Parse(tree.Children[1].Data.value_or(QString()));
+    return std::any_of(tree.Children.begin(), tree.Children.end(), HasReversedRange);
 }
 } // namespace
 
@@ -157,6 +167,33 @@ void ComparisonEditor::LeftChanged() {
     if (const auto chosen = left.NonNumericVariable(context)) {
         EnterNonNumeric(*chosen, QString(), false);
     }
+}
+
+QString ComparisonEditor::Caution() const {
+    if (mode != Mode::Expression || !Incomplete().isEmpty())
+        return {};
+    const EventNode leftTree = purpose == Purpose::Condition ? left.SyntaxTree() : EventNode::Null();
+    const EventNode rightTree = right.SyntaxTree();
+    if (HasReversedRange(leftTree) || HasReversedRange(rightTree))
+        return QStringLiteral("A random range starts at its larger number.");
+    // A single-precision variable holds 0.1 as another number than the literal reads as, so the two never equal.
+    if (purpose == Purpose::Condition && (comparator == u"=" || comparator == u"≠")) {
+        const auto single = [this](const EventNode& side) {
+            const auto info = side.Is(u"variable")
+                                  ? context.FindVariable(side.Data.value_or(QString()), side.Label.value_or(QString()))
+                                  : std::nullopt;
+            return info && info->storage == EventVariableInfo::Storage::Float;
+        };
+        const auto inexact = [](const EventNode& side) {
+            if (!side.Is(u"literal"))
+                return false;
+            const double value = literalnumber::Parse(side.Data.value_or(QString()));
+            return double(float(value)) != value;
+        };
+        if ((single(leftTree) && inexact(rightTree)) || (single(rightTree) && inexact(leftTree)))
+            return QStringLiteral("The variable may never equal this number exactly.");
+    }
+    return {};
 }
 
 QString ComparisonEditor::Incomplete() const {

@@ -15,6 +15,8 @@ public:
     EventNode SyntaxTree() const;
     /// Why the tree cannot be applied yet, or the empty text.
     QString Incomplete() const;
+    /// What the game makes of a complete tree that the author may not expect, or the empty text.
+    QString Caution() const;
 
     Mode GetMode() const { return mode; }
     /// The comparison of a condition or the operator of an assignment.

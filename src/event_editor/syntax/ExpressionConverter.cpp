@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -68,6 +69,19 @@ EventNode ExpressionConverter::VariableTree(const QString& name, EReflectionTarg
 
 bool ExpressionConverter::IsNumber(const QString& text) {
     return literalnumber::Readable(text);
+}
+
+bool ExpressionConverter::IsRangeBound(const QString& text) {
+    if (!IsNumber(text))
+        return false;
+    // The file holds the float's shortest text, which must read as the number typed: 0.1 does, 16777217 and
+    // 0.123456789 do not.
+    const double value = literalnumber::Parse(text);
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, float(value));
+    double read = 0;
+    const auto parsed = std::from_chars(buffer, written.ptr, read);
+    return written.ec == std::errc() && parsed.ec == std::errc() && read == value;
 }
 
 RandomVal ExpressionConverter::RandomFromTree(const EventNode& tree) {

@@ -25,4 +25,6 @@ public:
 
     /// Whether the literal text is a number in the one form that the game reads.
     static bool IsNumber(const QString& text);
+    /// A number that a random range, which holds its bounds in single precision, writes to the file as it shows.
+    static bool IsRangeBound(const QString& text);
 };

@@ -161,9 +161,13 @@ QString ExpressionParser::Incomplete(const EventNode& tree, bool numeric) {
     if (tree.Is(u"literal") && numeric && !ExpressionConverter::IsNumber(tree.Data.value_or(QString())))
         return QStringLiteral("A value is not a number.");
     if (tree.Is(u"function", u"random")) {
-        for (const auto& bound : tree.Children)
-            if (!ExpressionConverter::IsNumber(bound.Data.value_or(QString())))
+        for (const auto& bound : tree.Children) {
+            const QString text = bound.Data.value_or(QString());
+            if (!ExpressionConverter::IsNumber(text))
                 return QStringLiteral("A bound of a random range is not a number.");
+            if (!ExpressionConverter::IsRangeBound(text))
+                return QStringLiteral("A bound of a random range has more digits than the range keeps.");
+        }
         if (tree.Children.size() != 2)
             return QStringLiteral("A random range needs both bounds.");
         return {};

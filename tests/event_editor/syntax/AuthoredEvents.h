@@ -241,13 +241,19 @@ inline EventVariableInfo WholeNumber(EventVariableInfo info) {
     return info;
 }
 
+inline EventVariableInfo SinglePrecision(EventVariableInfo info) {
+    info.storage = EventVariableInfo::Storage::Float;
+    return info;
+}
+
 /// The variables the authored events use, as the catalogue describes them.
 class AuthoredCatalogue : public SyntaxContext {
 public:
     std::optional<EventVariableInfo> FindVariable(const QString& name, const QString&) const override {
         static const QHash<QString, EventVariableInfo> variables{
             {QStringLiteral("dnaPoints"), WholeNumber(CatalogueEntry(EReflectionTarget::DISEASE, true, "DNA points"))},
-            {QStringLiteral("infectiousness"), CatalogueEntry(EReflectionTarget::DISEASE, true, "infectiousness")},
+            {QStringLiteral("infectiousness"),
+             SinglePrecision(CatalogueEntry(EReflectionTarget::DISEASE, true, "infectiousness"))},
             {QStringLiteral("infectedPercent"), CatalogueEntry(EReflectionTarget::LOCALDISEASE, true, "infected %")},
             {QStringLiteral("diseaseType"), CatalogueEntry(EReflectionTarget::DISEASE, false, "type")},
             {QStringLiteral("wealthy"), CatalogueEntry(EReflectionTarget::COUNTRY, false, "wealthy", true)},

@@ -143,6 +143,42 @@ TEST(ComparisonEditor, AWholeNumberTargetRefusesTheLiteralsTheGameWouldReadOther
     }
 }
 
+// A complete tree that the game reads otherwise than it looks gets a word: a range from its larger bound always gives
+// that bound, and a single-precision variable never equals a literal it cannot hold exactly.
+TEST(ComparisonEditor, CautionsOnRangesFromTheLargerBoundAndInexactEqualities) {
+    struct Case {
+        ComparisonEditor::Purpose purpose;
+        EventNode tree;
+        const char* caution;
+    };
+    using P = ComparisonEditor::Purpose;
+    const char* reversed = "A random range starts at its larger number.";
+    const char* inexact = "The variable may never equal this number exactly.";
+    const auto compare = [](const char* op, EventNode a, EventNode b) {
+        return EventNode(u"operator"_qs, QString::fromUtf8(op), {std::move(a), std::move(b)});
+    };
+    const auto range = [](const char* low, const char* high) {
+        return ExpressionConverter::RandomTree(QString::fromUtf8(low), QString::fromUtf8(high));
+    };
+    const Case cases[] = {
+        {P::Condition, compare("=", Variable("infectiousness"), Literal("0.1")), inexact},
+        {P::Condition, compare("≠", Literal("0.3"), Variable("infectiousness")), inexact},
+        {P::Condition, compare("=", Variable("infectiousness"), Literal("0.5")), ""},
+        {P::Condition, compare("≥", Variable("infectiousness"), Literal("0.1")), ""},
+        {P::Condition, compare("=", Variable("dnaPoints"), Literal("0.1")), ""},
+        {P::Condition, compare(">", Variable("dnaPoints"), range("5", "1")), reversed},
+        {P::Condition, compare(">", Variable("dnaPoints"), range("1", "5")), ""},
+        {P::Assignment, compare("+=", Variable("dnaPoints"), range("10", "-10")), reversed},
+        {P::Assignment, compare("=", Variable("infectiousness"), Literal("0.1")), ""},
+    };
+    for (const auto& c : cases) {
+        ComparisonEditor editor(c.purpose, catalogue);
+        editor.SetSyntaxTree(c.tree);
+        ASSERT_TRUE(editor.Incomplete().isEmpty()) << c.tree.ToString().toStdString();
+        EXPECT_EQ(editor.Caution(), QString::fromUtf8(c.caution)) << c.tree.ToString().toStdString();
+    }
+}
+
 TEST(TriggerList, IdsThatNameNothingStayListedAndCanBeDeselected) {
     EventNode tree = ConditionConverter::BlankTriggers(u"event"_qs);
     tree.Children[0].Children = {EventNode(u"event"_qs, u"Beta wave"_qs), EventNode(u"event"_qs, u"Renamed"_qs)};

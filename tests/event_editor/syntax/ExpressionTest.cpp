@@ -227,6 +227,10 @@ TEST(ExpressionParser, SaysWhatKeepsAnExpressionFromBeingApplied) {
         {ExpressionConverter::LiteralTree(u"0,000000000000001"_qs), true},
         {ExpressionConverter::LiteralTree(u"1.0000000000000000"_qs), false},
         {ExpressionConverter::RandomTree(u"0"_qs, u"1.0000000000000000"_qs), false},
+        // A range holds its bounds as floats; the file would get 16777216 and 0.12345679.
+        {ExpressionConverter::RandomTree(u"0.1"_qs, u"16777216"_qs), true},
+        {ExpressionConverter::RandomTree(u"0"_qs, u"16777217"_qs), false},
+        {ExpressionConverter::RandomTree(u"0.123456789"_qs, u"1"_qs), false},
         {ExpressionParser::Parse(Tokens(u"a +"_qs)).tree, false},
         {ExpressionParser::Parse(Tokens(u""_qs)).tree, false},
     };
