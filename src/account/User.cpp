@@ -242,9 +242,12 @@ SaveResult User::SaveScenario(const ScenarioPtr& scenario) {
     return result;
 }
 
-void User::ImportScenario(const QString& filePath) {
-    if (auto scenario = CustomScenario::Load(filePath))
-        AddScenario(scenario, UpdateType::New);
+bool User::ImportScenario(const QString& filePath, QString* reason) {
+    auto scenario = CustomScenario::Load(filePath, reason);
+    if (!scenario)
+        return false;
+    AddScenario(scenario, UpdateType::New);
+    return true;
 }
 
 void User::DeleteScenario(const ScenarioPtr& scenario) {
@@ -270,6 +273,11 @@ User::ScenarioList User::GetUnpublishedScenarios() const {
     for (const auto& scenario : scenarios)
         if (!IsReservedName(scenario->metaData.filename))
             list.push_back(scenario);
+    // In the order in which the library reads its folders, so that a scenario saved or copied meanwhile takes the
+    // place it will have at the next reading, and every list shows one order.
+    std::stable_sort(list.begin(), list.end(), [](const ScenarioPtr& a, const ScenarioPtr& b) {
+        return a->metaData.filename < b->metaData.filename;
+    });
     return list;
 }
 

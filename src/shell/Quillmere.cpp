@@ -255,6 +255,7 @@ void Quillmere::EditScenario(std::shared_ptr<CustomScenario> scenario) {
         return;
     }
     currentScenario = std::move(scenario);
+    recoveredName.clear();
     stack->OpenWindow<LoadingWindow>(
         WithCloseFunc(
             [] { WindowManager::instance()->OpenWindowByName(QStringLiteral("UIScenarioEditor_Home_Window"), {}, 0); }),
@@ -266,6 +267,7 @@ void Quillmere::EditScenario(std::shared_ptr<CustomScenario> scenario) {
 void Quillmere::FinishEditing() {
     if (currentScenario) {
         currentScenario.reset();
+        recoveredName.clear();
         ClearAutoSaveScenario();
         CLocalisationManager::Clear();
     }
@@ -286,6 +288,27 @@ void Quillmere::CheckIfAutoSaveExists() {
         WindowManager::instance()->OpenWindowOverlay<RecoverAutoSaveWindow>();
 }
 
+void Quillmere::TakeUpAutoSave(std::shared_ptr<CustomScenario> autosave) {
+    if (!autosave)
+        return;
+    EditScenario(autosave);
+    if (currentScenario != autosave)
+        return;
+    autosave->SetDirty();
+    // Written by the autosave beside the scenario's files; a name that no save would take is not followed.
+    const auto origin = files::Read(autosave->GetMyStoragePath() + CustomScenario::AUTOSAVE_ORIGIN_FILENAME);
+    const QString name = origin ? QString::fromUtf8(*origin) : QString();
+    if (User::CheckFilename(name) == User::NameProblem::None)
+        recoveredName = name;
+}
+
+QString Quillmere::LibraryName() const {
+    if (!currentScenario)
+        return {};
+    const QString& own = currentScenario->metaData.filename;
+    return own == CustomScenario::AUTOSAVE_FILENAME ? recoveredName : User::IsReservedName(own) ? QString() : own;
+}
+
 void Quillmere::AutoSaveScenario(bool isForce) {
     qCInfo(logApp) << "AutoSaveScenario()";
     qCInfo(logApp).noquote() << QStringLiteral("----currentScenario:") +
@@ -298,10 +321,15 @@ void Quillmere::AutoSaveScenario(bool isForce) {
         return;
     // The save builds the autosave folder beside the old one and swaps it in, so a failure keeps the last one;
     // the scenario's own name and dirty mark are put back whatever happens.
+    // The autosave remembers which scenario of the library it holds, so that taken up again it is saved there.
     const QString filename = currentScenario->metaData.filename;
+    const QString libraryName = LibraryName();
+    std::map<QString, QByteArray> alongside;
+    if (!libraryName.isEmpty())
+        alongside.emplace(CustomScenario::AUTOSAVE_ORIGIN_FILENAME, libraryName.toUtf8());
     const bool dirty = currentScenario->isDirty;
     currentScenario->SetFilename(CustomScenario::AUTOSAVE_FILENAME, false);
-    const SaveResult result = currentScenario->Save();
+    const SaveResult result = currentScenario->Save(std::move(alongside));
     currentScenario->metaData.filename = filename;
     currentScenario->isDirty = dirty;
     if (result) {
@@ -329,10 +357,15 @@ void Quillmere::OnScenarioImported(const QString& tempPath) {
     const QString destination = CustomScenario::GetScenarioLocalStoragePath() + name;
     qCInfo(logApp).noquote() << "Quillmere.OnScenarioImported - destinationPath:" << destination;
     QString refusal;
+    QString unreadable;
     if (!files::IsPlainFileName(name) || User::IsReservedName(name))
         refusal = CLocalisationManager::GetText(QStringLiteral("UI_Import_Bad_Name"));
     else if (!QFileInfo(QDir(tempPath).filePath(QStringLiteral("scenario.txt"))).isFile())
         refusal = CLocalisationManager::GetText(QStringLiteral("UI_Import_Not_A_Scenario"));
+    // Read as the library reads it, so that nothing joins the scenarios folder that My scenarios would not list.
+    else if (!CustomScenario::Load(tempPath, &unreadable))
+        refusal = CLocalisationManager::GetText(QStringLiteral("UI_Import_Unreadable")) +
+                  (unreadable.isEmpty() ? QString() : QStringLiteral("\n\n") + unreadable);
     else if (QFileInfo::exists(destination))
         refusal = CLocalisationManager::GetText(QStringLiteral("UI_Import_Name_Taken"));
     else if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(destination).constData()) != 0)
@@ -343,7 +376,13 @@ void Quillmere::OnScenarioImported(const QString& tempPath) {
         ShowMessage(refusal);
         return;
     }
-    User::me().ImportScenario(destination);
+    QString failure;
+    if (!User::me().ImportScenario(destination, &failure)) {
+        qCWarning(logApp).noquote() << "Not imported:" << name << failure;
+        files::RemoveWhole(destination);
+        ShowMessage(CLocalisationManager::GetText(QStringLiteral("UI_Import_Unreadable")) +
+                    (failure.isEmpty() ? QString() : QStringLiteral("\n\n") + failure));
+    }
 }
 
 namespace {

@@ -197,8 +197,9 @@ TEST_F(SessionEdges, SaveAsRefusesTheNameOfAFolderTheLibraryCannotRead) {
         RunAll(driver, {"tap ClickClose", "window UIScenarioEditor_SaveAs_Window"});
     }
     EXPECT_EQ(testenv::SnapshotTree(Library()), before) << "a folder the library cannot read was replaced";
-    // A scenario the library lists is still replaced without a question.
-    RunAll(driver, {"type Listed", "tap ClickSave", "window ScenarioSavedConfirmationWindow"});
+    // A scenario the library lists is replaced once the author agrees.
+    RunAll(driver, {"type Listed", "tap ClickSave", "window AlertWindow", "tap ClickYes",
+                    "window ScenarioSavedConfirmationWindow"});
     EXPECT_NE(files::Read(Library() + QStringLiteral("Listed/scenario.txt")), QByteArray("scen_title:Listed\n"));
 }
 } // namespace
