@@ -142,6 +142,9 @@ void User::LoadLocalScenarios() {
             unreadableScenarios.push_back({name, reason});
         }
     }
+    // A folder whose name is no valid text cannot be opened by any name the app can make; it is named all the same.
+    for (const QString& name : files::UndecodableFolderNames(folder))
+        unreadableScenarios.push_back({name, CLocalisationManager::GetText(QStringLiteral("UI_Load_Name_Not_Text"))});
     onScenariosUpdated.Raise(scenarios, UpdateType::Load);
 }
 

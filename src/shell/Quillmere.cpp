@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 
 #include <QBuffer>
 #include <QImage>
@@ -41,16 +42,47 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <signal.h>
 
 Quillmere* Quillmere::instance = nullptr;
 
 namespace {
-// One lock a process and data folder, which every root object of the process shares. A lock that cannot be taken
-// for another reason than a copy holding it leaves the system's reason in `diskError` (0 for a copy holding it).
-std::shared_ptr<QLockFile> LockDataFolder(int* diskError) {
-    *diskError = 0;
+QString LockPath() {
+    return QDir(files::DataDir()).filePath(QStringLiteral("quillmere.lock"));
+}
+
+// The lock records its holder's process, application, host, machine and boot, a line each. Only a holder on this
+// machine in this boot can be looked for, so a lock written anywhere else (a folder restored from a backup, a
+// container) cannot be judged.
+struct LockHolder {
+    qint64 pid = 0;
+    QString host;
+    bool checkable = true;
+};
+
+LockHolder ReadHolder(const QString& path) {
+    LockHolder holder;
+    const QList<QByteArray> lines = files::Read(path).value_or(QByteArray()).split('\n');
+    const auto line = [&](qsizetype index) { return index < lines.size() ? lines[index] : QByteArray(); };
+    const auto same = [&](qsizetype index, const QByteArray& here) {
+        return line(index).isEmpty() || line(index) == here;
+    };
+    holder.pid = line(0).toLongLong();
+    holder.host = QString::fromUtf8(line(2));
+    holder.checkable = same(2, QSysInfo::machineHostName().toUtf8()) && same(3, QSysInfo::machineUniqueId()) &&
+                       same(4, QSysInfo::bootUniqueId());
+    return holder;
+}
+
+bool IsRunning(qint64 pid) {
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
+} // namespace
+
+std::shared_ptr<QLockFile> Quillmere::LockDataFolder(LockRefusal* refusal) {
+    *refusal = {};
     static std::weak_ptr<QLockFile> held;
-    const QString path = QDir(files::DataDir()).filePath(QStringLiteral("quillmere.lock"));
+    const QString path = LockPath();
     if (auto lock = held.lock(); lock && lock->fileName() == path)
         return lock;
     auto lock = std::make_shared<QLockFile>(path);
@@ -61,15 +93,25 @@ std::shared_ptr<QLockFile> LockDataFolder(int* diskError) {
         return lock;
     }
     if (lock->error() == QLockFile::LockFailedError) {
-        qCWarning(logApp) << "Another copy of the app is using the data folder";
-        return nullptr;
+        const LockHolder holder = ReadHolder(path);
+        if (!holder.checkable) {
+            qCWarning(logApp) << "The data folder was locked by a copy that cannot be checked, on" << holder.host;
+            refusal->unchecked = true;
+            refusal->host = holder.host;
+            refusal->taken = QFileInfo(path).lastModified();
+            return nullptr;
+        }
+        if (IsRunning(holder.pid)) {
+            qCWarning(logApp) << "Another copy of the app is using the data folder";
+            return nullptr;
+        }
+        // The holder has ended, but its lock could not be cleared: the folder takes no writes.
     }
     // A full or read-only disk: the lock does not keep the system's reason.
-    *diskError = files::WriteErrorIn(files::DataDir());
-    qCWarning(logApp) << "The data folder cannot be locked:" << lock->error() << std::strerror(*diskError);
+    refusal->diskError = files::WriteErrorIn(files::DataDir());
+    qCWarning(logApp) << "The data folder cannot be locked:" << lock->error() << std::strerror(refusal->diskError);
     return nullptr;
 }
-} // namespace
 
 Quillmere::Quillmere(HostActivity* host) : hostHandle(host) {
     instance = this;
@@ -113,22 +155,55 @@ void Quillmere::Start() {
         WindowManager::instance()->OpenWindowOverlay<AlertWindow>(params);
     };
     ChooseLanguage();
-    int lockError = 0;
-    dataLock = LockDataFolder(&lockError);
-    if (!dataLock && lockError) {
-        ShowAlert(CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Data_Folder_Unusable"), lockError),
-                  [] { QCoreApplication::quit(); });
+    LockRefusal refusal;
+    dataLock = LockDataFolder(&refusal);
+    if (!dataLock && !startArchive.isEmpty() && !refusal.diskError && ArchiveHandOver::HandOver(startArchive)) {
+        // Opened to import an archive, this copy hands it to the one that edits the folder, and goes.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+        return;
+    }
+    if (!dataLock && refusal.unchecked) {
+        OfferToTakeOverDataFolder(refusal);
         return;
     }
     if (!dataLock) {
-        // Opened to import an archive, this copy hands it to the one that edits the folder, and goes.
-        if (!startArchive.isEmpty() && ArchiveHandOver::HandOver(startArchive)) {
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
-            return;
-        }
-        ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Already_Open")), [] { QCoreApplication::quit(); });
+        ShowAlert(refusal.diskError ? CLocalisationManager::GetTextWithWriteFailure(
+                                          QStringLiteral("UI_Data_Folder_Unusable"), refusal.diskError)
+                                    : CLocalisationManager::GetText(QStringLiteral("UI_Already_Open")),
+                  [] { QCoreApplication::quit(); });
         return;
     }
+    StartWithDataFolder();
+}
+
+void Quillmere::OfferToTakeOverDataFolder(const LockRefusal& refusal) {
+    auto params = std::make_shared<AlertWindowParams>();
+    params->message = CLocalisationManager::GetText(QStringLiteral("UI_Lock_Unchecked"))
+                          .arg(refusal.taken.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                               refusal.host.isEmpty() ? QStringLiteral("?") : refusal.host);
+    params->yesText = CLocalisationManager::GetText(QStringLiteral("UI_Lock_Take_Over"));
+    params->noText = CLocalisationManager::GetText(QStringLiteral("UI_Close"));
+    params->destructive = true;
+    params->noFunc = [] { QCoreApplication::quit(); };
+    params->yesFunc = [] {
+        if (!instance)
+            return;
+        // The author has said that no copy holds it: the old lock goes, and this copy takes the folder.
+        QLockFile(LockPath()).removeStaleLockFile();
+        LockRefusal again;
+        instance->dataLock = LockDataFolder(&again);
+        if (instance->dataLock) {
+            instance->StartWithDataFolder();
+            return;
+        }
+        const int reason = again.diskError ? again.diskError : files::WriteErrorIn(files::DataDir());
+        ShowAlert(CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Data_Folder_Unusable"), reason),
+                  [] { QCoreApplication::quit(); });
+    };
+    WindowManager::instance()->OpenWindowOverlay<AlertWindow>(params);
+}
+
+void Quillmere::StartWithDataFolder() {
     Settings::RemoveUnfinishedWrites();
     handOver = std::make_unique<ArchiveHandOver>([](const QString& archivePath) {
         if (!instance)

@@ -4,6 +4,7 @@
 #include "platform/Multicast.h"
 #include "platform/Routine.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -99,6 +100,18 @@ public:
     ReleaseType releaseType = ReleaseType::Release;
 
 private:
+    /// Why the data folder could not be locked: a disk that takes no writes, or a holder that cannot be checked;
+    /// neither means a copy that is running here.
+    struct LockRefusal {
+        int diskError = 0;
+        bool unchecked = false;
+        QString host;
+        QDateTime taken;
+    };
+    static std::shared_ptr<QLockFile> LockDataFolder(LockRefusal* refusal);
+    void OfferToTakeOverDataFolder(const LockRefusal& refusal);
+    /// The start once this copy holds the data folder.
+    void StartWithDataFolder();
     void ChooseLanguage();
     Routine DoTimedAutoSaveCo();
     void ShowMessage(const QString& message);
