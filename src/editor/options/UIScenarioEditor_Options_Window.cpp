@@ -152,14 +152,14 @@ void UIScenarioEditor_Options_Window::ExitToMainMenu() {
 Routine UIScenarioEditor_SaveAs_Window::ProcessOpen(std::shared_ptr<WindowParams> parameters, int dir) {
     param = std::dynamic_pointer_cast<UIScenarioEditor_SaveAs_WindowParams>(parameters);
     if (const auto scenario = Current()) {
-        // An autosave taken up again proposes the name of the scenario it was written for.
         QString proposal = scenario->metaData.filename;
-        if (proposal == CustomScenario::AUTOSAVE_FILENAME)
-            proposal = OwnName();
-        if (proposal.isEmpty() && scenario->scenarioData && scenario->scenarioData->title)
+        if (proposal == CustomScenario::AUTOSAVE_FILENAME && scenario->scenarioData && scenario->scenarioData->title)
             proposal = scenario->scenarioData->title->value;
         static const QRegularExpression unwanted(QStringLiteral("[^a-zA-Z0-9-]"));
         filename = proposal.remove(unwanted);
+        // An autosave taken up again proposes, as it stands, the name of the scenario it was written for.
+        if (scenario->metaData.filename == CustomScenario::AUTOSAVE_FILENAME && !OwnName().isEmpty())
+            filename = OwnName();
     }
     Q_EMIT filenameChanged();
     Routine opening = ScenarioListWindow::ProcessOpen(std::move(parameters), dir);

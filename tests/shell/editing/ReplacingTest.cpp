@@ -124,7 +124,7 @@ TEST_F(Replacing, AnAutosaveTakenUpAgainSavesToTheScenarioItWasWrittenFor) {
         Driver driver;
         ASSERT_TRUE(driver.Boot());
         RunAll(driver, {"tap ClickCreate", "tap ClickLoad", "tap WinterFever", "tap ClickLoad",
-                        "window UIScenarioEditor_Home_Window", "tap ClickMenu", "tap ClickSaveAs", "type Other-Way",
+                        "window UIScenarioEditor_Home_Window", "tap ClickMenu", "tap ClickSaveAs", "type Other_Way",
                         "tap ClickSave", "tap ClickOK", "tap ClickScenarioData", "tap ClickScenarioData"});
         driver.stage.Tap(driver.stage.Find(QStringLiteral("WinterFever")));
         RunAll(driver, {"type Taken Further", "key Tab", "wait 121"});
@@ -135,14 +135,14 @@ TEST_F(Replacing, AnAutosaveTakenUpAgainSavesToTheScenarioItWasWrittenFor) {
     ASSERT_TRUE(next.Boot());
     RunAll(next, {"window RecoverAutoSaveWindow", "tap ClickYes", "window UIScenarioEditor_Home_Window",
                   "tap ClickMenu", "tap ClickSave", "window UIScenarioEditor_SaveAs_Window"});
-    EXPECT_EQ(Field(next), QStringLiteral("Other-Way"));
-    EXPECT_EQ(Rows(next), (QStringList{"Other-Way*", "WinterFever"}));
+    EXPECT_EQ(Field(next), QStringLiteral("Other_Way"));
+    EXPECT_EQ(Rows(next), (QStringList{"Other_Way*", "WinterFever"}));
     RunAll(next, {"tap ClickSave", "window ScenarioSavedConfirmationWindow", "tap ClickOK"});
     EXPECT_EQ(testenv::SnapshotTree(winterFever), original);
-    EXPECT_TRUE(files::Read(Library() + QStringLiteral("Other-Way/scenario.txt"))->contains("Taken Further"));
+    EXPECT_TRUE(files::Read(Library() + QStringLiteral("Other_Way/scenario.txt"))->contains("Taken Further"));
     EXPECT_FALSE(
-        QFileInfo::exists(Library() + QStringLiteral("Other-Way/") + CustomScenario::AUTOSAVE_ORIGIN_FILENAME));
-    EXPECT_EQ(Quillmere::instance->CurrentScenario()->metaData.filename, QStringLiteral("Other-Way"));
+        QFileInfo::exists(Library() + QStringLiteral("Other_Way/") + CustomScenario::AUTOSAVE_ORIGIN_FILENAME));
+    EXPECT_EQ(Quillmere::instance->CurrentScenario()->metaData.filename, QStringLiteral("Other_Way"));
 
     // A new scenario's autosave names no scenario, so it proposes its title.
     RunAll(next, {"tap ClickMenu", "tap ClickExit", "tap ClickCreate", "tap ClickCreateNew", "tap ClickScenarioData",
