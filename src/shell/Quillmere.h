@@ -108,6 +108,7 @@ private:
         QString host;
         QDateTime taken;
     };
+    /// One lock a process and data folder, which every root object of the process shares.
     static std::shared_ptr<QLockFile> LockDataFolder(LockRefusal* refusal);
     void OfferToTakeOverDataFolder(const LockRefusal& refusal);
     /// The start once this copy holds the data folder.
