@@ -142,6 +142,9 @@ void User::LoadLocalScenarios() {
             unreadableScenarios.push_back({name, reason});
         }
     }
+    // A folder whose name is no valid text cannot be opened by any name the app can make; it is named all the same.
+    for (const QString& name : files::UndecodableFolderNames(folder))
+        unreadableScenarios.push_back({name, CLocalisationManager::GetText(QStringLiteral("UI_Load_Name_Not_Text"))});
     onScenariosUpdated.Raise(scenarios, UpdateType::Load);
 }
 
@@ -242,9 +245,12 @@ SaveResult User::SaveScenario(const ScenarioPtr& scenario) {
     return result;
 }
 
-void User::ImportScenario(const QString& filePath) {
-    if (auto scenario = CustomScenario::Load(filePath))
-        AddScenario(scenario, UpdateType::New);
+bool User::ImportScenario(const QString& filePath, QString* reason) {
+    auto scenario = CustomScenario::Load(filePath, reason);
+    if (!scenario)
+        return false;
+    AddScenario(scenario, UpdateType::New);
+    return true;
 }
 
 void User::DeleteScenario(const ScenarioPtr& scenario) {
@@ -270,6 +276,11 @@ User::ScenarioList User::GetUnpublishedScenarios() const {
     for (const auto& scenario : scenarios)
         if (!IsReservedName(scenario->metaData.filename))
             list.push_back(scenario);
+    // In the order in which the library reads its folders, so that a scenario saved or copied meanwhile takes the
+    // place it will have at the next reading, and every list shows one order.
+    std::stable_sort(list.begin(), list.end(), [](const ScenarioPtr& a, const ScenarioPtr& b) {
+        return a->metaData.filename < b->metaData.filename;
+    });
     return list;
 }
 

@@ -98,7 +98,8 @@ public:
     bool IsUnlistedName(const QString& filename) const;
     /// Lists the scenario only once it has been saved.
     SaveResult SaveScenario(const ScenarioPtr& scenario);
-    void ImportScenario(const QString& filePath);
+    /// Adds the scenario folder at filePath; false, with why in `reason`, when it cannot be read as a scenario.
+    bool ImportScenario(const QString& filePath, QString* reason = nullptr);
     void DeleteScenario(const ScenarioPtr& scenario);
     /// `errorNumber`, when given, receives the system's reason of a failure (0 when it gave none).
     bool DeleteLocally(const ScenarioPtr& scenario, int* errorNumber = nullptr);

@@ -436,6 +436,14 @@ bool User::InstallDownload(const QByteArray& archiveBytes, const QString& title,
                        : Localised("UI_Download_Unreadable");
         return false;
     }
+    // Read as the library reads it: a scenario that My scenarios could not list does not join the library.
+    QString unreadable;
+    if (!CustomScenario::Load(scenarioDir, &unreadable)) {
+        qCInfo(logAccount).noquote() << "A downloaded scenario cannot be read:" << unreadable;
+        *failure = Localised("UI_Download_Unreadable") +
+                   (unreadable.isEmpty() ? QString() : QStringLiteral("\n\n") + unreadable);
+        return false;
+    }
     const QString name = FinalDownloadName(title);
     files::StagedFolder staged(library + name);
     bool copied = !staged.Path().isEmpty();

@@ -22,6 +22,7 @@
 
 const QString CustomScenario::AUTOSAVE_FILENAME = QStringLiteral("__autosave__");
 const QString CustomScenario::TEMPORARY_FILENAME = QStringLiteral("__temp__");
+const QString CustomScenario::AUTOSAVE_ORIGIN_FILENAME = QStringLiteral("autosave-of");
 const QString CustomScenario::TESTER_FILENAME = QStringLiteral("__tester__");
 const QString CustomScenario::TEMPORARY_LANG_FILENAME = QStringLiteral("temp.txt");
 const QString CustomScenario::SCENARIO_EXTENSION = QStringLiteral(".morbexinc");
@@ -512,7 +513,7 @@ std::map<QString, QByteArray> CustomScenario::CollectFiles() {
     return out;
 }
 
-SaveResult CustomScenario::Save() {
+SaveResult CustomScenario::Save(std::map<QString, QByteArray> alongside) {
     qCDebug(logDocument) << "CustomScenario.Save()";
     SaveResult result;
     auto fail = [&result](const QString& why, int errorNumber = 0) {
@@ -545,6 +546,7 @@ SaveResult CustomScenario::Save() {
     for (const auto& [name, bytes] : session.images)
         if (ImageStore::IsImageName(name))
             contents.emplace(name, bytes);
+    contents.merge(alongside);
 
     GetScenarioLocalStoragePath();
     files::StagedFolder staged(*target);

@@ -58,6 +58,8 @@ public:
 
     static const QString AUTOSAVE_FILENAME;
     static const QString TEMPORARY_FILENAME;
+    /// The file of the autosave folder that names the library scenario it was written for; the game never reads it.
+    static const QString AUTOSAVE_ORIGIN_FILENAME;
     static const QString TESTER_FILENAME;
     static const QString TEMPORARY_LANG_FILENAME;
     static const QString SCENARIO_EXTENSION;
@@ -118,7 +120,8 @@ public:
     /// Reads every lab of the folder afresh. On failure the document keeps no half-read lab and the folder is
     /// untouched; a scenario that was never saved keeps what it has.
     bool LoadFull(QString* error = nullptr);
-    SaveResult Save();
+    /// Writes the whole folder anew; `alongside` are further files that it holds, written with the labs' in one go.
+    SaveResult Save(std::map<QString, QByteArray> alongside = {});
     /// Removes the folder and its archive; `errorNumber`, when given, receives the system's reason of a failure.
     bool Delete(int* errorNumber = nullptr);
 

@@ -12,7 +12,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <ftw.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #ifdef __linux__
 #include <linux/fs.h>
@@ -64,6 +67,29 @@ bool Exchange(const QString& a, const QString& b, bool& unsupported) {
 bool Rename(const QString& from, const QString& to) {
     return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
+
+// Removes a folder and everything in it, links as links; false at the first entry the system refuses, with its
+// reason in errno, and `removedAny` telling whether anything had gone before it.
+bool RemoveTreeOrSay(const QString& path, bool* removedAny) {
+    thread_local int refusal = 0;
+    thread_local bool removed = false;
+    refusal = 0;
+    removed = false;
+    const auto removeOne = [](const char* entry, const struct stat*, int, struct FTW*) {
+        if (::remove(entry) == 0) {
+            removed = true;
+            return 0;
+        }
+        refusal = errno;
+        return 1;
+    };
+    const int walked = ::nftw(QFile::encodeName(path).constData(), removeOne, 16, FTW_DEPTH | FTW_PHYS);
+    *removedAny = removed;
+    if (walked == 0)
+        return true;
+    errno = refusal ? refusal : errno;
+    return false;
+}
 } // namespace
 
 QString WriteFailureTag(int error) {
@@ -76,6 +102,12 @@ QString WriteFailureTag(int error) {
     case EACCES:
     case EPERM:
         return QStringLiteral("UI_Disk_Read_Only");
+    // A name held by something else: a link, a file where a folder goes, a folder that is not empty.
+    case EEXIST:
+    case ENOTEMPTY:
+    case ENOTDIR:
+    case EISDIR:
+        return QStringLiteral("UI_Disk_Name_Taken");
     default:
         return QStringLiteral("UI_Disk_Failed");
     }
@@ -171,6 +203,25 @@ QStringList FolderNames(const QString& dir) {
     return names;
 }
 
+QStringList UndecodableFolderNames(const QString& dir) {
+    QStringList names;
+    DIR* folder = ::opendir(QFile::encodeName(dir).constData());
+    if (!folder)
+        return names;
+    while (const dirent* entry = ::readdir(folder)) {
+        const QByteArray raw(entry->d_name);
+        const QString shown = QFile::decodeName(raw);
+        if (QFile::encodeName(shown) == raw)
+            continue;
+        struct stat info {};
+        if (::fstatat(::dirfd(folder), entry->d_name, &info, 0) == 0 && S_ISDIR(info.st_mode))
+            names << shown;
+    }
+    ::closedir(folder);
+    names.sort();
+    return names;
+}
+
 bool RemoveTree(const QString& path) {
     QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
@@ -200,9 +251,23 @@ bool RemoveWhole(const QString& path, int* errorNumber) {
         return false;
     }
     SyncPath(parent, true);
-    if (!RemoveTree(aside))
+    bool removedAny = false;
+    if (RemoveTreeOrSay(aside, &removedAny))
+        return true;
+    const int refusal = errno;
+    if (removedAny) {
+        // Gone in part, it is no longer what it was; the next start clears the rest.
         qCWarning(logFiles) << "Could not clear" << aside << "; the next start removes it";
-    return true;
+        return true;
+    }
+    // Nothing of it would go, as in a folder the user may not write: it goes back whole under its name, so that
+    // nothing stands hidden, and the caller says why.
+    if (errorNumber)
+        *errorNumber = refusal;
+    qCWarning(logFiles) << "Could not remove" << path << ":" << std::strerror(refusal);
+    if (!Rename(aside, path))
+        qCWarning(logFiles) << "Could not put" << aside << "back as" << path;
+    return false;
 }
 
 StagedFolder::StagedFolder(QString targetPath) : target(std::move(targetPath)) {

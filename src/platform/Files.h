@@ -34,11 +34,14 @@ bool CopyFile(const QString& from, const QString& to, int* errorNumber = nullptr
 QStringList FileNames(const QString& dir);
 /// The subfolders of a folder whose names are plain, sorted by name.
 QStringList FolderNames(const QString& dir);
+/// The subfolders whose names are no valid text in the system's encoding, so that no path built from the name can
+/// reach them; each as it shows, with replacement characters, sorted.
+QStringList UndecodableFolderNames(const QString& dir);
 bool RemoveTree(const QString& path);
 /// Removes a folder so that it never stands half removed under its name: it is first moved aside under a staging
 /// name, which RecoverInterruptedSwaps clears should the removal be cut short. A file or link is simply removed.
-/// False, with the folder whole, when it cannot be moved aside; `errorNumber`, when given, then receives the system's
-/// reason (0 when it gave none).
+/// False when it cannot be moved aside, or when nothing in it can be removed (a folder the user may not write),
+/// which puts it back whole; `errorNumber`, when given, then receives the system's reason (0 when it gave none).
 bool RemoveWhole(const QString& path, int* errorNumber = nullptr);
 
 /// A folder built beside its target and then swapped in, so that the target is always either the old folder or the

@@ -123,6 +123,14 @@ bool Settings::DeleteKey(const QString& key) {
     return Put(key, std::nullopt);
 }
 
+namespace {
+int lastWriteError = 0;
+} // namespace
+
+int Settings::LastWriteError() {
+    return lastWriteError;
+}
+
 // The whole file is written for every change; one the disk refuses leaves the file and the values as they were.
 bool Settings::Put(const QString& key, const std::optional<QString>& value) {
     Values changed = Store();
@@ -130,7 +138,7 @@ bool Settings::Put(const QString& key, const std::optional<QString>& value) {
     QByteArray text = "[General]\n";
     for (auto it = changed.cbegin(); it != changed.cend(); ++it)
         text += it.key().toUtf8() + '=' + IniValue(*it) + '\n';
-    if (!files::WriteDurably(Path(), text))
+    if (!files::WriteDurably(Path(), text, nullptr, &lastWriteError))
         return false;
     Current() = std::move(changed);
     return true;

@@ -16,6 +16,8 @@ public:
     static bool SetFloat(const QString& key, float value);
     static bool SetString(const QString& key, const QString& value);
     static bool DeleteKey(const QString& key);
+    /// The system's reason why the last setter failed to write the file.
+    static int LastWriteError();
     /// Forgets the open store, so that the next call reads the file again (tests restart the app this way).
     static void Reload();
     /// Removes the temporary files of writes that a killed run left beside the store.

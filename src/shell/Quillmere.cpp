@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 
 #include <QBuffer>
 #include <QImage>
@@ -41,16 +42,47 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <signal.h>
 
 Quillmere* Quillmere::instance = nullptr;
 
 namespace {
-// One lock a process and data folder, which every root object of the process shares. A lock that cannot be taken
-// for another reason than a copy holding it leaves the system's reason in `diskError` (0 for a copy holding it).
-std::shared_ptr<QLockFile> LockDataFolder(int* diskError) {
-    *diskError = 0;
+QString LockPath() {
+    return QDir(files::DataDir()).filePath(QStringLiteral("quillmere.lock"));
+}
+
+// The lock records its holder's process, application, host, machine and boot, a line each. Only a holder on this
+// machine in this boot can be looked for, so a lock written anywhere else (a folder restored from a backup, a
+// container) cannot be judged.
+struct LockHolder {
+    qint64 pid = 0;
+    QString host;
+    bool checkable = true;
+};
+
+LockHolder ReadHolder(const QString& path) {
+    LockHolder holder;
+    const QList<QByteArray> lines = files::Read(path).value_or(QByteArray()).split('\n');
+    const auto line = [&](qsizetype index) { return index < lines.size() ? lines[index] : QByteArray(); };
+    const auto same = [&](qsizetype index, const QByteArray& here) {
+        return line(index).isEmpty() || line(index) == here;
+    };
+    holder.pid = line(0).toLongLong();
+    holder.host = QString::fromUtf8(line(2));
+    holder.checkable = same(2, QSysInfo::machineHostName().toUtf8()) && same(3, QSysInfo::machineUniqueId()) &&
+                       same(4, QSysInfo::bootUniqueId());
+    return holder;
+}
+
+bool IsRunning(qint64 pid) {
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
+} // namespace
+
+std::shared_ptr<QLockFile> Quillmere::LockDataFolder(LockRefusal* refusal) {
+    *refusal = {};
     static std::weak_ptr<QLockFile> held;
-    const QString path = QDir(files::DataDir()).filePath(QStringLiteral("quillmere.lock"));
+    const QString path = LockPath();
     if (auto lock = held.lock(); lock && lock->fileName() == path)
         return lock;
     auto lock = std::make_shared<QLockFile>(path);
@@ -61,15 +93,25 @@ std::shared_ptr<QLockFile> LockDataFolder(int* diskError) {
         return lock;
     }
     if (lock->error() == QLockFile::LockFailedError) {
-        qCWarning(logApp) << "Another copy of the app is using the data folder";
-        return nullptr;
+        const LockHolder holder = ReadHolder(path);
+        if (!holder.checkable) {
+            qCWarning(logApp) << "The data folder was locked by a copy that cannot be checked, on" << holder.host;
+            refusal->unchecked = true;
+            refusal->host = holder.host;
+            refusal->taken = QFileInfo(path).lastModified();
+            return nullptr;
+        }
+        if (IsRunning(holder.pid)) {
+            qCWarning(logApp) << "Another copy of the app is using the data folder";
+            return nullptr;
+        }
+        // The holder has ended, but its lock could not be cleared: the folder takes no writes.
     }
     // A full or read-only disk: the lock does not keep the system's reason.
-    *diskError = files::WriteErrorIn(files::DataDir());
-    qCWarning(logApp) << "The data folder cannot be locked:" << lock->error() << std::strerror(*diskError);
+    refusal->diskError = files::WriteErrorIn(files::DataDir());
+    qCWarning(logApp) << "The data folder cannot be locked:" << lock->error() << std::strerror(refusal->diskError);
     return nullptr;
 }
-} // namespace
 
 Quillmere::Quillmere(HostActivity* host) : hostHandle(host) {
     instance = this;
@@ -113,22 +155,55 @@ void Quillmere::Start() {
         WindowManager::instance()->OpenWindowOverlay<AlertWindow>(params);
     };
     ChooseLanguage();
-    int lockError = 0;
-    dataLock = LockDataFolder(&lockError);
-    if (!dataLock && lockError) {
-        ShowAlert(CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Data_Folder_Unusable"), lockError),
-                  [] { QCoreApplication::quit(); });
+    LockRefusal refusal;
+    dataLock = LockDataFolder(&refusal);
+    if (!dataLock && !startArchive.isEmpty() && !refusal.diskError && ArchiveHandOver::HandOver(startArchive)) {
+        // Opened to import an archive, this copy hands it to the one that edits the folder, and goes.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+        return;
+    }
+    if (!dataLock && refusal.unchecked) {
+        OfferToTakeOverDataFolder(refusal);
         return;
     }
     if (!dataLock) {
-        // Opened to import an archive, this copy hands it to the one that edits the folder, and goes.
-        if (!startArchive.isEmpty() && ArchiveHandOver::HandOver(startArchive)) {
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
-            return;
-        }
-        ShowAlert(CLocalisationManager::GetText(QStringLiteral("UI_Already_Open")), [] { QCoreApplication::quit(); });
+        ShowAlert(refusal.diskError ? CLocalisationManager::GetTextWithWriteFailure(
+                                          QStringLiteral("UI_Data_Folder_Unusable"), refusal.diskError)
+                                    : CLocalisationManager::GetText(QStringLiteral("UI_Already_Open")),
+                  [] { QCoreApplication::quit(); });
         return;
     }
+    StartWithDataFolder();
+}
+
+void Quillmere::OfferToTakeOverDataFolder(const LockRefusal& refusal) {
+    auto params = std::make_shared<AlertWindowParams>();
+    params->message = CLocalisationManager::GetText(QStringLiteral("UI_Lock_Unchecked"))
+                          .arg(refusal.taken.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                               refusal.host.isEmpty() ? QStringLiteral("?") : refusal.host);
+    params->yesText = CLocalisationManager::GetText(QStringLiteral("UI_Lock_Take_Over"));
+    params->noText = CLocalisationManager::GetText(QStringLiteral("UI_Close"));
+    params->destructive = true;
+    params->noFunc = [] { QCoreApplication::quit(); };
+    params->yesFunc = [] {
+        if (!instance)
+            return;
+        // The author has said that no copy holds it: the old lock goes, and this copy takes the folder.
+        QLockFile(LockPath()).removeStaleLockFile();
+        LockRefusal again;
+        instance->dataLock = LockDataFolder(&again);
+        if (instance->dataLock) {
+            instance->StartWithDataFolder();
+            return;
+        }
+        const int reason = again.diskError ? again.diskError : files::WriteErrorIn(files::DataDir());
+        ShowAlert(CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Data_Folder_Unusable"), reason),
+                  [] { QCoreApplication::quit(); });
+    };
+    WindowManager::instance()->OpenWindowOverlay<AlertWindow>(params);
+}
+
+void Quillmere::StartWithDataFolder() {
     Settings::RemoveUnfinishedWrites();
     handOver = std::make_unique<ArchiveHandOver>([](const QString& archivePath) {
         if (!instance)
@@ -255,6 +330,7 @@ void Quillmere::EditScenario(std::shared_ptr<CustomScenario> scenario) {
         return;
     }
     currentScenario = std::move(scenario);
+    recoveredName.clear();
     stack->OpenWindow<LoadingWindow>(
         WithCloseFunc(
             [] { WindowManager::instance()->OpenWindowByName(QStringLiteral("UIScenarioEditor_Home_Window"), {}, 0); }),
@@ -266,6 +342,7 @@ void Quillmere::EditScenario(std::shared_ptr<CustomScenario> scenario) {
 void Quillmere::FinishEditing() {
     if (currentScenario) {
         currentScenario.reset();
+        recoveredName.clear();
         ClearAutoSaveScenario();
         CLocalisationManager::Clear();
     }
@@ -286,6 +363,27 @@ void Quillmere::CheckIfAutoSaveExists() {
         WindowManager::instance()->OpenWindowOverlay<RecoverAutoSaveWindow>();
 }
 
+void Quillmere::TakeUpAutoSave(std::shared_ptr<CustomScenario> autosave) {
+    if (!autosave)
+        return;
+    EditScenario(autosave);
+    if (currentScenario != autosave)
+        return;
+    autosave->SetDirty();
+    // Written by the autosave beside the scenario's files; a name that no save would take is not followed.
+    const auto origin = files::Read(autosave->GetMyStoragePath() + CustomScenario::AUTOSAVE_ORIGIN_FILENAME);
+    const QString name = origin ? QString::fromUtf8(*origin) : QString();
+    if (User::CheckFilename(name) == User::NameProblem::None)
+        recoveredName = name;
+}
+
+QString Quillmere::LibraryName() const {
+    if (!currentScenario)
+        return {};
+    const QString& own = currentScenario->metaData.filename;
+    return own == CustomScenario::AUTOSAVE_FILENAME ? recoveredName : User::IsReservedName(own) ? QString() : own;
+}
+
 void Quillmere::AutoSaveScenario(bool isForce) {
     qCInfo(logApp) << "AutoSaveScenario()";
     qCInfo(logApp).noquote() << QStringLiteral("----currentScenario:") +
@@ -298,10 +396,15 @@ void Quillmere::AutoSaveScenario(bool isForce) {
         return;
     // The save builds the autosave folder beside the old one and swaps it in, so a failure keeps the last one;
     // the scenario's own name and dirty mark are put back whatever happens.
+    // The autosave remembers which scenario of the library it holds, so that taken up again it is saved there.
     const QString filename = currentScenario->metaData.filename;
+    const QString libraryName = LibraryName();
+    std::map<QString, QByteArray> alongside;
+    if (!libraryName.isEmpty())
+        alongside.emplace(CustomScenario::AUTOSAVE_ORIGIN_FILENAME, libraryName.toUtf8());
     const bool dirty = currentScenario->isDirty;
     currentScenario->SetFilename(CustomScenario::AUTOSAVE_FILENAME, false);
-    const SaveResult result = currentScenario->Save();
+    const SaveResult result = currentScenario->Save(std::move(alongside));
     currentScenario->metaData.filename = filename;
     currentScenario->isDirty = dirty;
     if (result) {
@@ -329,10 +432,15 @@ void Quillmere::OnScenarioImported(const QString& tempPath) {
     const QString destination = CustomScenario::GetScenarioLocalStoragePath() + name;
     qCInfo(logApp).noquote() << "Quillmere.OnScenarioImported - destinationPath:" << destination;
     QString refusal;
+    QString unreadable;
     if (!files::IsPlainFileName(name) || User::IsReservedName(name))
         refusal = CLocalisationManager::GetText(QStringLiteral("UI_Import_Bad_Name"));
     else if (!QFileInfo(QDir(tempPath).filePath(QStringLiteral("scenario.txt"))).isFile())
         refusal = CLocalisationManager::GetText(QStringLiteral("UI_Import_Not_A_Scenario"));
+    // Read as the library reads it, so that nothing joins the scenarios folder that My scenarios would not list.
+    else if (!CustomScenario::Load(tempPath, &unreadable))
+        refusal = CLocalisationManager::GetText(QStringLiteral("UI_Import_Unreadable")) +
+                  (unreadable.isEmpty() ? QString() : QStringLiteral("\n\n") + unreadable);
     else if (QFileInfo::exists(destination))
         refusal = CLocalisationManager::GetText(QStringLiteral("UI_Import_Name_Taken"));
     else if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(destination).constData()) != 0)
@@ -343,7 +451,13 @@ void Quillmere::OnScenarioImported(const QString& tempPath) {
         ShowMessage(refusal);
         return;
     }
-    User::me().ImportScenario(destination);
+    QString failure;
+    if (!User::me().ImportScenario(destination, &failure)) {
+        qCWarning(logApp).noquote() << "Not imported:" << name << failure;
+        files::RemoveWhole(destination);
+        ShowMessage(CLocalisationManager::GetText(QStringLiteral("UI_Import_Unreadable")) +
+                    (failure.isEmpty() ? QString() : QStringLiteral("\n\n") + failure));
+    }
 }
 
 namespace {

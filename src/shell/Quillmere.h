@@ -4,6 +4,7 @@
 #include "platform/Multicast.h"
 #include "platform/Routine.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -53,11 +54,20 @@ public:
     void CreateNewScenario();
     /// Loads the scenario in full and opens the editor on it; a failed load says why and changes nothing.
     void EditScenario(std::shared_ptr<CustomScenario> scenario);
-    void SetEditScenario(std::shared_ptr<CustomScenario> scenario) { currentScenario = std::move(scenario); }
+    void SetEditScenario(std::shared_ptr<CustomScenario> scenario) {
+        currentScenario = std::move(scenario);
+        recoveredName.clear();
+    }
     void FinishEditing();
     const std::shared_ptr<CustomScenario>& CurrentScenario() const { return currentScenario; }
     std::shared_ptr<CustomScenario> GetAutosaveScenario() const;
     void CheckIfAutoSaveExists();
+    /// Goes on editing the autosave left by an earlier run, marked as unsaved, as the library scenario it was taken
+    /// from when it was one.
+    void TakeUpAutoSave(std::shared_ptr<CustomScenario> autosave);
+    /// The name in the library of the scenario being edited: its own, or for an autosave taken up again, the name
+    /// of the scenario it was written for. Empty for a scenario never saved under a name.
+    QString LibraryName() const;
     /// Writes the scenario being edited, when it has unsaved changes or `isForce`, as the autosave. Its own folder,
     /// its name and its dirty mark stay as they were.
     void AutoSaveScenario(bool isForce);
@@ -90,6 +100,19 @@ public:
     ReleaseType releaseType = ReleaseType::Release;
 
 private:
+    /// Why the data folder could not be locked: a disk that takes no writes, or a holder that cannot be checked;
+    /// neither means a copy that is running here.
+    struct LockRefusal {
+        int diskError = 0;
+        bool unchecked = false;
+        QString host;
+        QDateTime taken;
+    };
+    /// One lock a process and data folder, which every root object of the process shares.
+    static std::shared_ptr<QLockFile> LockDataFolder(LockRefusal* refusal);
+    void OfferToTakeOverDataFolder(const LockRefusal& refusal);
+    /// The start once this copy holds the data folder.
+    void StartWithDataFolder();
     void ChooseLanguage();
     Routine DoTimedAutoSaveCo();
     void ShowMessage(const QString& message);
@@ -104,6 +127,7 @@ private:
     std::unique_ptr<ArchiveHandOver> handOver;
     bool menuReached = false; // an archive handed over before the main menu waits for it, as the start's does
     std::shared_ptr<CustomScenario> currentScenario;
+    QString recoveredName; // the library name of the autosave being edited, when it had one
     HostActivity* activity = nullptr;
     bool isAutoSaveOn = true;
     bool autosaveFailureShown = false; // the author hears once of failing autosaves, until one works again

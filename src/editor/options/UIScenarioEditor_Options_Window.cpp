@@ -158,20 +158,52 @@ Routine UIScenarioEditor_SaveAs_Window::ProcessOpen(std::shared_ptr<WindowParams
             proposal = scenario->scenarioData->title->value;
         static const QRegularExpression unwanted(QStringLiteral("[^a-zA-Z0-9-]"));
         filename = proposal.remove(unwanted);
+        // An autosave taken up again proposes, as it stands, the name of the scenario it was written for.
+        if (scenario->metaData.filename == CustomScenario::AUTOSAVE_FILENAME && !OwnName().isEmpty())
+            filename = OwnName();
     }
     Q_EMIT filenameChanged();
-    return ScenarioListWindow::ProcessOpen(std::move(parameters), dir);
+    Routine opening = ScenarioListWindow::ProcessOpen(std::move(parameters), dir);
+    ShowChosenRow();
+    return opening;
+}
+
+QString UIScenarioEditor_SaveAs_Window::OwnName() const {
+    return Quillmere::instance ? Quillmere::instance->LibraryName() : QString();
+}
+
+std::shared_ptr<CustomScenario> UIScenarioEditor_SaveAs_Window::ListedOther(const QString& name) const {
+    const auto scenario = Current();
+    if (name.compare(OwnName(), Qt::CaseInsensitive) == 0)
+        return nullptr;
+    for (const auto& other : User::me().GetUnpublishedScenarios())
+        if (other != scenario && other->metaData.filename == name)
+            return other;
+    return nullptr;
 }
 
 QString UIScenarioEditor_SaveAs_Window::ProblemTag() const {
-    return User::NameProblemTag(User::CheckFilename(filename));
+    if (const QString tag = User::NameProblemTag(User::CheckFilename(filename)); !tag.isEmpty())
+        return tag;
+    // Names that differ only in case would be one folder on some systems, so another scenario's is refused.
+    if (filename.compare(OwnName(), Qt::CaseInsensitive) != 0)
+        for (const auto& other : User::me().scenarios)
+            if (other->metaData.filename != filename &&
+                other->metaData.filename.compare(filename, Qt::CaseInsensitive) == 0 && other != Current())
+                return QStringLiteral("UI_Save_As_Case_Clash");
+    return {};
 }
 
 void UIScenarioEditor_SaveAs_Window::SetFilename(const QString& value) {
     if (filename == value)
         return;
     filename = value;
+    ShowChosenRow();
     Q_EMIT filenameChanged();
+}
+
+void UIScenarioEditor_SaveAs_Window::ShowChosenRow() {
+    ChooseByName(filename);
 }
 
 void UIScenarioEditor_SaveAs_Window::OnPicked(LoadScenario_ScenarioEntry* entry) {
@@ -179,11 +211,32 @@ void UIScenarioEditor_SaveAs_Window::OnPicked(LoadScenario_ScenarioEntry* entry)
 }
 
 void UIScenarioEditor_SaveAs_Window::ClickSave() {
-    const auto scenario = Current();
-    if (!scenario || !CanSave())
+    if (!Current() || !CanSave())
         return;
     CommitPending();
     const QString name = filename;
+    const auto replaced = ListedOther(name);
+    if (!replaced) {
+        SaveUnder(name);
+        return;
+    }
+    // Another scenario goes for good: nothing is written until the author says so, and No leaves all as it was.
+    auto params = std::make_shared<AlertWindowParams>();
+    params->message = CLocalisationManager::GetText(QStringLiteral("UI_Save_As_Replace_Question"))
+                          .replace(QStringLiteral("%s"), name);
+    params->destructive = true;
+    const QPointer<UIScenarioEditor_SaveAs_Window> self(this);
+    params->yesFunc = [self, name] {
+        if (self)
+            self->SaveUnder(name);
+    };
+    WindowManager::instance()->OpenWindowOverlay<AlertWindow>(params);
+}
+
+void UIScenarioEditor_SaveAs_Window::SaveUnder(const QString& name) {
+    const auto scenario = Current();
+    if (!scenario)
+        return;
     const QString previous = scenario->metaData.filename;
     if (previous.compare(name, Qt::CaseInsensitive) == 0) {
         // The scenario's own name, perhaps in another letter case, which then moves its folder.

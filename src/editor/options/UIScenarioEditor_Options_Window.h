@@ -66,7 +66,15 @@ protected:
     Routine ProcessOpen(std::shared_ptr<WindowParams> parameters, int dir) override;
 
 private:
+    /// Writes the scenario under the name, replacing a listed scenario of that name; the author has agreed to that.
+    void SaveUnder(const QString& name);
     void PostAlert();
+    /// The name that needs no question: the library name of the scenario being edited.
+    QString OwnName() const;
+    /// The listed scenario, other than the one being edited, whose name the text is exactly.
+    std::shared_ptr<CustomScenario> ListedOther(const QString& name) const;
+    /// The row of the scenario whose name the field holds is the chosen one; no row is when none is.
+    void ShowChosenRow();
 
     std::shared_ptr<UIScenarioEditor_SaveAs_WindowParams> param;
     QString filename;

@@ -36,9 +36,7 @@ void RecoverAutoSaveWindow::ClickYes() {
                 OfferToDiscardUnreadable();
             return;
         }
-        root->EditScenario(scenario);
-        if (root->CurrentScenario() == scenario)
-            scenario->SetDirty();
+        root->TakeUpAutoSave(scenario);
     });
     CloseSelf();
 }

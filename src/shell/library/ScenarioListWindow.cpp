@@ -62,6 +62,27 @@ void ScenarioListWindow::Select(LoadScenario_ScenarioEntry* entry) {
     OnPicked(entry);
 }
 
+void ScenarioListWindow::ChooseByName(const QString& filename) {
+    LoadScenario_ScenarioEntry* chosen = nullptr;
+    for (auto* entry : entries) {
+        if (!chosen && entry->Filename() == filename)
+            chosen = entry;
+        else
+            entry->OnDeselect();
+    }
+    if (!chosen) {
+        if (selectedScenario)
+            ResetSelectedScenario();
+        return;
+    }
+    chosen->OnSelect();
+    if (selectedScenario == chosen->Scenario())
+        return;
+    selectedScenario = chosen->Scenario();
+    selectedIcon = chosen->IconSource();
+    Q_EMIT selectionChanged();
+}
+
 void ScenarioListWindow::ResetSelectedScenario() {
     selectedScenario.reset();
     selectedIcon.clear();

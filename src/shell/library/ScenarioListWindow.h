@@ -42,6 +42,9 @@ protected:
     void RedrawScenarios();
     void ClearScenarios();
     void Select(LoadScenario_ScenarioEntry* entry);
+    /// Makes the row of the scenario of that file name the selection, or none when no row has it, without
+    /// OnPicked: for a list that follows a name typed elsewhere.
+    void ChooseByName(const QString& filename);
     void ResetSelectedScenario();
     void Enable() override;
     void Disable() override;

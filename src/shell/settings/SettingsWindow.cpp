@@ -28,8 +28,10 @@ bool LoggedIn() {
 
 // The settings store does not keep the system's reason for a write it could not make.
 QString NotKept() {
+    // The failed write's own reason: a probe of the folder would pass where only the file is not the user's.
+    const int failure = Settings::LastWriteError();
     return CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Setting_Not_Kept"),
-                                                         files::WriteErrorIn(files::DataDir()));
+                                                         failure ? failure : files::WriteErrorIn(files::DataDir()));
 }
 } // namespace
 

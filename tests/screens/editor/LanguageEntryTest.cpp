@@ -193,12 +193,12 @@ TEST_F(LanguageEntry, AFailedImportSaysSoAndChangesNothing) {
              return path;
          },
          refused("UI_Translation_No_Texts")},
-        {"a copy that cannot be written",
+        {"a copy whose name a folder holds",
          [&] {
              EXPECT_TRUE(QDir().mkpath(folder + QStringLiteral("de.txt")));
              return TranslationFile(good);
          },
-         refused("UI_Disk_Failed")},
+         refused("UI_Disk_Name_Taken")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

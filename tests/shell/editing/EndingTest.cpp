@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "shell/text/CLocalisationManager.h"
 #include "support/Driver.h"
+#include "support/Unprivileged.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,10 +11,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QSysInfo>
 #include <cerrno>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 // From the main menu to a technology page of a new scenario, with a name typed into it and not yet committed. The
@@ -171,5 +174,129 @@ TEST(Ending, ACopyThatWasKilledLeavesNoLockBehind) {
     }
     Copy next(home);
     EXPECT_EQ(next.Finish({"window MainMenuWindow"}), 0);
+}
+// A lock whose holder cannot be looked for, written on another machine or in an earlier life of this one, is named
+// with when and where it was taken, and the author may take the folder over; a folder that takes no writes is named
+// as such, never as a second copy.
+TEST(Ending, ALockThatCannotBeCheckedCanBeTakenOverAndAReadOnlyFolderSaysWhy) {
+    Driver texts;
+    ASSERT_TRUE(texts.Boot());
+    const auto text = [](const char* tag) { return CLocalisationManager::GetText(QString::fromUtf8(tag)); };
+    const QString readOnly =
+        CLocalisationManager::GetTextWithWriteFailure(QStringLiteral("UI_Data_Folder_Unusable"), EROFS);
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(ended.waitForFinished());
+    const QByteArray here = QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+                            QSysInfo::bootUniqueId() + '\n';
+    const QByteArray elsewhere = "elsewhere\n0123abcd\n4567-ef\n";
+    const QDateTime taken(QDate(2026, 3, 4), QTime(5, 6));
+    const QString asked =
+        text("UI_Lock_Unchecked").arg(QStringLiteral("2026-03-04 05:06"), QStringLiteral("elsewhere"));
+    struct Case {
+        const char* what;
+        QByteArray holder;
+        bool writable;
+        QStringList script;
+        bool carriedOut; // the whole script runs; a copy that has closed stops it
+    };
+    const Case cases[] = {
+        {"another machine's lock, taken over",
+         elsewhere,
+         true,
+         {"window AlertWindow", "see " + asked, "tap ClickYes", "window MainMenuWindow"},
+         true},
+        {"another machine's lock, left",
+         elsewhere,
+         true,
+         {"window AlertWindow", "tap ClickNo", "tap ClickCreate"},
+         false},
+        {"another machine's lock in a read-only folder",
+         elsewhere,
+         false,
+         {"window AlertWindow", "tap ClickYes", "window AccountAlertWindow", "see " + readOnly},
+         true},
+        {"a stale lock in a read-only folder", here, false, {"window AccountAlertWindow", "see " + readOnly}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString home = testenv::FreshFolder(QStringLiteral("locked"));
+        const QString data = home + QStringLiteral("/quillmere");
+        QDir().mkpath(data + QStringLiteral("/scenarios"));
+        const QString lock = data + QStringLiteral("/quillmere.lock");
+        const QByteArray lockText = QByteArray::number(ended.processId()) + "\ndrive\n" + c.holder;
+        ASSERT_TRUE(files::WriteDurably(lock, lockText));
+        {
+            QFile stamped(lock);
+            ASSERT_TRUE(stamped.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(stamped.setFileTime(taken, QFileDevice::FileModificationTime));
+        }
+        if (!c.writable) {
+            ASSERT_EQ(::chmod(QFile::encodeName(data).constData(), 0555), 0);
+        }
+        Copy app(home);
+        app.process.setChildProcessModifier(&testenv::WithoutRootsOverrides);
+        const int exit = app.Finish(c.script);
+        ::chmod(QFile::encodeName(data).constData(), 0755);
+        EXPECT_EQ(exit == 0, c.carriedOut) << "exit " << exit;
+        if (!c.carriedOut) {
+            EXPECT_EQ(files::Read(lock), lockText) << "a lock the author leaves stays as it was";
+        }
+    }
+}
+
+// What the author's account may not change is named by the disk's own reason, and stays as it was: a scenario
+// whose folder the author may not write is not deleted, nor hidden beside its name, and a settings file of another
+// user is not taken for a failing device.
+TEST(Ending, WhatTheAuthorMayNotChangeIsNamedByItsReasonAndStaysAsItWas) {
+    Driver texts;
+    ASSERT_TRUE(texts.Boot());
+    const auto said = [](const char* tag) -> QString {
+        return "see " + CLocalisationManager::GetTextWithWriteFailure(tag, EACCES);
+    };
+    struct Case {
+        const char* what;
+        QString path; // below the data folder
+        std::function<void(const QString&)> make;
+        QStringList script;
+    };
+    const Case cases[] = {
+        {"a scenario folder the author may not write",
+         QStringLiteral("scenarios"),
+         [](const QString& library) {
+             QDir().mkpath(library + QStringLiteral("/Kept"));
+             ASSERT_TRUE(files::WriteDurably(library + QStringLiteral("/Kept/scenario.txt"), "scen_title:Kept\n"));
+             ASSERT_EQ(::chmod(QFile::encodeName(library + QStringLiteral("/Kept")).constData(), 0555), 0);
+         },
+         {"tap ClickCreate", "tap ClickLoad", "tap Kept", "tap ClickShowMoreActions", "tap ClickDelete", "tap ClickYes",
+          "window AccountAlertWindow", said("UI_Delete_Failed"), "tap ClickClose", "window LoadScenarioWindow",
+          "see Kept"}},
+        // The autosave switch's Off is the settings box's 13th control.
+        {"a settings file of another user",
+         QStringLiteral("settings.ini"),
+         [](const QString& settings) {
+             ASSERT_TRUE(files::WriteDurably(settings, "[General]\nappLanguage=s:English\n"));
+             ASSERT_EQ(::chown(QFile::encodeName(settings).constData(), 4242, 4242), 0);
+             ASSERT_EQ(::chmod(QFile::encodeName(settings).constData(), 0600), 0);
+         },
+         {"tap ClickSettings", "window SettingsWindow", "tap #12", "window AccountAlertWindow",
+          said("UI_Setting_Not_Kept")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString home = testenv::FreshFolder(QStringLiteral("refusing"));
+        QDir().mkpath(home + QStringLiteral("/quillmere"));
+        const QString path = home + QStringLiteral("/quillmere/") + c.path;
+        ASSERT_NO_FATAL_FAILURE(c.make(path));
+        const auto state = [&] {
+            return QFileInfo(path).isDir() ? testenv::SnapshotTree(path)
+                                           : QMap<QString, QByteArray>{{c.path, files::Read(path).value_or("")}};
+        };
+        const auto before = state();
+        Copy app(home);
+        app.process.setChildProcessModifier(&testenv::WithoutRootsOverrides);
+        EXPECT_EQ(app.Finish(c.script), 0);
+        EXPECT_EQ(state(), before);
+    }
 }
 } // namespace

@@ -84,8 +84,9 @@ struct RefusalTexts : testing::Test {
         service.AddAccount("author@x.example", "author", "s3cret-pw");
         accounttest::MemoryKeeper::Stored().reset();
         SessionKeeper::Set(std::make_unique<accounttest::MemoryKeeper>());
-        for (const char* expected : {"save failed", "cannot read the scenario", "Skipping the scenario folder",
-                                     "unsafe entry", "Could not write", "Not imported", "Error importing xml"})
+        for (const char* expected :
+             {"save failed", "cannot read the scenario", "Skipping the scenario folder", "unsafe entry",
+              "Could not write", "Not imported", "Error importing xml", "cannot move"})
             testenv::ExpectWarning(QString::fromLatin1(expected));
     }
     void TearDown() override {
@@ -163,6 +164,10 @@ TEST_F(RefusalTexts, EveryKindOfFailureSaysWhyInTheAuthorsLanguageAndNothingElse
     const QString unsafeArchive = outside + QStringLiteral("/Tide.morbexinc");
     ASSERT_TRUE(files::WriteDurably(
         unsafeArchive, AccountStandIn::WriteZip({{"scenario.txt", "scen_title:Tide\n"}, {"../evil.txt", "x"}})));
+    const QString unreadableArchive = outside + QStringLiteral("/Bogus.morbexinc");
+    ASSERT_TRUE(files::WriteDurably(
+        unreadableArchive,
+        AccountStandIn::WriteZip({{"scenario.txt", "scen_title:Bogus\n"}, {"publish.txt", "visibility:Bogus\n"}})));
     const QString bigTranslation = outside + QStringLiteral("/de.txt");
     ASSERT_TRUE(files::WriteDurably(bigTranslation, "\"Title\" = \"" + QByteArray(2000, 'x') + "\";"));
 
@@ -226,6 +231,19 @@ TEST_F(RefusalTexts, EveryKindOfFailureSaysWhyInTheAuthorsLanguageAndNothingElse
          []() -> QString { return De("UI_Scenarios_Unreadable") + u"\n\nAlpha: " + De("UI_Load_File_Damaged"); }},
         {"an archive that reaches outside its folder", [] {}, [&] { Run({u"open " + unsafeArchive}); },
          []() -> QString { return De("UI_Import_Unsafe"); }},
+        {"an archive whose scenario the library cannot read", [] {}, [&] { Run({u"open " + unreadableArchive}); },
+         []() -> QString { return De("UI_Import_Unreadable") + u"\n\n" + De("UI_Load_File_Damaged"); }},
+        {"a rename onto a name a link holds",
+         [] {
+             Saved(QStringLiteral("Alpha"));
+             ASSERT_TRUE(
+                 QFile::link(QStringLiteral("nowhere"), CustomScenario::GetScenarioLocalStoragePath() + "Beta"));
+         },
+         [this] {
+             Run({"tap ClickCreate", "tap ClickLoad", "tap Alpha", "tap ClickShowMoreActions", "tap ClickRename",
+                  "tap Alpha", "type Beta", "key Return"});
+         },
+         []() -> QString { return De("UI_Rename_Failed") + u' ' + De("UI_Disk_Name_Taken"); }},
         // The author's input, the connection and the service.
         {"a log-in without an e-mail address", [] {}, [this] { LogIn({}, QStringLiteral("pw")); },
          []() -> QString { return De("UI_Account_Enter_Email"); }},

@@ -239,7 +239,8 @@ TEST_F(ScenarioLife, SaveAsWritesTheNameItsFieldShows) {
                     "window UIScenarioEditor_SaveAs_Window", "type brand-new", "tap Alpha"});
     ASSERT_TRUE(nameField());
     EXPECT_EQ(Stage::Shown(nameField()), QStringLiteral("Alpha")) << "the picked scenario's name";
-    RunAll(driver, {"tap ClickSave", "window ScenarioSavedConfirmationWindow", "tap ClickOK"});
+    RunAll(driver, {"tap ClickSave", "window AlertWindow", "tap ClickYes", "window ScenarioSavedConfirmationWindow",
+                    "tap ClickOK"});
     EXPECT_EQ(folders(), (QStringList{"Alpha", "Beta"})) << "Save wrote a name the field did not show";
     EXPECT_TRUE(title("Alpha")) << "the picked scenario is replaced";
     EXPECT_FALSE(title("Beta"));

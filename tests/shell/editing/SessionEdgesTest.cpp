@@ -159,6 +159,12 @@ TEST_F(SessionEdges, MyScenariosNamesEveryFolderItCannotReadAndLeavesThemAsTheyA
     testenv::ExpectWarning(QStringLiteral("Skipping the scenario folder"));
     WriteFolder(QStringLiteral("Readable"), {{"scenario.txt", "scen_title:Fine\n"}});
     WriteUnreadableFolders();
+    // A name that is no UTF-8, which no path the app builds can reach; removed by its bytes at the end.
+    struct Undecodable {
+        QByteArray path = QFile::encodeName(Library()) + "Bad\xff";
+        ~Undecodable() { ::rmdir(path.constData()); }
+    } undecodable;
+    ASSERT_EQ(::mkdir(undecodable.path.constData(), 0755), 0);
     const auto before = testenv::SnapshotTree(Library());
     Driver driver;
     ASSERT_TRUE(driver.Boot());
@@ -172,6 +178,8 @@ TEST_F(SessionEdges, MyScenariosNamesEveryFolderItCannotReadAndLeavesThemAsTheyA
         EXPECT_TRUE(shown.contains(QStringLiteral("\n\n") + name + QStringLiteral(": "))) << name.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("Missing: ") +
                                CLocalisationManager::GetText(QStringLiteral("UI_Load_No_Scenario_File"))));
+    EXPECT_TRUE(shown.contains(QStringLiteral("\n\nBad\uFFFD: ") +
+                               CLocalisationManager::GetText(QStringLiteral("UI_Load_Name_Not_Text"))));
     RunAll(driver, {"tap ClickClose", "window LoadScenarioWindow", "see Readable"});
     EXPECT_EQ(testenv::SnapshotTree(Library()), before);
 }
@@ -197,8 +205,9 @@ TEST_F(SessionEdges, SaveAsRefusesTheNameOfAFolderTheLibraryCannotRead) {
         RunAll(driver, {"tap ClickClose", "window UIScenarioEditor_SaveAs_Window"});
     }
     EXPECT_EQ(testenv::SnapshotTree(Library()), before) << "a folder the library cannot read was replaced";
-    // A scenario the library lists is still replaced without a question.
-    RunAll(driver, {"type Listed", "tap ClickSave", "window ScenarioSavedConfirmationWindow"});
+    // A scenario the library lists is replaced once the author agrees.
+    RunAll(driver, {"type Listed", "tap ClickSave", "window AlertWindow", "tap ClickYes",
+                    "window ScenarioSavedConfirmationWindow"});
     EXPECT_NE(files::Read(Library() + QStringLiteral("Listed/scenario.txt")), QByteArray("scen_title:Listed\n"));
 }
 } // namespace
