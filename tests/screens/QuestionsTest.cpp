@@ -36,6 +36,7 @@ const std::map<QString, bool> questions = {
     {"UIScenarioEditor_ChooseDisease_Window ClickConfirm", true},
     {"UIScenarioEditor_EventCore_Window ClickDelete", true},
     {"UIScenarioEditor_Event_Outcome_Condition_Window ClickDelete", true},
+    {"UIScenarioEditor_SaveAs_Window ClickSave", true},
     {"UIScenarioEditor_MainLanguageSelection_Window ClickSetLanguage", false},
 };
 
