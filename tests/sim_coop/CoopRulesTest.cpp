@@ -1,17 +1,13 @@
 #include "CoopFixture.h"
 #include "model/TestModel.h"
-#include "model/Vehicle.h"
-#include "sim_versus/TwoPlayerCases.h"
+#include "sim_versus/TwoPlayerRules.h"
 
 #include <climits>
-#include <cmath>
 #include <cstring>
-#include <functional>
 #include <optional>
 
 using testenv::SteeredDraws;
 using Draw = SteeredDraws::Draw;
-using Pop = EPopulationType;
 
 namespace {
 /// A quiet game and the two diseases' state in midwest, which neither started in.
@@ -22,10 +18,25 @@ struct Midwest {
         }
     }
     CoopDisease& D(int i) { return *game.diseases[std::size_t(i)]; }
-    CoopLocalDisease& Nexus(int i) {
-        return *static_cast<CoopLocalDisease*>(
-            D(i).GetLocalDisease(i == 0 ? game.countries.front() : game.countries.back()));
+    CoopLocalDisease& Local(int i, CoopCountry* where = nullptr) {
+        return where == nullptr ? *local[i] : *static_cast<CoopLocalDisease*>(D(i).GetLocalDisease(where));
     }
+    CoopLocalDisease& Nexus(int i) { return Local(i, i == 0 ? West() : East()); }
+    CoopCountry* West() { return game.countries.front(); }
+    CoopCountry* East() { return game.countries.back(); }
+    /// A new route from west, with both airports open.
+    TravelRoute& AirRoute(CoopCountry* to) {
+        auto route = std::make_shared<TravelRoute>(0.5f);
+        route->source = West();
+        route->destination = to;
+        West()->airRoutes.append(route);
+        West()->airportStatus(true);
+        to->airportStatus(true);
+        return *route;
+    }
+    void Reach(CoopCountry* country) { Local(0, country).mData._controlledInfected += 1; }
+    static constexpr bool platformDraws = false;
+    static inline const std::vector<int> carriedFromEast{0, 7}; // the second disease started there
     SeededDraws draws{4};
     CoopGame game;
     CoopCountry* c = game.countries[1];
@@ -36,6 +47,9 @@ struct Midwest {
 struct AuthorityHost : TestCoopHost {
     bool isAIGame() const override { return true; }
     void SendEvoPoints(Disease*, int, int, bool) override {}
+};
+struct AgainstTheComputer : Midwest {
+    AuthorityHost host;
 };
 } // namespace
 
@@ -122,24 +136,7 @@ TEST(CoopWinner, EachEndingCountsTheCuredAndTheDeadAfterTurnTen) {
 }
 
 TEST(CoopDisease, ADnaBubbleNeedsTurnElevenAStillTurnAndARollBelowItsChance) {
-    for (const two_player::DnaBubble& c : two_player::dnaBubbles) {
-        Midwest m;
-        CoopDisease& d = m.D(0);
-        m.game.world.DiseaseTurn(c.turn);
-        m.game.world.ClearBonusIcons();
-        d.cureCompletePercent(c.cure);
-        d.evoBoost(c.boost);
-        d.numDNABubbles(c.bubbles);
-        d.numTurnsWithoutEvoChange(0);
-        d.evoPointsPrevTurn(c.still ? d.evoPoints() : d.evoPoints() + 1);
-        d.dnaBubbleShowing(c.showing);
-        d.infectedCountries = {m.game.countries[0]};
-        SteeredDraws draws({{1, 101, double(c.roll)}}, {});
-        d.GameUpdate();
-        const std::string row = std::to_string(c.turn) + " " + std::to_string(c.roll);
-        EXPECT_EQ(draws.Done(), c.drawn) << row;
-        EXPECT_EQ(BonusIconsOf(m.game.world, EBonusIconType::DNA), c.bubble ? 1 : 0) << row;
-    }
+    two_player::ExpectDnaBubbles<Midwest>();
     // A worm waits 26 turns after its worm bubble.
     for (const auto& [since, bubble] : {std::pair{25, false}, {26, true}}) {
         Midwest m;
@@ -156,85 +153,20 @@ TEST(CoopDisease, ADnaBubbleNeedsTurnElevenAStillTurnAndARollBelowItsChance) {
 }
 
 TEST(CoopDisease, EachBubblePaysTheDnaItsDrawsGive) {
-    struct Case {
-        const char* what;
-        EBonusIconType type;
-        std::function<void(CoopDisease&)> setUp;
-        std::deque<Draw> draws;
-        int gain;
-        int achievements = 0;
-    };
-    const auto orange = [](int v) { return [v](CoopDisease& d) { d.orangeBubbleMult(v); }; };
-    const auto infect = [](float log, int red) {
-        return [log, red](CoopDisease& d) {
-            d.globalSeverity(log > 0 ? std::exp(log) : 0.0f);
-            d.redBubbleMult(red);
-        };
-    };
-    const auto none = [](CoopDisease&) {};
-    const Case cases[] = {
-        {"DNA", EBonusIconType::DNA, orange(0), {{1, 4, 3}}, 3},
-        {"DNA orange drawn below", EBonusIconType::DNA, orange(2), {{1, 4, 1}, {0, 8, 1}}, 2},
-        {"DNA orange drawn at", EBonusIconType::DNA, orange(2), {{1, 4, 1}, {0, 8, 2}}, 1},
-        {"DNA negative orange drawn below", EBonusIconType::DNA, orange(-2), {{1, 4, 2}, {0, 8, 1}}, 1},
-        {"DNA never below one", EBonusIconType::DNA, orange(-2), {{1, 4, 1}, {0, 8, 0}}, 1},
-        {"infect low", EBonusIconType::INFECT, infect(1.2f, 0), {SteeredDraws::Unit(0)}, 1},
-        {"infect high", EBonusIconType::INFECT, infect(1.45f, 0), {SteeredDraws::Unit(1)}, 2},
-        {"infect no severity", EBonusIconType::INFECT, infect(0, 0), {SteeredDraws::Unit(1)}, 1},
-        {"infect red 13", EBonusIconType::INFECT, infect(0, 13), {SteeredDraws::Unit(0), {0, 13, 12}}, 2},
-        {"infect red at", EBonusIconType::INFECT, infect(1.45f, 3), {SteeredDraws::Unit(1), {0, 13, 3}}, 2},
-        {"infect red -12", EBonusIconType::INFECT, infect(1.45f, -12), {SteeredDraws::Unit(1), {0, 12, 11}}, 1},
-        {"infect negative red at", EBonusIconType::INFECT, infect(1.45f, -3), {SteeredDraws::Unit(1), {0, 12, 3}}, 2},
-        {"nexus DNA", EBonusIconType::NEXUS_DNA, [](CoopDisease& d) { d.nexusBubbleDnaModifier = 3; }, {}, 4},
-        {"double infection", EBonusIconType::DOUBLE_INFECTED_DNA, none, {{2, 4, 3}}, 3},
-        {"cure with the bonus",
-         EBonusIconType::CURE,
-         [](CoopDisease& d) { d.blueBubbleBonusDNA(true); },
-         {{2, 6, 5}},
-         5,
-         1},
-        {"cure", EBonusIconType::CURE, none, {}, 0, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Midwest m;
-        AuthorityHost host;
-        CoopDisease& d = m.D(0);
-        c.setUp(d);
-        d.evoBoost(4);
-        BonusIcon icon(&d, m.c, c.type);
-        const int before = d.evoPoints();
-        SteeredDraws draws(c.draws, {});
-        d.OnBonusIconClicked(icon);
-        EXPECT_EQ(d.evoPoints() - before, c.gain);
-        EXPECT_TRUE(draws.Done());
-        EXPECT_EQ(m.game.world.achievements.size(), c.achievements);
-        const bool dnaBubble = c.type == EBonusIconType::DNA || c.type == EBonusIconType::NEXUS_DNA ||
-                               c.type == EBonusIconType::DOUBLE_INFECTED_DNA;
-        EXPECT_EQ(d.evoBoost(), dnaBubble ? 0 : 4);
-    }
+    using two_player::Library, two_player::Unit;
+    two_player::ExpectBubblePays<AgainstTheComputer>({
+        {"infect red -12", EBonusIconType::INFECT, two_player::Infect(1.45f, -12), {Library(Unit(1)), {0, 12, 11}}, 1},
+        {"nexus DNA",
+         EBonusIconType::NEXUS_DNA,
+         [](MultiDisease& d, MultiDisease&) { d.nexusBubbleDnaModifier = 3; },
+         {},
+         4},
+        {"double infection", EBonusIconType::DOUBLE_INFECTED_DNA, [](MultiDisease&, MultiDisease&) {}, {{2, 4, 3}}, 3},
+    });
 }
 
 TEST(CoopDisease, ControlValuesDoubleAWinningAttackAndStayWithinTheirBoundsWhileTheDiseaseHasInfected) {
-    for (const two_player::Control& c : two_player::controls) {
-        for (const bool infected : {true, false}) {
-            Midwest m;
-            CoopDisease& d = m.D(0);
-            if (!infected) {
-                m.Nexus(0).mData._controlledInfected = 0;
-            }
-            d.NonControlInfectAttack = d.NonControlLethalAttack = c.attack;
-            m.D(1).ControlInfectDefence = m.D(1).ControlLethalDefence = c.defence;
-            d.NonControlInfectMod = d.NonControlLethalMod = c.mod;
-            d.GameUpdate();
-            const std::string row = std::to_string(c.attack) + " " + std::to_string(c.defence) + " " +
-                                    std::to_string(c.mod) + (infected ? "" : " without infected");
-            EXPECT_FLOAT_EQ(d.relativeInfection, infected ? c.attack - c.defence : 0) << row;
-            EXPECT_FLOAT_EQ(d.controlInfection, infected ? c.control : 0) << row;
-            EXPECT_FLOAT_EQ(d.relativeLethality, infected ? c.attack - c.defence : 0) << row;
-            EXPECT_FLOAT_EQ(d.controlLethality, infected ? c.control : 0) << row;
-        }
-    }
+    two_player::ExpectControls<Midwest>(true);
 }
 
 TEST(CoopDisease, ResearchFocusFollowsThePriorityGapAndWhoIsNoticed) {
@@ -276,17 +208,7 @@ TEST(CoopDisease, ResearchFocusFollowsThePriorityGapAndWhoIsNoticed) {
 }
 
 TEST(CoopDisease, TheTurnACureIsFinishedGivesThePartnerTenDnaAndADefeatEndsResearchInefficiency) {
-    for (const bool curedBefore : {false, true}) {
-        Midwest m;
-        CoopDisease& d = m.D(0);
-        d.diseaseNoticed(true);
-        d.globalCureResearch(25000000);
-        d.cureFlag(curedBefore);
-        const int before = m.D(1).evoPoints();
-        d.GameUpdate();
-        EXPECT_TRUE(d.cureFlag());
-        EXPECT_EQ(m.D(1).evoPoints() - before, curedBefore ? 0 : 10);
-    }
+    two_player::ExpectTenDnaForTheOtherOnTheCuresTurn<Midwest>();
     Midwest m;
     m.D(0).researchInefficiencyMultiplier(1);
     m.D(0).BeDefeated(EDefeatType::CURED);
@@ -405,104 +327,19 @@ TEST(CoopLocalDisease, EachTimedEffectRunsItsCounterAndEndsItsEffectAtZero) {
 }
 
 TEST(CoopTravel, ARouteAdvancesByItsFrequencyTimesTheShareAliveAndLeavesAtOne) {
-    for (const two_player::Route& c : two_player::routes) {
-        Midwest m;
-        CoopCountry* west = m.game.countries.front();
-        CoopCountry* east = m.game.countries.back();
-        auto route = std::make_shared<TravelRoute>(0.5f);
-        route->source = west;
-        route->destination = east;
-        route->initialised = true;
-        route->forward = true;
-        route->currentTime = c.start;
-        west->airRoutes.append(route);
-        west->airportStatus(true);
-        east->airportStatus(true);
-        west->mData.currentPopulation = c.westAlive;
-        east->mData.currentPopulation = c.eastAlive;
-        if (c.severity > 0) {
-            m.D(0).diseaseType(EDiseaseType::TOLVAN);
-            m.D(0).GetLocalDisease(west)->localSeverity(c.severity);
-        }
-        m.game.world.ClearVehicles();
-        // The disease that started at the origin crosses (the library's roll of 10 is below its 50) and the plane takes
-        // 7 of it.
-        SteeredDraws draws({{0, 101, double(c.flip)}, {0, 100, 10}, {1, 11, 7}}, {});
-        west->GameUpdate();
-        const std::string row = std::to_string(c.start) + " " + std::to_string(c.flip);
-        EXPECT_NEAR(route->currentTime, c.after, 1e-6) << row;
-        const QList<std::shared_ptr<Vehicle>> planes = m.game.world.GetVehicles();
-        ASSERT_EQ(planes.size(), c.leaves ? 1 : 0) << row;
-        EXPECT_EQ(draws.Done(), c.leaves) << row;
-        if (c.leaves) {
-            EXPECT_EQ(planes.front()->source, c.fromWest ? west : east) << row;
-            const std::vector<int> carried = c.fromWest ? std::vector<int>{7, 0} : std::vector<int>{0, 7};
-            EXPECT_EQ(planes.front()->infected.value_or(std::vector<int>{}), carried) << row;
-        }
-    }
+    two_player::ExpectRoutesToAdvance<Midwest>();
 }
 
-namespace {
-/// Midwest with 200 of its 1000 infected shared: the first disease's uncontrolled, the second's controlled.
-struct Shared : Midwest {
-    Shared() {
-        local[0]->mData.uncontrolledInfected = 200;
-        local[1]->mData._controlledInfected = 1000;
-        c->mData.totalInfected = 1000;
-    }
-};
-} // namespace
-
 TEST(CoopDeath, ALethalAttackKillsItsShareOfTheKilledTimesTheAttack) {
-    for (const two_player::LethalAttack& c : two_player::lethalAttacks) {
-        Shared m;
-        m.D(0).NonControlLethalAttack = c.attack;
-        m.D(1).ControlLethalDefence = c.defence;
-        m.c->CountryLethalAttack(c.killed, &m.D(0));
-        EXPECT_EQ(m.c->deadPopulation(), c.dead) << c.killed << " " << c.attack << " " << c.defence;
-        EXPECT_EQ(m.local[0]->uncontrolledInfected(), 200 - c.dead);
-        EXPECT_EQ(m.local[1]->controlledInfected(), 1000 - c.dead);
-        EXPECT_EQ(m.local[0]->killedPopulation(), c.dead);
-    }
-    Shared m;
-    m.c->mData.totalInfected = 0;
-    m.c->CountryLethalAttack(50, &m.D(0));
-    EXPECT_EQ(m.c->deadPopulation(), 0);
+    two_player::ExpectLethalAttacks<Midwest>();
 }
 
 TEST(CoopDeath, AnImmuneShockKillsTheCubeOfItsCounterAndSplitsTheToll) {
-    for (const two_player::ImmuneShock& c : two_player::immuneShocks) {
-        Shared m;
-        m.local[0]->mData.immuneShockCounter = c.counter;
-        m.D(0).globalLethalityMax(c.lethality);
-        SteeredDraws draws({SteeredDraws::Unit(c.unit), SteeredDraws::Unit(c.split)}, {});
-        m.c->CountryImmuneShock(&m.D(0));
-        const std::string row = std::to_string(c.counter) + " " + std::to_string(c.unit);
-        EXPECT_TRUE(draws.Done()) << row;
-        EXPECT_EQ(m.c->deadPopulation(), c.dead) << row;
-        EXPECT_EQ(m.local[0]->killedPopulation(), c.attacker) << row;
-        EXPECT_EQ(m.local[1]->killedPopulation(), c.defender) << row;
-    }
+    two_player::ExpectImmuneShocks<Midwest>();
 }
 
 TEST(CoopTransfers, NewInfectionsTakeTheHealthyShareFirstAndTheOtherDiseasesPeopleAfter) {
-    for (const two_player::NewInfection& c : two_player::newInfections) {
-        Midwest m;
-        CoopLocalDisease& a = *m.local[0];
-        m.c->healthyPopulation(c.healthy);
-        a.mData.uninfectedPopulation = c.uninfected;
-        a.mData.uncontrolledInfected = c.uncontrolled;
-        m.local[1]->mData._controlledInfected = c.otherControlled;
-        m.D(0).NonControlInfectAttack = c.attack;
-        const double left = c.arrival ? m.c->TransferInfected(10, &m.D(0))
-                                      : m.c->TransferPopulation(10, Pop::HEALTHY, &m.D(0), Pop::INFECTED, 0);
-        const std::string row = std::to_string(c.healthy) + " " + std::to_string(c.otherControlled) + " " +
-                                std::to_string(c.uncontrolled) + " " + std::to_string(c.attack);
-        EXPECT_EQ(a.controlledInfected(), c.controlled) << row;
-        EXPECT_EQ(a.uncontrolledInfected() - c.uncontrolled, c.gained) << row;
-        EXPECT_EQ(left, double(c.left)) << row;
-        EXPECT_EQ(m.c->healthyPopulation(), c.healthy - c.controlled) << row;
-    }
+    two_player::ExpectNewInfections<Midwest>();
 }
 
 TEST(CoopCountry, BothDiseasesHoldingEveryoneAliveMakeADoubleInfectionOnce) {
@@ -594,91 +431,15 @@ TEST(CoopLocalDisease, EveryInfectedNeighbourIsTriedAndACrossingBringsOneToTen) 
 }
 
 TEST(CoopTravel, ANewRouteStartsBetweenMinusOneAndOneInADrawnDirection) {
-    struct Case {
-        float unit;
-        int direction, flip;
-        float start;
-        bool fromWest;
-    };
-    // The start is -1 + 2 x unit; forward is a draw of 0 to 10 above 5; then the flip of 0 to 100 turns it on 0 to 79.
-    const Case cases[] = {{0, 6, 80, -1, true}, {0.75f, 5, 80, 0.5f, false}, {0.25f, 5, 79, -0.5f, true}};
-    for (const Case& c : cases) {
-        Midwest m;
-        CoopCountry* west = m.game.countries.front();
-        CoopCountry* east = m.game.countries.back();
-        auto route = std::make_shared<TravelRoute>(0.0f);
-        route->source = west;
-        route->destination = east;
-        west->airRoutes.append(route);
-        west->airportStatus(true);
-        east->airportStatus(true);
-        SteeredDraws draws({SteeredDraws::Unit(c.unit), {0, 11, double(c.direction)}, {0, 101, double(c.flip)}}, {});
-        west->GameUpdate();
-        EXPECT_TRUE(draws.Done());
-        EXPECT_TRUE(route->initialised);
-        EXPECT_FLOAT_EQ(route->currentTime, c.start) << c.unit;
-        EXPECT_EQ(route->forward, c.fromWest) << c.unit;
-    }
+    two_player::ExpectNewRoutesToStartInADrawnDirection<Midwest>();
 }
 
 TEST(CoopTravel, AFlightAsksTheLibraryForEveryDiseaseBeforeItTakesAPlaneAndLoadsIt) {
-    Midwest m;
-    CoopCountry* west = m.game.countries.front();
-    CoopCountry* mideast = m.game.countries[2];
-    auto route = std::make_shared<TravelRoute>(1.0f);
-    route->source = west;
-    route->destination = mideast;
-    route->initialised = route->forward = true;
-    west->airRoutes.append(route);
-    west->airportStatus(true);
-    mideast->airportStatus(true);
-    west->mData.currentPopulation = west->mData.originalPopulation;
-    static_cast<CoopLocalDisease*>(m.D(1).GetLocalDisease(west))->mData._controlledInfected = 50;
-    m.game.world.ClearVehicles();
-    // The flip, the library's two rolls, the plane's delay of 3.5 x unit, then the two diseases' passengers.
-    SteeredDraws draws({{0, 101, 80}, {0, 100, 10}, {0, 100, 20}, SteeredDraws::Unit(0.5f), {1, 11, 7}, {1, 11, 3}},
-                       {});
-    west->GameUpdate();
-    EXPECT_TRUE(draws.Done());
-    ASSERT_EQ(m.game.world.GetVehicles().size(), 1);
-    const Vehicle& plane = *m.game.world.GetVehicles().front();
-    EXPECT_FLOAT_EQ(plane.delay, 1.75f);
-    EXPECT_EQ(plane.infected.value_or(std::vector<int>{}), (std::vector<int>{7, 3}));
+    two_player::ExpectAFlightToAskTheLibraryForEveryDiseaseFirst<Midwest>();
 }
 
 TEST(CoopDisease, AFungusReleasesItsSporesWhenItsTickRunsOut) {
-    for (const two_player::FungusSpores& c : two_player::fungusSpores) {
-        Midwest m;
-        CoopDisease& d = m.D(0);
-        d.diseaseType(EDiseaseType::FUNGUS);
-        d.fungusSporeTick(c.tick);
-        d.turnsSinceFungusSporeReleased(c.since);
-        d.globalInfectedPercent(c.infectedPercent);
-        if (c.everywhere) {
-            for (CoopCountry* country : m.game.countries) {
-                static_cast<CoopLocalDisease*>(d.GetLocalDisease(country))->mData._controlledInfected += 1;
-            }
-        }
-        std::deque<Draw> script;
-        if (c.tick < 0) {
-            script.push_back({15, 36, double(c.drawnTick)});
-        }
-        if (c.spores > 0) {
-            script.insert(script.end(),
-                          {{0, 3, double(c.country)}, {50, 2001, double(c.spores)}, {15, 36, double(c.drawnTick)}});
-        }
-        SteeredDraws draws(script, {});
-        d.GameUpdate();
-        const std::string row = std::to_string(c.tick) + " " + std::to_string(c.spores);
-        EXPECT_TRUE(draws.Done()) << row;
-        EXPECT_EQ(d.fungusSporeTick(), c.tickAfter) << row;
-        EXPECT_EQ(d.turnsSinceFungusSporeReleased(), c.sinceAfter) << row;
-        if (c.spores > 0) {
-            // The clean countries in order: midwest, mideast, east.
-            CoopCountry* landed = m.game.countries[std::size_t(c.country + 1)];
-            EXPECT_GE(d.GetLocalDisease(landed)->controlledInfected(), c.spores) << row;
-        }
-    }
+    two_player::ExpectFungusSpores<Midwest>();
 }
 
 TEST(CoopDisease, ADiseaseIsDefeatedOnlyOnceItHasHadInfectedAndHasNoneLeft) {

@@ -1,4 +1,4 @@
-#include "TwoPlayerCases.h"
+#include "TwoPlayerRules.h"
 #include "VersusGame.h"
 #include "model/Gems.h"
 #include "model/TestModel.h"
@@ -22,9 +22,21 @@ namespace {
 /// started in.
 struct Middle {
     Middle() : game({0, 0, 0}, {0, 0, 0}) {}
-    MPLocalDisease& Local(int disease) {
-        return *static_cast<MPLocalDisease*>(game.diseases[disease]->GetLocalDisease(c));
+    MPDisease& D(int i) { return *game.diseases[std::size_t(i)]; }
+    MPLocalDisease& Local(int disease, MPCountry* where = nullptr) {
+        return *static_cast<MPLocalDisease*>(D(disease).GetLocalDisease(where == nullptr ? c : where));
     }
+    MPLocalDisease& Nexus(int i) { return Local(i, game.countries[i == 0 ? 0 : 3]); }
+    MPCountry* West() { return game.countries[0]; }
+    MPCountry* East() { return game.countries[2]; }
+    /// West's one air route, which goes to east.
+    TravelRoute& AirRoute(MPCountry* to) {
+        EXPECT_EQ(to, East());
+        return *West()->airRoutes.front();
+    }
+    void Reach(MPCountry* country) { country->TransferInfected(1, &D(0)); }
+    static constexpr bool platformDraws = true;
+    static inline const std::vector<int> carriedFromEast{}; // nobody there
     double Move(double n, Pop from, int disease, Pop to, double k = 0) {
         return c->TransferPopulation(n, from, game.diseases[disease], to, k);
     }
@@ -541,91 +553,65 @@ void SetTotals(MPDisease& d, const Totals& t) {
 TEST(VersusWinner, EachGameOverStateHoldsOnlyPastItsBound) {
     constexpr auto B = EDiseaseType::BACTERIA, G = EDiseaseType::GREVIK;
     const Totals quiet{EDiseaseType::VIRUS, 1000, 1000, 0, 0};
-    struct Case {
-        const char* what;
+    struct Board {
         Totals first, second;
         std::int64_t controlled; // the controlled infected of the whole world
         int turn;                // the first disease's own turn
         bool cured, horde;
+    };
+    struct Outcome {
         bool ends, decided;
         std::optional<EndGameResult> result; // none: left as it was
         int winner;                          // -1: none
         const char* description;
     };
+    struct Case {
+        const char* what;
+        Board board;
+        Outcome outcome;
+    };
+    const Outcome goesOn{false, false, {}, -1, ""};
     const Case cases[] = {
         {"C at two and two",
-         {B, 2, 2, 0, 0},
-         quiet,
-         200,
-         5,
-         false,
-         false,
-         true,
-         true,
-         EndGameResult::Dead,
-         1,
-         "!!GAME OVER STATE[C] - NO INFECTED LEFT!! Disease[red] has 2 infected and 2 healthy"},
-        {"three infected", {B, 3, 2, 0, 0}, quiet, 200, 5, false, false, false, false, {}, -1, ""},
-        {"three healthy", {B, 2, 3, 0, 0}, quiet, 200, 5, false, false, false, false, {}, -1, ""},
+         {{B, 2, 2, 0, 0}, quiet, 200, 5, false, false},
+         {true, true, EndGameResult::Dead, 1,
+          "!!GAME OVER STATE[C] - NO INFECTED LEFT!! Disease[red] has 2 infected and 2 healthy"}},
+        {"three infected", {{B, 3, 2, 0, 0}, quiet, 200, 5, false, false}, goesOn},
+        {"three healthy", {{B, 2, 3, 0, 0}, quiet, 200, 5, false, false}, goesOn},
         // A worm scores its controlled infected and kills: 1, below the 2 of the first disease.
         {"C against a worm",
-         {B, 2, 2, 0, 0},
-         {EDiseaseType::TOLVAN, 1000, 1000, 1000, 0},
-         200,
-         5,
-         false,
-         false,
-         true,
-         true,
-         EndGameResult::Dead,
-         0,
-         "!!GAME OVER STATE[C]"},
+         {{B, 2, 2, 0, 0}, {EDiseaseType::TOLVAN, 1000, 1000, 1000, 0}, 200, 5, false, false},
+         {true, true, EndGameResult::Dead, 0, "!!GAME OVER STATE[C]"}},
         {"D past the population less 5",
-         {B, 3999000, 10, 996, 0},
-         quiet,
-         200,
-         5,
-         false,
-         false,
-         true,
-         true,
-         EndGameResult::Infected,
-         0,
-         "!!GAME OVER STATE[D] - WORLD INFECTED!! Disease[red] has 3999000 infected and 996 dead"},
-        {"D at the population less 5", {B, 3999000, 10, 995, 0}, quiet, 200, 5, false, false, false, false, {}, -1, ""},
-        {"F with 4 infected left", quiet, quiet, 4, 2, false, false, true, false, EndGameResult::Dead, -1,
-         "!!GAME OVER STATE[F] - NO INFECTED LEFT!!"},
-        {"F cured", quiet, quiet, 4, 2, true, false, true, false, EndGameResult::Cured, -1, "!!GAME OVER STATE[F]"},
-        {"F with 5 infected left", quiet, quiet, 5, 2, false, false, false, false, {}, -1, ""},
-        {"F in the first turn", quiet, quiet, 4, 1, false, false, false, false, {}, -1, ""},
+         {{B, 3999000, 10, 996, 0}, quiet, 200, 5, false, false},
+         {true, true, EndGameResult::Infected, 0,
+          "!!GAME OVER STATE[D] - WORLD INFECTED!! Disease[red] has 3999000 infected and 996 dead"}},
+        {"D at the population less 5", {{B, 3999000, 10, 995, 0}, quiet, 200, 5, false, false}, goesOn},
+        {"F with 4 infected left",
+         {quiet, quiet, 4, 2, false, false},
+         {true, false, EndGameResult::Dead, -1, "!!GAME OVER STATE[F] - NO INFECTED LEFT!!"}},
+        {"F cured", {quiet, quiet, 4, 2, true, false}, {true, false, EndGameResult::Cured, -1, "!!GAME OVER STATE[F]"}},
+        {"F with 5 infected left", {quiet, quiet, 5, 2, false, false}, goesOn},
+        {"F in the first turn", {quiet, quiet, 4, 1, false, false}, goesOn},
         // The state still sets the result while it waits for the hordes.
-        {"F while a horde walks", quiet, quiet, 4, 2, false, true, false, false, EndGameResult::Dead, -1,
-         "!!GAME OVER STATE[F]"},
+        {"F while a horde walks",
+         {quiet, quiet, 4, 2, false, true},
+         {false, false, EndGameResult::Dead, -1, "!!GAME OVER STATE[F]"}},
         {"A",
-         {G, 0, 0, 0, 5},
-         quiet,
-         200,
-         5,
-         false,
-         false,
-         true,
-         true,
-         {},
-         1,
-         "!!GAME OVER STATE[A] - NO INFECTED AND NO HEALTHY LEFT!! Disease[red] has 0 infected and 0 healthy"},
+         {{G, 0, 0, 0, 5}, quiet, 200, 5, false, false},
+         {true,
+          true,
+          {},
+          1,
+          "!!GAME OVER STATE[A] - NO INFECTED AND NO HEALTHY LEFT!! Disease[red] has 0 infected and 0 healthy"}},
         {"B",
-         {G, 0, 7, 0, 0},
-         quiet,
-         200,
-         5,
-         false,
-         false,
-         true,
-         false,
-         {},
-         -1,
-         "!!GAME OVER STATE[B] - NO INFECTED AND NO ZOMBIES LEFT!! Disease[red] has 0 infected and 7 healthy"},
-        {"zombies left", {G, 0, 7, 0, 3}, quiet, 200, 5, false, false, false, false, {}, -1, ""},
+         {{G, 0, 7, 0, 0}, quiet, 200, 5, false, false},
+         {true,
+          false,
+          {},
+          -1,
+          "!!GAME OVER STATE[B] - NO INFECTED AND NO ZOMBIES LEFT!! Disease[red] has 0 infected and 7 healthy"}},
+        {"zombies left", {{G, 0, 7, 0, 3}, quiet, 200, 5, false, false}, goesOn},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -633,30 +619,31 @@ TEST(VersusWinner, EachGameOverStateHoldsOnlyPastItsBound) {
         MPWorld& w = m.game.world;
         MPDisease& red = *m.game.diseases[0];
         MPDisease& blue = *m.game.diseases[1];
-        SetTotals(red, c.first);
-        SetTotals(blue, c.second);
+        SetTotals(red, c.board.first);
+        SetTotals(blue, c.board.second);
         blue.totalControlledInfected(0);
         blue.totalKilled(1);
-        red.turnNumber(c.turn);
+        red.turnNumber(c.board.turn);
         blue.turnNumber(0);
-        red.cureFlag(c.cured);
+        red.cureFlag(c.board.cured);
         m.Local(0).Fields()._controlledInfected = 0;
         static_cast<MPLocalDisease*>(red.GetLocalDisease(m.game.countries[0]))->Fields()._controlledInfected =
-            c.controlled;
+            c.board.controlled;
         static_cast<MPLocalDisease*>(blue.GetLocalDisease(m.game.countries[3]))->Fields()._controlledInfected = 0;
-        if (c.horde) {
+        if (c.board.horde) {
             auto horde = Vehicle::Create();
             horde->type = EVehicleType::ZombieHorde;
             w.TrackHorde(horde);
         }
         const EndGameResult before = w.gameEndResult;
         w.DiseaseTurn(11);
-        EXPECT_EQ(w.MPCheckWinner(), c.ends);
-        EXPECT_EQ(w.gameEnded, c.ends);
-        EXPECT_EQ(w.gameWon, c.decided);
-        EXPECT_EQ(w.gameEndResult, c.result.value_or(before));
-        EXPECT_EQ(w.winner, c.winner < 0 ? nullptr : m.game.diseases[std::size_t(c.winner)]);
-        EXPECT_EQ(w.gameOverDescription.left(qsizetype(std::strlen(c.description))), QLatin1String(c.description))
+        EXPECT_EQ(w.MPCheckWinner(), c.outcome.ends);
+        EXPECT_EQ(w.gameEnded, c.outcome.ends);
+        EXPECT_EQ(w.gameWon, c.outcome.decided);
+        EXPECT_EQ(w.gameEndResult, c.outcome.result.value_or(before));
+        EXPECT_EQ(w.winner, c.outcome.winner < 0 ? nullptr : m.game.diseases[std::size_t(c.outcome.winner)]);
+        EXPECT_EQ(w.gameOverDescription.left(qsizetype(std::strlen(c.outcome.description))),
+                  QLatin1String(c.outcome.description))
             << w.gameOverDescription.toStdString();
         EXPECT_EQ(red.daysToGameWin(), INT_MAX - 1); // lowered whatever the outcome
     }
@@ -680,134 +667,44 @@ TEST(VersusWinner, EachGameOverStateHoldsOnlyPastItsBound) {
 }
 
 TEST(VersusDisease, ADnaBubbleNeedsTurnElevenAStillTurnAndARollBelowItsChance) {
-    for (const two_player::DnaBubble& c : two_player::dnaBubbles) {
-        Middle m;
-        MPDisease& d = *m.game.diseases[0];
-        m.game.world.DiseaseTurn(c.turn);
-        m.game.world.ClearBonusIcons();
-        d.cureCompletePercent(c.cure);
-        d.evoBoost(c.boost);
-        d.numDNABubbles(c.bubbles);
-        d.numTurnsWithoutEvoChange(0);
-        d.evoPointsPrevTurn(c.still ? d.evoPoints() : d.evoPoints() + 1);
-        d.dnaBubbleShowing(c.showing);
-        d.infectedCountries = {m.game.countries[0]};
-        SteeredDraws draws({}, {{1, 101, double(c.roll)}});
-        d.GameUpdate();
-        const std::string row = std::to_string(c.turn) + " " + std::to_string(c.roll);
-        EXPECT_EQ(draws.Done(), c.drawn) << row;
-        EXPECT_EQ(BonusIconsOf(m.game.world, EBonusIconType::DNA), c.bubble ? 1 : 0) << row;
-        EXPECT_EQ(d.numDNABubbles(), c.bubbles + (c.bubble ? 1 : 0)) << row;
-    }
+    two_player::ExpectDnaBubbles<Middle>();
 }
 
+namespace {
+struct AtTurnTwenty : Middle {
+    AtTurnTwenty() { game.world.DiseaseTurn(20); }
+};
+} // namespace
+
 TEST(VersusDisease, EachBubblePaysTheDnaItsDrawsGive) {
-    struct Case {
-        const char* what;
-        EBonusIconType type;
-        std::function<void(MPDisease& red, MPDisease& blue)> setUp;
-        std::deque<Draw> model, platform;
-        int gain;
-        int achievements = 0;
-    };
-    const auto orange = [](int v) { return [v](MPDisease& d, MPDisease&) { d.orangeBubbleMult(v); }; };
-    // An infection bubble pays (0.4 + 0.6 x unit) x ln(severity) + 1, rounded, at least 1, then the red draw's one.
-    const auto infect = [](float log, int red) {
-        return [log, red](MPDisease& d, MPDisease&) {
-            d.globalSeverity(log > 0 ? std::exp(log) : 0.0f);
-            d.redBubbleMult(red);
-        };
-    };
-    const Case cases[] = {
-        {"DNA", EBonusIconType::DNA, orange(0), {}, {{1, 4, 3}}, 3},
-        {"DNA orange drawn below", EBonusIconType::DNA, orange(2), {}, {{1, 4, 1}, {0, 8, 1}}, 2},
-        {"DNA orange drawn at", EBonusIconType::DNA, orange(2), {}, {{1, 4, 1}, {0, 8, 2}}, 1},
-        {"DNA negative orange drawn below", EBonusIconType::DNA, orange(-2), {}, {{1, 4, 2}, {0, 8, 1}}, 1},
-        {"DNA negative orange drawn at", EBonusIconType::DNA, orange(-2), {}, {{1, 4, 2}, {0, 8, 2}}, 2},
-        {"DNA never below one", EBonusIconType::DNA, orange(-2), {}, {{1, 4, 1}, {0, 8, 0}}, 1},
-        {"infect low", EBonusIconType::INFECT, infect(1.2f, 0), {SteeredDraws::Unit(0)}, {}, 1},
-        {"infect high", EBonusIconType::INFECT, infect(1.45f, 0), {SteeredDraws::Unit(1)}, {}, 2},
-        {"infect no severity", EBonusIconType::INFECT, infect(0, 0), {SteeredDraws::Unit(1)}, {}, 1},
-        {"infect red below", EBonusIconType::INFECT, infect(1.45f, 3), {SteeredDraws::Unit(1)}, {{0, 13, 2}}, 3},
-        {"infect red at", EBonusIconType::INFECT, infect(1.45f, 3), {SteeredDraws::Unit(1)}, {{0, 13, 3}}, 2},
-        {"infect red 13", EBonusIconType::INFECT, infect(0, 13), {SteeredDraws::Unit(0)}, {{0, 13, 12}}, 2},
-        {"infect negative red below",
-         EBonusIconType::INFECT,
-         infect(1.45f, -3),
-         {SteeredDraws::Unit(1)},
-         {{0, 12, 2}},
-         1},
-        {"infect negative red at", EBonusIconType::INFECT, infect(1.45f, -3), {SteeredDraws::Unit(1)}, {{0, 12, 3}}, 2},
+    using two_player::Infect, two_player::Library, two_player::Unit;
+    two_player::ExpectBubblePays<AtTurnTwenty>({
+        {"DNA negative orange drawn at", EBonusIconType::DNA, two_player::Orange(-2), {{1, 4, 2}, {0, 8, 2}}, 2},
+        {"infect red below", EBonusIconType::INFECT, Infect(1.45f, 3), {Library(Unit(1)), {0, 13, 2}}, 3},
+        {"infect negative red below", EBonusIconType::INFECT, Infect(1.45f, -3), {Library(Unit(1)), {0, 12, 2}}, 1},
         {"nexus found",
          EBonusIconType::NEXUS_FOUND,
-         [](MPDisease& d, MPDisease& other) {
+         [](MultiDisease& d, MultiDisease& other) {
              d.nexusYouSmashDnaModifier = 2;
              other.nexusOpponentSmashDnaModifier = 1;
              d.nexusBonusTimeModifier = 0.33f; // 6.6 at turn 20, truncated
          },
          {},
-         {},
          24},
         {"nexus DNA",
          EBonusIconType::NEXUS_DNA,
-         [](MPDisease& d, MPDisease&) { d.nexusBubbleDnaModifier = 3; },
-         {},
+         [](MultiDisease& d, MultiDisease&) { d.nexusBubbleDnaModifier = 3; },
          {},
          5},
-        {"cure with the bonus",
-         EBonusIconType::CURE,
-         [](MPDisease& d, MPDisease&) { d.blueBubbleBonusDNA(true); },
-         {},
-         {{2, 6, 5}},
-         5,
-         1},
-        {"cure", EBonusIconType::CURE, [](MPDisease&, MPDisease&) {}, {}, {}, 0, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Middle m;
-        MPDisease& red = *m.game.diseases[0];
-        m.game.world.DiseaseTurn(20);
-        c.setUp(red, *m.game.diseases[1]);
-        BonusIcon icon(&red, m.c, c.type);
-        const int before = red.evoPoints();
-        SteeredDraws draws(c.model, c.platform);
-        red.OnBonusIconClicked(icon);
-        EXPECT_EQ(red.evoPoints() - before, c.gain);
-        EXPECT_TRUE(draws.Done());
-        EXPECT_EQ(m.game.world.achievements.size(), c.achievements);
-    }
+    });
 }
 
 TEST(VersusDisease, ControlValuesDoubleAWinningAttackAndStayWithinTheirBounds) {
-    for (const two_player::Control& c : two_player::controls) {
-        Middle m;
-        MPDisease& red = *m.game.diseases[0];
-        MPDisease& blue = *m.game.diseases[1];
-        red.NonControlInfectAttack = red.NonControlLethalAttack = c.attack;
-        blue.ControlInfectDefence = blue.ControlLethalDefence = c.defence;
-        red.NonControlInfectMod = red.NonControlLethalMod = c.mod;
-        red.GameUpdate();
-        EXPECT_FLOAT_EQ(red.relativeInfection, c.attack - c.defence);
-        EXPECT_FLOAT_EQ(red.controlInfection, c.control) << c.attack << " " << c.defence << " " << c.mod;
-        EXPECT_FLOAT_EQ(red.relativeLethality, c.attack - c.defence);
-        EXPECT_FLOAT_EQ(red.controlLethality, c.control) << c.attack << " " << c.defence << " " << c.mod;
-    }
+    two_player::ExpectControls<Middle>(false);
 }
 
 TEST(VersusDisease, TheTurnACureIsFinishedGivesTheOtherDiseaseTenDna) {
-    for (const bool curedBefore : {false, true}) {
-        Middle m;
-        MPDisease& red = *m.game.diseases[0];
-        MPDisease& blue = *m.game.diseases[1];
-        red.diseaseNoticed(true);
-        red.globalCureResearch(25000000); // the whole requirement: the library finishes the cure this turn
-        red.cureFlag(curedBefore);
-        const int before = blue.evoPoints();
-        red.GameUpdate();
-        EXPECT_TRUE(red.cureFlag());
-        EXPECT_EQ(blue.evoPoints() - before, curedBefore ? 0 : 10);
-    }
+    two_player::ExpectTenDnaForTheOtherOnTheCuresTurn<Middle>();
 }
 
 TEST(VersusDisease, ABenignMimicCostsMoreByTheResearchFocus) {
@@ -833,35 +730,7 @@ TEST(VersusDisease, ABenignMimicCostsMoreByTheResearchFocus) {
 }
 
 TEST(VersusTravel, ARouteAdvancesByItsFrequencyTimesTheShareAliveAndLeavesAtOne) {
-    for (const two_player::Route& c : two_player::routes) {
-        Middle m;
-        MPCountry* west = m.game.countries[0];
-        MPCountry* east = m.game.countries[2];
-        TravelRoute& route = *west->airRoutes.front();
-        route.initialised = true;
-        route.forward = true;
-        route.currentTime = c.start;
-        west->currentPopulation(c.westAlive);
-        east->currentPopulation(c.eastAlive);
-        if (c.severity > 0) {
-            m.game.diseases[0]->diseaseType(EDiseaseType::TOLVAN);
-            m.game.diseases[0]->GetLocalDisease(west)->localSeverity(c.severity);
-        }
-        m.game.world.ClearVehicles();
-        // Red crosses from west (the library's roll of 10 is below its 50) and the plane takes 7 of it.
-        SteeredDraws draws({{0, 100, 10}}, {{0, 101, double(c.flip)}, {1, 11, 7}});
-        west->GameUpdate();
-        const std::string row = std::to_string(c.start) + " " + std::to_string(c.flip);
-        EXPECT_NEAR(route.currentTime, c.after, 1e-6) << row;
-        const QList<std::shared_ptr<Vehicle>> planes = m.game.world.GetVehicles();
-        ASSERT_EQ(planes.size(), c.leaves ? 1 : 0) << row;
-        EXPECT_EQ(draws.Done(), c.leaves && c.fromWest) << row;
-        if (c.leaves) {
-            EXPECT_EQ(planes.front()->source, c.fromWest ? west : east) << row;
-            const std::vector<int> carried = c.fromWest ? std::vector<int>{7, 0} : std::vector<int>{};
-            EXPECT_EQ(planes.front()->infected.value_or(std::vector<int>{}), carried) << row;
-        }
-    }
+    two_player::ExpectRoutesToAdvance<Middle>();
 }
 
 TEST(VersusLocalDisease, ACurePlaneNeedsTwentyTurnsAndARollBelowTheDiseasesWeight) {
@@ -898,62 +767,15 @@ TEST(VersusLocalDisease, ACurePlaneNeedsTwentyTurnsAndARollBelowTheDiseasesWeigh
 }
 
 TEST(VersusDeath, ALethalAttackKillsItsShareOfTheKilledTimesTheAttack) {
-    for (const two_player::LethalAttack& c : two_player::lethalAttacks) {
-        Middle m;
-        m.Local(0).Fields().uncontrolledInfected = 200;
-        m.Local(1).Fields()._controlledInfected = 1000;
-        m.c->totalInfected(1000);
-        m.game.diseases[0]->NonControlLethalAttack = c.attack;
-        m.game.diseases[1]->ControlLethalDefence = c.defence;
-        m.c->CountryLethalAttack(c.killed, m.game.diseases[0]);
-        EXPECT_EQ(m.c->deadPopulation(), c.dead) << c.killed << " " << c.attack << " " << c.defence;
-        EXPECT_EQ(m.Local(0).uncontrolledInfected(), 200 - c.dead);
-        EXPECT_EQ(m.Local(1)._controlledInfected(), 1000 - c.dead);
-        EXPECT_EQ(m.Local(0).killedPopulation(), c.dead);
-    }
-    // Nobody infected: no share to kill.
-    Middle m;
-    m.Local(0).Fields().uncontrolledInfected = 200;
-    m.c->totalInfected(0);
-    m.c->CountryLethalAttack(50, m.game.diseases[0]);
-    EXPECT_EQ(m.c->deadPopulation(), 0);
+    two_player::ExpectLethalAttacks<Middle>();
 }
 
 TEST(VersusDeath, AnImmuneShockKillsTheCubeOfItsCounterAndSplitsTheToll) {
-    for (const two_player::ImmuneShock& c : two_player::immuneShocks) {
-        Middle m;
-        m.Local(0).Fields().uncontrolledInfected = 200;
-        m.Local(0).Fields().immuneShockCounter = c.counter;
-        m.Local(1).Fields()._controlledInfected = 1000;
-        m.game.diseases[0]->globalLethalityMax(c.lethality);
-        SteeredDraws draws({SteeredDraws::Unit(c.unit), SteeredDraws::Unit(c.split)}, {});
-        m.c->CountryImmuneShock(m.game.diseases[0]);
-        const std::string row = std::to_string(c.counter) + " " + std::to_string(c.unit);
-        EXPECT_TRUE(draws.Done()) << row;
-        EXPECT_EQ(m.c->deadPopulation(), c.dead) << row;
-        EXPECT_EQ(m.Local(0).killedPopulation(), c.attacker) << row;
-        EXPECT_EQ(m.Local(1).killedPopulation(), c.defender) << row;
-    }
+    two_player::ExpectImmuneShocks<Middle>();
 }
 
 TEST(VersusTransfer, NewInfectionsTakeTheHealthyShareFirstAndTheOtherDiseasesPeopleAfter) {
-    for (const two_player::NewInfection& c : two_player::newInfections) {
-        Middle m;
-        MPLocalDisease& red = m.Local(0);
-        m.c->healthyPopulation(c.healthy);
-        red.Fields().uninfectedPopulation = c.uninfected;
-        red.Fields().uncontrolledInfected = c.uncontrolled;
-        m.Local(1).Fields()._controlledInfected = c.otherControlled;
-        m.game.diseases[0]->NonControlInfectAttack = c.attack;
-        const double left =
-            c.arrival ? m.c->TransferInfected(10, m.game.diseases[0]) : m.Move(10, Pop::HEALTHY, 0, Pop::INFECTED);
-        const std::string row = std::to_string(c.healthy) + " " + std::to_string(c.otherControlled) + " " +
-                                std::to_string(c.uncontrolled) + " " + std::to_string(c.attack);
-        EXPECT_EQ(red._controlledInfected(), c.controlled) << row;
-        EXPECT_EQ(red.uncontrolledInfected() - c.uncontrolled, c.gained) << row;
-        EXPECT_EQ(left, double(c.left)) << row;
-        EXPECT_EQ(m.c->healthyPopulation(), c.healthy - c.controlled) << row;
-    }
+    two_player::ExpectNewInfections<Middle>();
 }
 
 namespace {
@@ -1022,25 +844,7 @@ TEST(VersusCountry, ABenignMimicAttacksTheOtherDiseaseAndWeakensItWhileItHoldsUn
 }
 
 TEST(VersusTravel, ANewRouteStartsBetweenMinusOneAndOneInADrawnDirection) {
-    struct Case {
-        float unit;
-        int direction, flip;
-        float start;
-        bool forward;
-    };
-    // The start is 2 x unit - 1; forward is a draw of 0 to 10 above 5; then the flip of 0 to 100 turns it on 0 to 79.
-    const Case cases[] = {{0, 6, 80, -1, true}, {0.75f, 5, 80, 0.5f, false}, {0.25f, 5, 79, -0.5f, true}};
-    for (const Case& c : cases) {
-        Middle m;
-        TravelRoute& route = *m.game.countries[0]->airRoutes.front();
-        route.frequency = 0;
-        SteeredDraws draws({}, {SteeredDraws::Unit(c.unit), {0, 11, double(c.direction)}, {0, 101, double(c.flip)}});
-        m.game.countries[0]->GameUpdate();
-        EXPECT_TRUE(draws.Done());
-        EXPECT_TRUE(route.initialised);
-        EXPECT_FLOAT_EQ(route.currentTime, c.start) << c.unit;
-        EXPECT_EQ(route.forward, c.forward) << c.unit;
-    }
+    two_player::ExpectNewRoutesToStartInADrawnDirection<Middle>();
 }
 
 TEST(VersusCountry, ACountryIsDestroyedOnceItsDeadAndZombiesMakeTheWhole) {
@@ -1054,23 +858,7 @@ TEST(VersusCountry, ACountryIsDestroyedOnceItsDeadAndZombiesMakeTheWhole) {
 }
 
 TEST(VersusTravel, AFlightAsksTheLibraryForEveryDiseaseBeforeItTakesAPlaneAndLoadsIt) {
-    Middle m;
-    MPCountry* west = m.game.countries[0];
-    TravelRoute& route = *west->airRoutes.front();
-    route.initialised = route.forward = true;
-    route.currentTime = 0.5f;
-    west->currentPopulation(west->originalPopulation());
-    static_cast<MPLocalDisease*>(m.game.diseases[1]->GetLocalDisease(west))->Fields()._controlledInfected = 50;
-    m.game.world.ClearVehicles();
-    // The library's two rolls and the plane's delay of 3.5 x unit are the model's draws; the flip and the passengers
-    // are the platform's.
-    SteeredDraws draws({{0, 100, 10}, {0, 100, 20}, SteeredDraws::Unit(0.5f)}, {{0, 101, 80}, {1, 11, 7}, {1, 11, 3}});
-    west->GameUpdate();
-    EXPECT_TRUE(draws.Done());
-    ASSERT_EQ(m.game.world.GetVehicles().size(), 1);
-    const Vehicle& plane = *m.game.world.GetVehicles().front();
-    EXPECT_FLOAT_EQ(plane.delay, 1.75f);
-    EXPECT_EQ(plane.infected.value_or(std::vector<int>{}), (std::vector<int>{7, 3}));
+    two_player::ExpectAFlightToAskTheLibraryForEveryDiseaseFirst<Middle>();
 }
 
 TEST(VersusTravel, ACurePlaneLeavesACureBubbleWhereItLandsAndFliesOnToTheSuperCureCountry) {
@@ -1098,38 +886,7 @@ TEST(VersusTravel, ACurePlaneLeavesACureBubbleWhereItLandsAndFliesOnToTheSuperCu
 }
 
 TEST(VersusDisease, AFungusReleasesItsSporesWhenItsTickRunsOut) {
-    for (const two_player::FungusSpores& c : two_player::fungusSpores) {
-        Middle m;
-        MPDisease& d = *m.game.diseases[0];
-        d.diseaseType(EDiseaseType::FUNGUS);
-        d.fungusSporeTick(c.tick);
-        d.turnsSinceFungusSporeReleased(c.since);
-        d.globalInfectedPercent(c.infectedPercent);
-        if (c.everywhere) {
-            for (MPCountry* country : m.game.countries) {
-                country->TransferInfected(1, &d);
-            }
-        }
-        std::deque<Draw> script;
-        if (c.tick < 0) {
-            script.push_back({15, 36, double(c.drawnTick)});
-        }
-        if (c.spores > 0) {
-            script.insert(script.end(),
-                          {{0, 3, double(c.country)}, {50, 2001, double(c.spores)}, {15, 36, double(c.drawnTick)}});
-        }
-        SteeredDraws draws({}, script);
-        d.GameUpdate();
-        const std::string row = std::to_string(c.tick) + " " + std::to_string(c.spores);
-        EXPECT_TRUE(draws.Done()) << row;
-        EXPECT_EQ(d.fungusSporeTick(), c.tickAfter) << row;
-        EXPECT_EQ(d.turnsSinceFungusSporeReleased(), c.sinceAfter) << row;
-        if (c.spores > 0) {
-            // The clean countries in order: middle, east, south.
-            MPCountry* landed = m.game.countries[std::size_t(c.country + 1)];
-            EXPECT_GE(d.GetLocalDisease(landed)->_controlledInfected(), c.spores) << row;
-        }
-    }
+    two_player::ExpectFungusSpores<Middle>();
 }
 
 TEST(VersusDisease, AParasiteEarnsFromTheOtherDiseasesCorpsesAWholePointAtATime) {
