@@ -53,11 +53,12 @@ QString LockPath() {
 
 // The lock records its holder's process, application, host, machine and boot, a line each. Only a holder on this
 // machine in this boot can be looked for, so a lock written anywhere else (a folder restored from a backup, a
-// container) cannot be judged.
+// container) cannot be judged; one of this machine's earlier boots has ended with that boot.
 struct LockHolder {
     qint64 pid = 0;
     QString host;
     bool checkable = true;
+    bool earlierBoot = false;
 };
 
 LockHolder ReadHolder(const QString& path) {
@@ -69,8 +70,9 @@ LockHolder ReadHolder(const QString& path) {
     };
     holder.pid = line(0).toLongLong();
     holder.host = QString::fromUtf8(line(2));
-    holder.checkable = same(2, QSysInfo::machineHostName().toUtf8()) && same(3, QSysInfo::machineUniqueId()) &&
-                       same(4, QSysInfo::bootUniqueId());
+    const bool thisMachine = same(2, QSysInfo::machineHostName().toUtf8()) && same(3, QSysInfo::machineUniqueId());
+    holder.checkable = thisMachine && same(4, QSysInfo::bootUniqueId());
+    holder.earlierBoot = thisMachine && !holder.checkable;
     return holder;
 }
 
@@ -94,14 +96,20 @@ std::shared_ptr<QLockFile> Quillmere::LockDataFolder(LockRefusal* refusal) {
     }
     if (lock->error() == QLockFile::LockFailedError) {
         const LockHolder holder = ReadHolder(path);
-        if (!holder.checkable) {
+        if (holder.earlierBoot) {
+            // The holder ended when this machine last stopped: its lock is stale however it reads.
+            lock->removeStaleLockFile();
+            if (lock->tryLock(0)) {
+                held = lock;
+                return lock;
+            }
+        } else if (!holder.checkable) {
             qCWarning(logApp) << "The data folder was locked by a copy that cannot be checked, on" << holder.host;
             refusal->unchecked = true;
             refusal->host = holder.host;
             refusal->taken = QFileInfo(path).lastModified();
             return nullptr;
-        }
-        if (IsRunning(holder.pid)) {
+        } else if (IsRunning(holder.pid)) {
             qCWarning(logApp) << "Another copy of the app is using the data folder";
             return nullptr;
         }

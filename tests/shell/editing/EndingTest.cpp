@@ -190,6 +190,8 @@ TEST(Ending, ALockThatCannotBeCheckedCanBeTakenOverAndAReadOnlyFolderSaysWhy) {
     const QByteArray here = QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
                             QSysInfo::bootUniqueId() + '\n';
     const QByteArray elsewhere = "elsewhere\n0123abcd\n4567-ef\n";
+    const QByteArray earlierBoot =
+        QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + "\nan-earlier-boot\n";
     const QDateTime taken(QDate(2026, 3, 4), QTime(5, 6));
     const QString asked =
         text("UI_Lock_Unchecked").arg(QStringLiteral("2026-03-04 05:06"), QStringLiteral("elsewhere"));
@@ -217,6 +219,11 @@ TEST(Ending, ALockThatCannotBeCheckedCanBeTakenOverAndAReadOnlyFolderSaysWhy) {
          {"window AlertWindow", "tap ClickYes", "window AccountAlertWindow", "see " + readOnly},
          true},
         {"a stale lock in a read-only folder", here, false, {"window AccountAlertWindow", "see " + readOnly}, true},
+        {"this machine's lock from before it last started, taken without a question",
+         earlierBoot,
+         true,
+         {"window MainMenuWindow", "tap ClickCreate"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
