@@ -111,7 +111,8 @@ void CustomScenario::OnCreate() {
     translationsData->Init(this);
     const int n = QRandomGenerator::global()->bounded(1, 99999);
     SetFilename(AUTOSAVE_FILENAME, true);
-    scenarioData->title->ImportValue(QStringLiteral("MyScenario") + QString::number(n));
+    madeWithTitle = QStringLiteral("MyScenario") + QString::number(n);
+    scenarioData->title->ImportValue(madeWithTitle);
     const auto a = qint64(QRandomGenerator::securelySeeded().generate64());
     const qint64 m = a % std::numeric_limits<qint64>::max();
     metaData.scenarioFamilyId = m < 0 ? -m : m;

@@ -75,6 +75,9 @@ public:
     SaveSession* saving = nullptr;
 
     MetaData metaData;
+    /// The stand-in title that a new scenario is made with, until the author gives it one; empty for one read from
+    /// its folder.
+    QString madeWithTitle;
     std::unique_ptr<ScenarioData> scenarioData;
     std::unique_ptr<ScenarioTranslationsData> translationsData;
     std::unique_ptr<DiseaseLab> diseaseLab;

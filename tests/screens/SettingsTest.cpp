@@ -152,6 +152,22 @@ TEST_F(SettingsBox, ThePickerListsTheLanguagesByTheirOwnNames) {
     picker = dynamic_cast<UIScenarioEditor_ChangeLanguageSelection_Window*>(Top());
     ASSERT_TRUE(picker);
     EXPECT_EQ(marked(), QStringList{"French"});
+
+    // The last language is marked where the picker opens, without a scroll.
+    Tap("한국어");
+    Tap("ClickChangeLanguage");
+    picker = dynamic_cast<UIScenarioEditor_ChangeLanguageSelection_Window*>(Top());
+    ASSERT_TRUE(picker);
+    ASSERT_EQ(marked(), QStringList{"Korean"});
+    QQuickItem* row = picker->Items().back();
+    QQuickItem* view = nullptr;
+    for (QQuickItem* up = row->parentItem(); up && !view; up = up->parentItem())
+        if (up->inherits("QQuickFlickable"))
+            view = up;
+    ASSERT_TRUE(view);
+    const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+    const QRectF place = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+    EXPECT_TRUE(shown.contains(place)) << "the marked row lies out of view";
 }
 
 TEST_F(SettingsBox, AChoiceThatCannotBeStoredSaysSoOnceAndShowsWhatIsStored) {

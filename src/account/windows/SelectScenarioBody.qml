@@ -142,14 +142,26 @@ Item {
             source: choice.modelData.icon
             fillMode: Image.PreserveAspectFit
         }
-        Label {
+        Column {
             anchors.left: thumb.right
             anchors.leftMargin: Theme.unit * 2
             anchors.right: parent.right
             anchors.rightMargin: Theme.unit * 2
-            height: parent.height
-            text: choice.modelData.name
-            bold: choice.chosen
+            anchors.verticalCenter: parent.verticalCenter
+
+            Label {
+                width: parent.width
+                text: choice.modelData.name
+                bold: choice.chosen
+            }
+            Label {
+                width: parent.width
+                visible: choice.modelData.file !== choice.modelData.name
+                text: choice.modelData.file
+                fontSize: Theme.small
+                color: Theme.inkMuted
+                elide: Text.ElideMiddle
+            }
         }
         MouseArea {
             id: area

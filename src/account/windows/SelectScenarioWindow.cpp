@@ -18,7 +18,10 @@ void SelectScenarioWindow::FillFromParams() {
     rows.clear();
     for (const auto& scenario : offered) {
         QVariantMap row;
-        row[QStringLiteral("name")] = scenario->metaData.filename;
+        // Named as every list of the author's scenarios names them: by title, with the file name beneath.
+        const QString title = scenario->metaData.title.trimmed();
+        row[QStringLiteral("name")] = title.isEmpty() ? scenario->metaData.filename : title;
+        row[QStringLiteral("file")] = scenario->metaData.filename;
         row[QStringLiteral("icon")] = IconSource(*scenario);
         rows.append(row);
     }

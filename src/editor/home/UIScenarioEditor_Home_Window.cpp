@@ -2,6 +2,7 @@
 
 #include "document/CustomScenario.h"
 #include "document/labs/ScenarioData.h"
+#include "document/properties/ValueProperties.h"
 #include "shell/Quillmere.h"
 #include "shell/menus/CreateMenuWindow.h"
 #include "shell/text/CLocalisationManager.h"
@@ -35,7 +36,12 @@ bool UIScenarioEditor_Home_Window::IsOn(Lab::Type type) {
 
 QString UIScenarioEditor_Home_Window::ScenarioTitle() const {
     const CustomScenario* scenario = Current();
-    const QString title = scenario ? scenario->metaData.title.trimmed() : QString();
+    // The name as the author typed it, which the metadata takes only when the scenario is saved; a new scenario's
+    // stand-in is no name yet.
+    const TextProperty* typed = scenario && scenario->scenarioData ? scenario->scenarioData->title : nullptr;
+    QString title = typed ? typed->value.trimmed() : scenario ? scenario->metaData.title.trimmed() : QString();
+    if (scenario && scenario->metaData.title.isEmpty() && title == scenario->madeWithTitle)
+        title.clear();
     return title.isEmpty() ? CLocalisationManager::GetText(QStringLiteral("UI_Editor_Home_Title")) : title;
 }
 

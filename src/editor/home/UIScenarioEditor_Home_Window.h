@@ -36,6 +36,7 @@ public:
     bool GovActionsLabOn() const { return IsOn(Lab::Type::GovActionsLab); }
     bool EventsLabOn() const { return IsOn(Lab::Type::EventsLab); }
     QString ScenarioTitle() const;
+    void Refresh() override { Q_EMIT labsChanged(); }
 
 Q_SIGNALS:
     void labsChanged();

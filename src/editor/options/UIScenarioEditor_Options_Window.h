@@ -61,7 +61,6 @@ Q_SIGNALS:
     void filenameChanged();
 
 protected:
-    QString RowTemplate() const override { return QStringLiteral("SaveScenario_ScenarioEntry"); }
     void OnPicked(LoadScenario_ScenarioEntry* entry) override;
     Routine ProcessOpen(std::shared_ptr<WindowParams> parameters, int dir) override;
 

@@ -50,28 +50,37 @@ UIScenarioEditor_WorldRouteCore_Window {
             height: Theme.touch + Theme.unit * 4
             color: Theme.surface
 
-            Row {
-                anchors.left: parent.left
-                anchors.leftMargin: Theme.unit * 2
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: Theme.unit
+            // The bar spans the routes' column: the stepper under its left edge beside the add button under its
+            // right, or, with no button, in its middle.
+            Item {
+                id: lane
+
+                objectName: "lane"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: column.width
 
                 CountryStepper {
+                    objectName: "stepper"
+                    anchors.left: page.isAir ? parent.left : undefined
+                    anchors.horizontalCenter: page.isAir ? undefined : parent.horizontalCenter
+                    anchors.verticalCenter: parent.verticalCenter
                     text: page.currentCountry
                     previousOperation: "ClickPrevCountry"
                     nextOperation: "ClickNextCountry"
                 }
-            }
-            TextButton {
-                anchors.right: parent.right
-                anchors.rightMargin: Theme.unit * 2
-                anchors.verticalCenter: parent.verticalCenter
-                visible: page.isAir
-                operation: "ClickAdd"
-                adds: true
-                tag: "UI_Air_Route_Add"
-                icon: "plus-circle"
-                primary: true
+                TextButton {
+                    objectName: "add"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: page.isAir
+                    operation: "ClickAdd"
+                    adds: true
+                    tag: "UI_Air_Route_Add"
+                    icon: "plus-circle"
+                    primary: true
+                }
             }
         }
     }

@@ -8,7 +8,6 @@
 #include "platform/ui/PictureProvider.h"
 
 QML_TYPE(LoadScenario_ScenarioEntry)
-QML_TYPE(SaveScenario_ScenarioEntry)
 
 void LoadScenario_ScenarioEntry::Init(std::shared_ptr<CustomScenario> value) {
     scenario = std::move(value);
@@ -29,6 +28,11 @@ void LoadScenario_ScenarioEntry::OnDeselect() {
 
 QString LoadScenario_ScenarioEntry::Filename() const {
     return scenario ? scenario->metaData.filename : QString();
+}
+
+QString LoadScenario_ScenarioEntry::Title() const {
+    const QString title = scenario ? scenario->metaData.title.trimmed() : QString();
+    return title.isEmpty() ? Filename() : title;
 }
 
 QString LoadScenario_ScenarioEntry::IconSource() const {

@@ -8,10 +8,12 @@
 
 class CustomScenario;
 
-/// A pooled row of a list of local scenarios: the scenario's icon and file name, and a selected look.
+/// A pooled row of every list of local scenarios, the editor's Save As included: the scenario's icon, its title and,
+/// where it differs, the file name it is kept under, and a selected look.
 class LoadScenario_ScenarioEntry : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QString filename READ Filename NOTIFY shown)
+    Q_PROPERTY(QString title READ Title NOTIFY shown)
     Q_PROPERTY(bool selected READ IsSelected NOTIFY shown)
     Q_PROPERTY(QString iconSource READ IconSource NOTIFY shown)
 
@@ -27,6 +29,8 @@ public:
 
     const std::shared_ptr<CustomScenario>& Scenario() const { return scenario; }
     QString Filename() const;
+    /// The title the author gave the scenario, or its file name while it has none.
+    QString Title() const;
     bool IsSelected() const { return isSelected; }
     /// The image source of the scenario's icon, made when a template first asks for it; empty without one.
     QString IconSource() const;
@@ -40,12 +44,4 @@ private:
     std::shared_ptr<CustomScenario> scenario;
     bool isSelected = false;
     mutable std::optional<QString> iconSource;
-};
-
-/// The plainer row of the editor's Save As list.
-class SaveScenario_ScenarioEntry : public LoadScenario_ScenarioEntry {
-    Q_OBJECT
-
-public:
-    using LoadScenario_ScenarioEntry::LoadScenario_ScenarioEntry;
 };

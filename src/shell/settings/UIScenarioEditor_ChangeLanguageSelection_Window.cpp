@@ -31,6 +31,9 @@ void UIScenarioEditor_ChangeLanguageSelection_Window::RefreshDraw() {
     }
     // Rows lent before keep their old places until the holder lays them out; do it now, before the first frame.
     itemHolder->ensurePolished();
+    for (const auto& row : items)
+        if (row && row->IsSelected())
+            Q_EMIT markedAt(row->y(), row->height());
 }
 
 void UIScenarioEditor_ChangeLanguageSelection_Window::Item_onClick(const QString& value) {

@@ -24,6 +24,10 @@ public:
     void NavigateBack() override { ClickClose(); }
     const std::vector<QPointer<UIScenarioEditor_SelectionItem>>& Items() const { return items; }
 
+Q_SIGNALS:
+    /// The marked row's place in the holder, for the template to bring it into view.
+    void markedAt(qreal y, qreal height);
+
 protected:
     void FillFromParams() override { RefreshDraw(); }
     void Refresh() override { RefreshDraw(); }

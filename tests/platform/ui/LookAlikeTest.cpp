@@ -190,6 +190,43 @@ TEST(LookAlike, ScenarioListsShowTheirDetailOnACardWithEvenMargins) {
     }
 }
 
+// Every list of local scenarios names them by one rule: the title that players see, as the publishing slots name
+// them, and beneath it the file name it is kept under. The library's lists and the editor's Save As draw them in
+// one kind of row.
+TEST(LookAlike, EveryListOfScenariosNamesThemByTitleInOneKindOfRow) {
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    for (const char* name : {"SelectPublishScenarioWindow", "SelectBackupScenarioWindow"}) {
+        ASSERT_TRUE(OpenGallerySample(driver.stage, QString::fromLatin1(name))) << name << ": did not open";
+        EXPECT_TRUE(driver.stage.Find(QStringLiteral("Grey Winter"))) << name << " names the scenario by its title";
+        EXPECT_TRUE(driver.stage.Find(QStringLiteral("Grey_Winter"))) << name << " shows the file name beneath";
+    }
+    for (const char* name : {"LoadScenarioWindow", "ExportScenarioWindow", "ImportLanguageFileScenarioWindow",
+                             "UIScenarioEditor_SaveAs_Window"}) {
+        Window* window = OpenGallerySample(driver.stage, QString::fromLatin1(name));
+        ASSERT_TRUE(window) << name << ": did not open";
+        std::set<QString> kinds;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!Shown(item))
+                return;
+            if (item->metaObject()->indexOfProperty("filename") >= 0 && item->inherits("QQuickItem") &&
+                item != window) {
+                const QMetaObject* type = item->metaObject();
+                while (QByteArray(type->className()).contains("_QML"))
+                    type = type->superClass();
+                kinds.insert(QString::fromLatin1(type->className()));
+                return;
+            }
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(window);
+        EXPECT_EQ(kinds, std::set<QString>{QStringLiteral("LoadScenario_ScenarioEntry")}) << name;
+        EXPECT_TRUE(driver.stage.Find(QStringLiteral("Grey Winter"))) << name << " names the scenario by its title";
+        EXPECT_TRUE(driver.stage.Find(QStringLiteral("Grey_Winter"))) << name << " shows the file name beneath";
+    }
+}
+
 // A choice of a box that wraps onto a second line carries a fair part of itself there: a picker wide enough for its
 // choices does not leave a short word alone under a full line. In every language.
 TEST(LookAlike, NoWrappedChoiceOfAPickerLeavesAWordAlone) {

@@ -60,6 +60,40 @@ TEST_F(RoutePage, TheBarNamesTheCountryWithItsRoutesAsTheMapDoes) {
     EXPECT_TRUE(Shows(named(next, world->GetAirRoutes(next).size()))) << "the name follows the step";
 }
 
+// The bottom bar spans the routes' column: the stepper under the column's left edge with the add button under its
+// right edge, and, on the sea routes' page, which adds nothing, in the middle of the page.
+TEST_F(RoutePage, TheBarIsLaidOutAcrossTheRoutesColumn) {
+    const auto find = [this](const char* name) {
+        QQuickItem* found = nullptr;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!found && item->objectName() == QLatin1String(name) && item->isVisible())
+                found = item;
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(Top());
+        return found;
+    };
+    const auto left = [](QQuickItem* item) { return item->mapToScene(QPointF()).x(); };
+    const auto right = [](QQuickItem* item) { return item->mapToScene(QPointF(item->width(), 0)).x(); };
+    Open("ClickAirRoutes");
+    QQuickItem* column = PageShown()->property("itemHolder").value<QQuickItem*>();
+    QQuickItem* stepper = find("stepper");
+    QQuickItem* add = find("add");
+    ASSERT_TRUE(column && stepper && add);
+    EXPECT_NEAR(left(stepper), left(column), 1);
+    EXPECT_NEAR(right(add), right(column), 1);
+    Tap(QStringLiteral("ClickBack"));
+    Tap(QStringLiteral("ClickBack"));
+    Tap(QStringLiteral("ClickSeaRoutes"));
+    Tap(QStringLiteral("ClickEdit"));
+    ASSERT_TRUE(PageShown());
+    stepper = find("stepper");
+    ASSERT_TRUE(stepper);
+    EXPECT_FALSE(find("add"));
+    EXPECT_NEAR((left(stepper) + right(stepper)) / 2, Top()->width() / 2, 1);
+}
+
 TEST_F(RoutePage, AnAddedAirRouteTakesDaysAboveZeroAndAFarEndFromThePicker) {
     Open("ClickAirRoutes");
     const std::size_t before = world->GetAirRoutes(Country()).size();

@@ -261,6 +261,29 @@ TEST_F(ScenarioLife, SaveAsWritesTheNameItsFieldShows) {
     EXPECT_EQ(User::me().scenarios.size(), 3u);
 }
 
+// The editor's home is titled with the scenario's name as soon as it is typed, saved or not, and an untitled
+// scenario's title follows a change of language made from the editor's menu.
+TEST_F(ScenarioLife, TheHomeIsTitledWithTheNameAsTypedAndInTheLanguageChosenInTheEditor) {
+    testenv::ExpectWarning(QStringLiteral("In-built texture not found"));
+    Driver driver;
+    ASSERT_TRUE(driver.Boot());
+    // The title as the screen draws it.
+    const auto shows = [&](const QString& title) { return driver.stage.Find(title) != nullptr; };
+    RunAll(driver, {"tap ClickCreate", "tap ClickCreateNew", "window UIScenarioEditor_Home_Window", "tap ClickMenu",
+                    "tap ClickSettings", "tap ClickChangeLanguage", "tap Deutsch", "tap ClickClose", "tap ClickClose",
+                    "window UIScenarioEditor_Home_Window"});
+    EXPECT_TRUE(shows(CLocalisationManager::GetText(QStringLiteral("UI_Editor_Home_Title"))));
+    EXPECT_FALSE(shows(QStringLiteral("New scenario")));
+    // Back to English as the author would, so that the stored choice is English again for the tests after this one.
+    RunAll(driver, {"tap ClickMenu", "tap ClickSettings", "tap ClickChangeLanguage", "tap English", "tap ClickClose",
+                    "tap ClickClose", "window UIScenarioEditor_Home_Window"});
+    RunAll(driver, {"tap ClickScenarioData", "tap ClickScenarioData", "window UIScenarioEditor_LabCore_Window"});
+    driver.stage.Tap(TitleField(driver));
+    RunAll(driver,
+           {"type Salt Fever", "key Tab", "tap ClickBack", "tap ClickBack", "window UIScenarioEditor_Home_Window"});
+    EXPECT_TRUE(shows(QStringLiteral("Salt Fever")));
+}
+
 // The first save of a new scenario is a save, not a save under another name, and with nothing else on the device
 // its list says that there is nothing to replace; once the scenario has a name, Save as is Save as again.
 TEST_F(ScenarioLife, TheFirstSaveIsTitledAsASaveAndItsEmptyListSaysNothingCanBeReplaced) {
