@@ -64,18 +64,33 @@ TEST(OneWord, NoRetiredWordComesBack) {
     }
 }
 
-// The sections of details and of advanced settings are told apart in every language.
-TEST(OneWord, DetailsAndAdvancedHaveWordsOfTheirOwn) {
+// Captions that stand for different things keep words of their own in every language, so that a button is never
+// read as another beside it: details and advanced settings, moving a row up and uploading, sending a mail and
+// uploading, choosing the main language and the settings, closing a box and a closed port.
+TEST(OneWord, DifferentThingsHaveWordsOfTheirOwn) {
+    const std::pair<const char*, const char*> apart[] = {
+        {"UI_Scenario_Detail_Title", "UI_Event_Advanced_Title"},
+        {"UI_Move_Up", "UI_Upload"},
+        {"UI_Move_Up", "UI_Upload_Image"},
+        {"UI_Account_Send", "UI_Upload"},
+        {"UI_Account_Send", "UI_Upload_Image"},
+        {"UI_Selected_Main_Language_Button_Confirm", "UI_Settings"},
+        {"UI_Close", "GA_Closed"},
+        {"UI_Close", "UI_Event_Toggle_Closed"},
+    };
     CLocalisationManager::Initialise();
     ASSERT_EQ(CLocalisationManager::GetLanguageNum(), 11);
     for (const QString& language : CLocalisationManager::GetLanguages()) {
         const QString code = CLocalisationManager::GetLanguageCode(language);
         const LanguagePairs pairs =
             CLocalisationManager::LanguageDataToPairs(code, CUtils::LoadData(u"Languages/" + code).value_or(QString()));
-        // The reader keeps tags in lower case.
-        const auto details = pairs.Value(QStringLiteral("ui_scenario_detail_title"));
-        const auto advanced = pairs.Value(QStringLiteral("ui_event_advanced_title"));
-        ASSERT_TRUE(details && advanced) << code.toStdString();
-        EXPECT_NE(*details, *advanced) << code.toStdString();
+        for (const auto& [one, other] : apart) {
+            // The reader keeps tags in lower case.
+            const auto first = pairs.Value(QString::fromLatin1(one).toLower());
+            const auto second = pairs.Value(QString::fromLatin1(other).toLower());
+            ASSERT_TRUE(first && second) << code.toStdString() << " " << one << " " << other;
+            EXPECT_NE(*first, *second) << code.toStdString() << ": " << one << " and " << other << " both read \""
+                                       << first->toStdString() << '"';
+        }
     }
 }
