@@ -316,6 +316,37 @@ TEST_F(ExpressionOverlays, ANumberIsTakenOnlyInTheFormTheGameReads) {
         }
 }
 
+// The game draws a range of two whole bounds as ints, cut from the floats the file holds: a bound beyond an int is
+// not what it draws between. A point in either bound makes a range of fractions, which holds such a bound.
+TEST_F(ExpressionOverlays, ARangeOfWholeNumbersTakesOnlyBoundsAnIntHolds) {
+    struct Case {
+        const char* minimum;
+        const char* maximum;
+        bool taken;
+    };
+    const Case cases[] = {{"0", "3000000000", false},  {"-3000000000", "0", false},
+                          {"0", "2147483648", false},  {"-2147483648", "2147483520", true},
+                          {"0", "3000000000.0", true}, {"0,5", "3000000000", true}};
+    for (const bool assignment : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.minimum) + " to " + c.maximum + (assignment ? " set" : " compared"));
+            const EventNode tree =
+                Op(QStringLiteral("="), Variable("custom_global_variable_1"), ExpressionConverter::BlankLiteral());
+            ComparisonOverlay* window = assignment ? static_cast<ComparisonOverlay*>(OpenAssignment(tree))
+                                                   : static_cast<ComparisonOverlay*>(OpenCondition(tree));
+            ASSERT_TRUE(window);
+            const char* side = assignment ? "expression" : "rightExpression";
+            TapIn(Row(side, 1), QStringLiteral("ClickChangeVariable"));
+            Tap(Text("UI_Event_Random_Value"));
+            TypeIn(Row(side, 1), QStringLiteral("0"), QString::fromUtf8(c.minimum));
+            TypeIn(Row(side, 1), QStringLiteral("2000"), QString::fromUtf8(c.maximum));
+            EXPECT_EQ(window->CanApply(), c.taken) << window->Hint().toStdString();
+            const QQuickItem* shown = app->stage.Find(Text("UI_Event_Hint_Random_Whole"));
+            EXPECT_EQ(shown && shown->isVisible(), !c.taken) << "the field's hint";
+            Tap(QStringLiteral("ClickCancel"));
+        }
+}
+
 // DNA points are a whole number: the game rounds what an outcome gives them, reads "1,000" as 1 and sets 0 for a
 // number beyond what they hold. Such a literal is refused with its reason.
 TEST_F(ExpressionOverlays, AWholeNumberVariableTakesOnlyWholeNumbersItCanHold) {
