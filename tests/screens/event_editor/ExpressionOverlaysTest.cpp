@@ -24,6 +24,7 @@
 #include "shell/windows/WindowManager.h"
 
 #include <QRegularExpression>
+#include <span>
 
 namespace {
 using Condition = UIScenarioEditor_Event_Condition_Expression_Window;
@@ -361,19 +362,30 @@ TEST_F(ExpressionOverlays, AWholeNumberVariableTakesOnlyWholeNumbersItCanHold) {
                           {"=", "1,000", "UI_Event_Hint_Whole_Number"},
                           {"=", "3000000000", "UI_Event_Hint_Too_Large"},
                           {"-=", "2147483647", ""}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.op) + " " + c.typed);
-        Assignment* window =
-            OpenAssignment(Op(QString::fromUtf8(c.op), Variable("evo_points"), ExpressionConverter::BlankLiteral()));
-        ASSERT_TRUE(window);
-        TypeIn(Row("expression", 1), Text("UI_Event_Type_Number"), QString::fromUtf8(c.typed));
-        EXPECT_EQ(window->CanApply(), !*c.hint) << window->Hint().toStdString();
-        if (*c.hint) {
-            const QQuickItem* shown = app->stage.Find(Text(c.hint));
-            EXPECT_TRUE(shown && shown->isVisible()) << "the field's hint";
+    // A range up to a bound with a point is drawn in fractions, which the game rounds just the same.
+    const Case ranges[] = {
+        {"=", "2,5", "UI_Event_Hint_Whole_Number"}, {"+=", "2.0", "UI_Event_Hint_Whole_Number"}, {"=", "2", ""}};
+    for (const bool range : {false, true})
+        for (const Case& c : range ? std::span<const Case>(ranges) : std::span<const Case>(cases)) {
+            SCOPED_TRACE(std::string(c.op) + (range ? " random 0 to " : " ") + c.typed);
+            Assignment* window = OpenAssignment(
+                Op(QString::fromUtf8(c.op), Variable("evo_points"), ExpressionConverter::BlankLiteral()));
+            ASSERT_TRUE(window);
+            if (range) {
+                TapIn(Row("expression", 1), QStringLiteral("ClickChangeVariable"));
+                Tap(Text("UI_Event_Random_Value"));
+                TypeIn(Row("expression", 1), QStringLiteral("0"), QStringLiteral("0"));
+                TypeIn(Row("expression", 1), QStringLiteral("2000"), QString::fromUtf8(c.typed));
+            } else {
+                TypeIn(Row("expression", 1), Text("UI_Event_Type_Number"), QString::fromUtf8(c.typed));
+            }
+            EXPECT_EQ(window->CanApply(), !*c.hint) << window->Hint().toStdString();
+            if (*c.hint) {
+                const QQuickItem* shown = app->stage.Find(Text(c.hint));
+                EXPECT_TRUE(shown && shown->isVisible()) << "the field's hint";
+            }
+            Tap(QStringLiteral("ClickCancel"));
         }
-        Tap(QStringLiteral("ClickCancel"));
-    }
 }
 
 TEST_F(ExpressionOverlays, RowsAddDeleteAndTakeTheirOperatorAndBracketsFromThePickers) {
