@@ -91,11 +91,25 @@ CustomEventData::CustomEventData(CustomScenario* owner) {
     SetEvent(event);
 }
 
-QString CustomEventData::FreshName() {
+QString CustomEventData::FreshName() const {
     QString name = CLocalisationManager::GetText(QStringLiteral("UI_New_Event"));
     if (name.isEmpty())
         name = QStringLiteral("UI_New_Event");
-    return name.replace(QStringLiteral("%s"), QString::number(QRandomGenerator::global()->bounded(999999)));
+    if (!name.contains(QStringLiteral("%s")))
+        name += QStringLiteral(" %s");
+    return FreeName(name);
+}
+
+QString CustomEventData::FreeName(const QString& pattern) const {
+    // Triggers and the game's fired counters go by name, so a made name skips to the next number no event holds.
+    const EventsLab* lab = scenario ? scenario->eventsLab.get() : nullptr;
+    const int drawn = EventsLab::DrawNumber(EventsLab::madeNumbers);
+    for (int step = 0;; ++step) {
+        QString name = pattern;
+        name.replace(QStringLiteral("%s"), QString::number((drawn + step) % EventsLab::madeNumbers));
+        if (!lab || step >= EventsLab::madeNumbers || !lab->NameHeldByAnother(name, this))
+            return name;
+    }
 }
 
 void CustomEventData::WriteBack() {
@@ -146,7 +160,7 @@ bool CustomEventData::NeedsAdvancedEditing(const GameEvent& event) {
 std::unique_ptr<CustomEventData> CustomEventData::Clone() {
     auto copy = std::make_unique<CustomEventData>(scenario);
     GameEvent copied = event.Clone();
-    copied.name = copy->event.name.value_or(QString()) + QString::number(QRandomGenerator::global()->bounded(999999));
+    copied.name = copy->FreeName(copy->event.name.value_or(QString()) + QStringLiteral("%s"));
     copy->SetEvent(std::move(copied));
     return copy;
 }
@@ -156,6 +170,10 @@ void CustomEventData::Export() {
     event.recentEventCounter = recentEventCounter->value;
     event.limit = timesEventCanTrigger->value;
 }
+
+std::function<int(int)> EventsLab::DrawNumber = [](int bound) {
+    return int(QRandomGenerator::global()->bounded(bound));
+};
 
 void EventsLab::Init(CustomScenario* owner) {
     Lab::Init(owner);

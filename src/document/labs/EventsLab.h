@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,7 +33,9 @@ public:
     DiseaseListProperty* availableDiseases = nullptr;
 
 private:
-    static QString FreshName();
+    QString FreshName() const;
+    /// `pattern` with its "%s" as a random number, or the next one after it that leaves no other event this name.
+    QString FreeName(const QString& pattern) const;
     void WriteBack();
 
     GameEvent event;
@@ -68,4 +71,9 @@ public:
 
     std::vector<std::unique_ptr<CustomEventData>> events;
     std::unique_ptr<DefaultEventsData> defaultEventsData;
+
+    /// The numbers of made event names run from 0 below this.
+    static constexpr int madeNumbers = 999999;
+    /// Draws the number of a made name, below the bound; a test may pin it.
+    static std::function<int(int)> DrawNumber;
 };

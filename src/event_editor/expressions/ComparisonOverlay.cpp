@@ -57,6 +57,8 @@ QString ComparisonOverlay::Translated(const QString& reason) {
         {QStringLiteral("A random range needs both bounds."), QStringLiteral("UI_Event_Hint_Random")},
         {QStringLiteral("A bound of a random range has more digits than the range keeps."),
          QStringLiteral("UI_Event_Hint_Random_Digits")},
+        {QStringLiteral("A bound of a whole-number random range is beyond the game's whole numbers."),
+         QStringLiteral("UI_Event_Hint_Random_Whole")},
         {QStringLiteral("Choose a variable that an outcome can change."), QStringLiteral("UI_Event_Hint_Assignable")},
         {QStringLiteral("The variable holds whole numbers."), QStringLiteral("UI_Event_Hint_Whole_Number")},
         {QStringLiteral("The number is too large for the variable."), QStringLiteral("UI_Event_Hint_Too_Large")},

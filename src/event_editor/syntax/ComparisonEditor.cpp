@@ -15,7 +15,16 @@ bool IsPlaceholder(const QString& value) {
 // a failed conversion, and computes a long in doubles, which hold whole numbers exactly only up to 2 to the 53rd.
 QString WholeNumberProblem(const EventNode& value, EventVariableInfo::Storage storage) {
     using Storage = EventVariableInfo::Storage;
-    if ((storage != Storage::Int && storage != Storage::Long) || !value.Is(u"literal"))
+    if (storage != Storage::Int && storage != Storage::Long)
+        return {};
+    // A range with a point is drawn in floats, and the game rounds each draw as it rounds a literal.
+    if (value.Is(u"function", u"random")) {
+        for (const auto& bound : value.Children)
+            if (const QString text = bound.Data.value_or(QString()); text.contains(u'.') || text.contains(u','))
+                return QStringLiteral("The variable holds whole numbers.");
+        return {};
+    }
+    if (!value.Is(u"literal"))
         return {};
     const QString text = value.Data.value_or(QString());
     if (text.contains(u'.') || text.contains(u','))

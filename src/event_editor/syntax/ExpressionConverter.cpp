@@ -40,6 +40,11 @@ QString BoundText(float value, bool isFloat) {
     return text;
 }
 
+// A bound typed without a separator; a range of two such is one of whole numbers.
+bool IsWhole(const QString& text) {
+    return !text.contains(u'.') && !text.contains(u',');
+}
+
 QString Bound(const EventNode& tree, QStringView label) {
     const EventNode* node = tree.Find(label);
     QString text = node ? node->Data.value_or(QString()) : QString();
@@ -84,6 +89,16 @@ bool ExpressionConverter::IsRangeBound(const QString& text) {
     return written.ec == std::errc() && parsed.ec == std::errc() && read == value;
 }
 
+bool ExpressionConverter::IsHeldAsWholeRange(const QString& minimum, const QString& maximum) {
+    if (!IsWhole(minimum) || !IsWhole(maximum))
+        return true;
+    const auto held = [](const QString& text) {
+        const double value = literalnumber::Parse(text);
+        return value >= INT_MIN && value <= INT_MAX;
+    };
+    return held(minimum) && held(maximum);
+}
+
 RandomVal ExpressionConverter::RandomFromTree(const EventNode& tree) {
     const QString minimum = Bound(tree, u"minimum");
     const QString maximum = Bound(tree, u"maximum");
@@ -97,7 +112,7 @@ RandomVal ExpressionConverter::RandomFromTree(const EventNode& tree) {
     const double low = literalnumber::Parse(minimum);
     const double high = literalnumber::Parse(maximum);
     const auto whole = [](const QString& text, double value) {
-        return !text.contains(u'.') && !text.contains(u',') && value >= INT_MIN && value <= INT_MAX;
+        return IsWhole(text) && value >= INT_MIN && value <= INT_MAX;
     };
     random.isFloat = !whole(minimum, low) || !whole(maximum, high);
     random.min = static_cast<float>(low);

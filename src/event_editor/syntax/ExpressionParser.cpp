@@ -170,6 +170,9 @@ QString ExpressionParser::Incomplete(const EventNode& tree, bool numeric) {
         }
         if (tree.Children.size() != 2)
             return QStringLiteral("A random range needs both bounds.");
+        if (!ExpressionConverter::IsHeldAsWholeRange(tree.Children[0].Data.value_or(QString()),
+                                                     tree.Children[1].Data.value_or(QString())))
+            return QStringLiteral("A bound of a whole-number random range is beyond the game's whole numbers.");
         return {};
     }
     for (const auto& child : tree.Children)

@@ -13,6 +13,7 @@
 #include "shell/text/CLocalisationManager.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 using EventCore = UIScenarioEditor_EventCore_Window;
@@ -246,6 +247,54 @@ TEST_F(EventWindow, ARenameOntoANameAnotherEventHoldsIsRefusedWithTheNamesHint) 
 
     Retitle(QStringLiteral("Alpha outbreak"), QStringLiteral("beta wave"));
     EXPECT_EQ(Editor()->Title(), QStringLiteral("beta wave"));
+}
+
+// Triggers and the game's fired counters go by name: each name the list makes for an event skips to the next number
+// no event holds.
+TEST_F(EventWindow, EveryNameTheListMakesIsHeldByNoOtherEvent) {
+    const struct Pin {
+        std::function<int(int)> was = EventsLab::DrawNumber;
+        ~Pin() { EventsLab::DrawNumber = was; }
+    } pin;
+    const auto made = [](int number) {
+        return CLocalisationManager::GetText(QStringLiteral("UI_New_Event")).replace(u"%s"_qs, QString::number(number));
+    };
+    struct Case {
+        const char* button;
+        int drawn;
+        QStringList held;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"ClickAddNewEvent", 7, {made(7), made(8)}, made(9)},
+        {"ClickAddNewEvent", EventsLab::madeNumbers - 1, {made(EventsLab::madeNumbers - 1)}, made(0)},
+        // The copy's own new name goes past 7, and the number added to it past 7 as well.
+        {"ClickDuplicateEvent", 7, {made(7), made(8) + u"7"_qs}, made(8) + u"8"_qs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString(QString::fromUtf8(c.button) + u" over " + c.held.join(u", ")).toStdString());
+        EventsLab::DrawNumber = [&c](int) { return c.drawn; };
+        QString xml = QStringLiteral(R"(<Data><GameEvents><GameEvent Name="Alpha" Limit="1" Editable="EDITABLE" />)");
+        for (const QString& name : c.held)
+            xml += uR"(<GameEvent Name=")"_qs + name + uR"(" Limit="1" Editable="EDITABLE" />)"_qs;
+        scenario->eventsLab->Import(xml + u"</GameEvents></Data>"_qs);
+        app->stage.Manager().OpenWindowByName(QStringLiteral("UIScenarioEditor_EventsList_Window"), {}, 1);
+        ASSERT_TRUE(app->stage.Settle());
+        Tap(QStringLiteral("Alpha"));
+        Tap(QString::fromUtf8(c.button));
+        scenario->metaData.filename = QStringLiteral("Named");
+        ASSERT_TRUE(User::me().SaveScenario(Quillmere::instance->CurrentScenario()).ok);
+        QFile file(scenario->GetMyStoragePath() + u"/events.txt"_qs);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QStringList names;
+        for (const auto& match :
+             QRegularExpression(uR"re( Name="([^"]*)")re"_qs).globalMatch(QString::fromUtf8(file.readAll())))
+            names << match.captured(1);
+        QStringList expected = QStringList{u"Alpha"_qs} + c.held + QStringList{c.expected};
+        names.sort();
+        expected.sort();
+        EXPECT_EQ(names, expected);
+    }
 }
 
 // A file from elsewhere may hold two events of one name: it opens as it is and says so, and when one is renamed,

@@ -24,6 +24,7 @@
 #include "shell/windows/WindowManager.h"
 
 #include <QRegularExpression>
+#include <span>
 
 namespace {
 using Condition = UIScenarioEditor_Event_Condition_Expression_Window;
@@ -316,6 +317,37 @@ TEST_F(ExpressionOverlays, ANumberIsTakenOnlyInTheFormTheGameReads) {
         }
 }
 
+// The game draws a range of two whole bounds as ints, cut from the floats the file holds: a bound beyond an int is
+// not what it draws between. A point in either bound makes a range of fractions, which holds such a bound.
+TEST_F(ExpressionOverlays, ARangeOfWholeNumbersTakesOnlyBoundsAnIntHolds) {
+    struct Case {
+        const char* minimum;
+        const char* maximum;
+        bool taken;
+    };
+    const Case cases[] = {{"0", "3000000000", false},  {"-3000000000", "0", false},
+                          {"0", "2147483648", false},  {"-2147483648", "2147483520", true},
+                          {"0", "3000000000.0", true}, {"0,5", "3000000000", true}};
+    for (const bool assignment : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.minimum) + " to " + c.maximum + (assignment ? " set" : " compared"));
+            const EventNode tree =
+                Op(QStringLiteral("="), Variable("custom_global_variable_1"), ExpressionConverter::BlankLiteral());
+            ComparisonOverlay* window = assignment ? static_cast<ComparisonOverlay*>(OpenAssignment(tree))
+                                                   : static_cast<ComparisonOverlay*>(OpenCondition(tree));
+            ASSERT_TRUE(window);
+            const char* side = assignment ? "expression" : "rightExpression";
+            TapIn(Row(side, 1), QStringLiteral("ClickChangeVariable"));
+            Tap(Text("UI_Event_Random_Value"));
+            TypeIn(Row(side, 1), QStringLiteral("0"), QString::fromUtf8(c.minimum));
+            TypeIn(Row(side, 1), QStringLiteral("2000"), QString::fromUtf8(c.maximum));
+            EXPECT_EQ(window->CanApply(), c.taken) << window->Hint().toStdString();
+            const QQuickItem* shown = app->stage.Find(Text("UI_Event_Hint_Random_Whole"));
+            EXPECT_EQ(shown && shown->isVisible(), !c.taken) << "the field's hint";
+            Tap(QStringLiteral("ClickCancel"));
+        }
+}
+
 // DNA points are a whole number: the game rounds what an outcome gives them, reads "1,000" as 1 and sets 0 for a
 // number beyond what they hold. Such a literal is refused with its reason.
 TEST_F(ExpressionOverlays, AWholeNumberVariableTakesOnlyWholeNumbersItCanHold) {
@@ -330,19 +362,30 @@ TEST_F(ExpressionOverlays, AWholeNumberVariableTakesOnlyWholeNumbersItCanHold) {
                           {"=", "1,000", "UI_Event_Hint_Whole_Number"},
                           {"=", "3000000000", "UI_Event_Hint_Too_Large"},
                           {"-=", "2147483647", ""}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.op) + " " + c.typed);
-        Assignment* window =
-            OpenAssignment(Op(QString::fromUtf8(c.op), Variable("evo_points"), ExpressionConverter::BlankLiteral()));
-        ASSERT_TRUE(window);
-        TypeIn(Row("expression", 1), Text("UI_Event_Type_Number"), QString::fromUtf8(c.typed));
-        EXPECT_EQ(window->CanApply(), !*c.hint) << window->Hint().toStdString();
-        if (*c.hint) {
-            const QQuickItem* shown = app->stage.Find(Text(c.hint));
-            EXPECT_TRUE(shown && shown->isVisible()) << "the field's hint";
+    // A range up to a bound with a point is drawn in fractions, which the game rounds just the same.
+    const Case ranges[] = {
+        {"=", "2,5", "UI_Event_Hint_Whole_Number"}, {"+=", "2.0", "UI_Event_Hint_Whole_Number"}, {"=", "2", ""}};
+    for (const bool range : {false, true})
+        for (const Case& c : range ? std::span<const Case>(ranges) : std::span<const Case>(cases)) {
+            SCOPED_TRACE(std::string(c.op) + (range ? " random 0 to " : " ") + c.typed);
+            Assignment* window = OpenAssignment(
+                Op(QString::fromUtf8(c.op), Variable("evo_points"), ExpressionConverter::BlankLiteral()));
+            ASSERT_TRUE(window);
+            if (range) {
+                TapIn(Row("expression", 1), QStringLiteral("ClickChangeVariable"));
+                Tap(Text("UI_Event_Random_Value"));
+                TypeIn(Row("expression", 1), QStringLiteral("0"), QStringLiteral("0"));
+                TypeIn(Row("expression", 1), QStringLiteral("2000"), QString::fromUtf8(c.typed));
+            } else {
+                TypeIn(Row("expression", 1), Text("UI_Event_Type_Number"), QString::fromUtf8(c.typed));
+            }
+            EXPECT_EQ(window->CanApply(), !*c.hint) << window->Hint().toStdString();
+            if (*c.hint) {
+                const QQuickItem* shown = app->stage.Find(Text(c.hint));
+                EXPECT_TRUE(shown && shown->isVisible()) << "the field's hint";
+            }
+            Tap(QStringLiteral("ClickCancel"));
         }
-        Tap(QStringLiteral("ClickCancel"));
-    }
 }
 
 TEST_F(ExpressionOverlays, RowsAddDeleteAndTakeTheirOperatorAndBracketsFromThePickers) {
