@@ -1,4 +1,5 @@
 #include "editor/tech_grid/TechHex.h"
+#include "shell/boot/InitialLoadingWindow.h"
 #include "shell/text/CLocalisationManager.h"
 #include "shell/windows/Window.h"
 #include "support/Driver.h"
@@ -58,6 +59,9 @@ TEST(LeastSize, EveryWindowDrawsItsTextsLargeEnoughToRead) {
     const QSize least = driver.stage.Surface().minimumSize();
     driver.stage.Resize(least);
     ASSERT_EQ(driver.stage.Surface().size(), least);
+    // The boot window's sample holds the boot up with a step of its own, which later boots in this process must not
+    // wait for.
+    const std::size_t bootSteps = InitialLoadingWindow::Steps().size();
     for (const QString& name : GalleryWindows()) {
         Window* window = OpenGallerySample(driver.stage, name);
         ASSERT_TRUE(window) << name.toStdString() << ": did not open";
@@ -69,4 +73,5 @@ TEST(LeastSize, EveryWindowDrawsItsTextsLargeEnoughToRead) {
                 << name.toStdString() << " at " << least.width() << "x" << least.height() << ": \""
                 << text.text.left(40).toStdString() << "\" is drawn at " << text.pixels << " px";
     }
+    InitialLoadingWindow::Steps().resize(bootSteps);
 }

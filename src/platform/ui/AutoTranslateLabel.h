@@ -2,6 +2,7 @@
 #include "platform/Multicast.h"
 
 #include <QColor>
+#include <QFont>
 #include <QQuickItem>
 #include <optional>
 
@@ -33,6 +34,11 @@ public:
     void SetInitialText(const QString& value);
     QString CurrentText() const { return shown; }
     void AutoTranslate();
+    /// The narrowest width up to `width` at which `text` wraps onto no more lines than at `width`, so that the last
+    /// line carries a fair part of it rather than one word. `width` itself for a text of one line, of several
+    /// paragraphs, or of more lines than `maximumLineCount` allows (0: no limit).
+    Q_INVOKABLE static qreal balancedWidth(const QString& text, const QFont& font, qreal width, int wrapMode,
+                                           int maximumLineCount);
 
     int fontSize = 18;
     int maxFontSize = 0; // 0: as large as fontSize

@@ -64,9 +64,14 @@ FocusScope {
         anchors.right: parent.right
         anchors.top: badge.bottom
         anchors.margins: Theme.unit * 3
-        height: Theme.unit * 5
+        height: Math.max(implicitHeight, Theme.unit * 5)
         fontSize: Theme.heading
         bold: true
+        // A long name wraps, and the line below makes room, rather than shrinking beside the other cards' names.
+        bestFit: false
+        wrapMode: Text.WordWrap
+        balanced: true
+        lineHeight: 0.9
     }
     Label {
         id: line
@@ -80,7 +85,8 @@ FocusScope {
         anchors.topMargin: Theme.unit
         anchors.bottomMargin: Theme.unit * 3
         bestFit: false
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
+        balanced: true
         verticalAlignment: Text.AlignTop
         color: Theme.inkMuted
     }

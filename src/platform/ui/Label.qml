@@ -13,6 +13,9 @@ AutoTranslateLabel {
     property alias maximumLineCount: glyphs.maximumLineCount
     property alias lineHeight: glyphs.lineHeight
     property int minimumSize: 12
+    // A wrapped text takes the narrowest width that keeps its number of lines, so that no word is left alone on the
+    // last one. For short texts: captions, tabs and titles.
+    property bool balanced: false
 
     implicitWidth: glyphs.implicitWidth
     implicitHeight: glyphs.implicitHeight
@@ -21,7 +24,10 @@ AutoTranslateLabel {
     Text {
         id: glyphs
 
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: label.balanced ? label.balancedWidth(label.shownText, font, label.width, wrapMode, maximumLineCount) : label.width
+        x: horizontalAlignment === Text.AlignHCenter ? (label.width - width) / 2 : horizontalAlignment === Text.AlignRight ? label.width - width : 0
         text: label.shownText
         textFormat: Text.PlainText
         color: Theme.ink

@@ -162,9 +162,11 @@ TEST(LookAlike, ScenarioListsShowTheirDetailOnACardWithEvenMargins) {
     }
 }
 
-// A choice of a box that wraps onto a second line carries a fair part of itself there: a picker wide enough for its
-// choices does not leave a short word alone under a full line. In every language.
-TEST(LookAlike, NoWrappedChoiceOfAPickerLeavesAWordAlone) {
+// A text of a picker's choice, a row, a side tab, a card or a button that wraps onto a second line carries a fair
+// part of itself there: none leaves a short word alone under a full line. A caption, the name the control goes by,
+// breaks between words too, also in a script written without spaces: no katakana word is split. In every window, in
+// every language.
+TEST(LookAlike, NoWrappedCaptionLeavesAWordAloneOrSplitsOne) {
     Driver driver;
     ASSERT_TRUE(driver.Boot());
     for (int i = 0; i < CLocalisationManager::GetLanguageNum(); ++i) {
@@ -173,33 +175,40 @@ TEST(LookAlike, NoWrappedChoiceOfAPickerLeavesAWordAlone) {
         for (const QString& name : GalleryWindows()) {
             Window* window = OpenGallerySample(driver.stage, name);
             ASSERT_TRUE(window) << name.toStdString() << ": did not open";
-            std::function<void(QQuickItem*, bool)> walk = [&](QQuickItem* item, bool inRow) {
+            // The name of the control that the walk is in, empty outside one.
+            std::function<void(QQuickItem*, std::optional<QString>)> walk = [&](QQuickItem* item,
+                                                                                std::optional<QString> caption) {
                 if (!Shown(item))
                     return;
-                if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item))
-                    inRow = inRow || face->role() == QAccessible::ListItem;
+                if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
+                    face && !caption && (face->role() == QAccessible::ListItem || face->role() == QAccessible::Button))
+                    caption = face->text(QAccessible::Name);
                 const QString text = item->property("text").toString();
-                if (inRow && item->inherits("QQuickText") && item->property("lineCount").toInt() == 2 &&
+                if (caption && item->inherits("QQuickText") && item->property("lineCount").toInt() == 2 &&
                     !text.contains(u'\n')) {
                     QTextLayout layout(text, item->property("font").value<QFont>());
                     QTextOption option;
-                    option.setWrapMode(QTextOption::WordWrap);
+                    option.setWrapMode(static_cast<QTextOption::WrapMode>(item->property("wrapMode").toInt()));
                     layout.setTextOption(option);
                     layout.beginLayout();
                     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
                         line.setLineWidth(item->width());
                     layout.endLayout();
                     const QTextLine first = layout.lineAt(0), last = layout.lineAt(layout.lineCount() - 1);
+                    const std::string where =
+                        language.toStdString() + ", " + name.toStdString() + ": \"" + text.toStdString() + "\"";
                     EXPECT_GE(last.naturalTextWidth() * 3, first.naturalTextWidth())
-                        << language.toStdString() << ", " << name.toStdString() << ": \"" << text.toStdString()
-                        << "\" leaves \"" << text.mid(last.textStart(), last.textLength()).toStdString() << "\" alone";
+                        << where << " leaves \"" << text.mid(last.textStart(), last.textLength()).toStdString()
+                        << "\" alone";
+                    auto katakana = [](QChar c) { return c.unicode() >= 0x30A1 && c.unicode() <= 0x30FF; };
+                    EXPECT_FALSE(text == *caption && katakana(text[last.textStart() - 1]) &&
+                                 katakana(text[last.textStart()]))
+                        << where << " splits a word before \"" << text.mid(last.textStart()).toStdString() << "\"";
                 }
                 for (QQuickItem* child : item->childItems())
-                    walk(child, inRow);
+                    walk(child, caption);
             };
-            // The box's own column holds its heading, message and choices.
-            if (QQuickItem* heading = Find(window, "heading"))
-                walk(heading->parentItem(), false);
+            walk(window, std::nullopt);
         }
     }
     CLocalisationManager::SetActiveLanguage(QStringLiteral("English"));
