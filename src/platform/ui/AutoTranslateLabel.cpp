@@ -134,3 +134,15 @@ qreal AutoTranslateLabel::balancedWidth(const QString& text, const QFont& font, 
     // The very width tried: a little wider could already take a word back onto the first line.
     return best;
 }
+
+QString AutoTranslateLabel::keepWordsWhole(const QString& text) {
+    auto katakana = [](QChar c) { return c.unicode() >= 0x30A1 && c.unicode() <= 0x30FF; };
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i > 0 && katakana(text[i - 1]) && katakana(text[i]))
+            kept += QChar(0x2060);
+        kept += text[i];
+    }
+    return kept;
+}

@@ -39,6 +39,9 @@ public:
     /// paragraphs, or of more lines than `maximumLineCount` allows (0: no limit).
     Q_INVOKABLE static qreal balancedWidth(const QString& text, const QFont& font, qreal width, int wrapMode,
                                            int maximumLineCount);
+    /// `text` with a word joiner between the letters of each katakana word, which a line may otherwise break
+    /// between as it may between any two letters of a script written without spaces.
+    Q_INVOKABLE static QString keepWordsWhole(const QString& text);
 
     int fontSize = 18;
     int maxFontSize = 0; // 0: as large as fontSize

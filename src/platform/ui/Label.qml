@@ -13,8 +13,8 @@ AutoTranslateLabel {
     property alias maximumLineCount: glyphs.maximumLineCount
     property alias lineHeight: glyphs.lineHeight
     property int minimumSize: 12
-    // A wrapped text takes the narrowest width that keeps its number of lines, so that no word is left alone on the
-    // last one. For short texts: captions, tabs and titles.
+    // A wrapped text takes the width that shares its words fairly between the lines it needs, so that no word is left
+    // alone on the last one, and keeps katakana words whole. For short texts: captions, tabs, cards and titles.
     property bool balanced: false
 
     implicitWidth: glyphs.implicitWidth
@@ -26,9 +26,9 @@ AutoTranslateLabel {
 
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        width: label.balanced ? label.balancedWidth(label.shownText, font, label.width, wrapMode, maximumLineCount) : label.width
+        width: label.balanced ? label.balancedWidth(text, font, label.width, wrapMode, maximumLineCount) : label.width
         x: horizontalAlignment === Text.AlignHCenter ? (label.width - width) / 2 : horizontalAlignment === Text.AlignRight ? label.width - width : 0
-        text: label.shownText
+        text: label.balanced ? label.keepWordsWhole(label.shownText) : label.shownText
         textFormat: Text.PlainText
         color: Theme.ink
         font.family: Theme.fontFamily

@@ -163,9 +163,8 @@ TEST(LookAlike, ScenarioListsShowTheirDetailOnACardWithEvenMargins) {
 }
 
 // A text of a picker's choice, a row, a side tab, a card or a button that wraps onto a second line carries a fair
-// part of itself there: none leaves a short word alone under a full line. A caption, the name the control goes by,
-// breaks between words too, also in a script written without spaces: no katakana word is split. In every window, in
-// every language.
+// part of itself there and breaks between words: none leaves a short word alone under a full line, or splits a word
+// of a script written without spaces, as a katakana name. In every window, in every language.
 TEST(LookAlike, NoWrappedCaptionLeavesAWordAloneOrSplitsOne) {
     Driver driver;
     ASSERT_TRUE(driver.Boot());
@@ -175,16 +174,14 @@ TEST(LookAlike, NoWrappedCaptionLeavesAWordAloneOrSplitsOne) {
         for (const QString& name : GalleryWindows()) {
             Window* window = OpenGallerySample(driver.stage, name);
             ASSERT_TRUE(window) << name.toStdString() << ": did not open";
-            // The name of the control that the walk is in, empty outside one.
-            std::function<void(QQuickItem*, std::optional<QString>)> walk = [&](QQuickItem* item,
-                                                                                std::optional<QString> caption) {
+            std::function<void(QQuickItem*, bool)> walk = [&](QQuickItem* item, bool inControl) {
                 if (!Shown(item))
                     return;
-                if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
-                    face && !caption && (face->role() == QAccessible::ListItem || face->role() == QAccessible::Button))
-                    caption = face->text(QAccessible::Name);
+                if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item))
+                    inControl =
+                        inControl || face->role() == QAccessible::ListItem || face->role() == QAccessible::Button;
                 const QString text = item->property("text").toString();
-                if (caption && item->inherits("QQuickText") && item->property("lineCount").toInt() == 2 &&
+                if (inControl && item->inherits("QQuickText") && item->property("lineCount").toInt() == 2 &&
                     !text.contains(u'\n')) {
                     QTextLayout layout(text, item->property("font").value<QFont>());
                     QTextOption option;
@@ -201,14 +198,13 @@ TEST(LookAlike, NoWrappedCaptionLeavesAWordAloneOrSplitsOne) {
                         << where << " leaves \"" << text.mid(last.textStart(), last.textLength()).toStdString()
                         << "\" alone";
                     auto katakana = [](QChar c) { return c.unicode() >= 0x30A1 && c.unicode() <= 0x30FF; };
-                    EXPECT_FALSE(text == *caption && katakana(text[last.textStart() - 1]) &&
-                                 katakana(text[last.textStart()]))
+                    EXPECT_FALSE(katakana(text[last.textStart() - 1]) && katakana(text[last.textStart()]))
                         << where << " splits a word before \"" << text.mid(last.textStart()).toStdString() << "\"";
                 }
                 for (QQuickItem* child : item->childItems())
-                    walk(child, caption);
+                    walk(child, inControl);
             };
-            walk(window, std::nullopt);
+            walk(window, false);
         }
     }
     CLocalisationManager::SetActiveLanguage(QStringLiteral("English"));
