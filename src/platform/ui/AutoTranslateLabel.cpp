@@ -136,7 +136,7 @@ qreal AutoTranslateLabel::balancedWidth(const QString& text, const QFont& font, 
 }
 
 QString AutoTranslateLabel::keepWordsWhole(const QString& text) {
-    auto katakana = [](QChar c) { return c.unicode() >= 0x30A1 && c.unicode() <= 0x30FF; };
+    auto katakana = [](QChar c) { return c.unicode() >= 0x30A1 && c.unicode() <= 0x30FF && c.unicode() != 0x30FB; };
     QString kept;
     kept.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -197,7 +197,9 @@ TEST(LookAlike, NoWrappedCaptionLeavesAWordAloneOrSplitsOne) {
                     EXPECT_GE(last.naturalTextWidth() * 3, first.naturalTextWidth())
                         << where << " leaves \"" << text.mid(last.textStart(), last.textLength()).toStdString()
                         << "\" alone";
-                    auto katakana = [](QChar c) { return c.unicode() >= 0x30A1 && c.unicode() <= 0x30FF; };
+                    auto katakana = [](QChar c) {
+                        return c.unicode() >= 0x30A1 && c.unicode() <= 0x30FF && c.unicode() != 0x30FB; // not "・"
+                    };
                     EXPECT_FALSE(katakana(text[last.textStart() - 1]) && katakana(text[last.textStart()]))
                         << where << " splits a word before \"" << text.mid(last.textStart()).toStdString() << "\"";
                 }
