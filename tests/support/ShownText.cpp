@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 
-QString TextFault(const QQuickItem* text, const QQuickItem* frame, qreal clearance) {
+QString FitFault(const QQuickItem* text) {
     const QFont font = text->property("font").value<QFont>();
     const int lines = text->property("lineCount").toInt();
     const qreal height = text->property("contentHeight").toReal();
@@ -12,6 +12,13 @@ QString TextFault(const QQuickItem* text, const QQuickItem* frame, qreal clearan
         return QStringLiteral("shrunk");
     if (text->property("truncated").toBool())
         return QStringLiteral("cut off, %1 lines of %2 px").arg(lines).arg(font.pixelSize());
+    return {};
+}
+
+QString TextFault(const QQuickItem* text, const QQuickItem* frame, qreal clearance) {
+    if (QString fault = FitFault(text); !fault.isEmpty())
+        return fault;
+    const qreal height = text->property("contentHeight").toReal();
     const QRectF drawn = text->mapRectToItem(frame, QRectF(0, 0, text->width(), height));
     if (drawn.top() < clearance || drawn.bottom() > frame->height() - clearance)
         return QStringLiteral("too close to the edge");

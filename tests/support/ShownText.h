@@ -2,6 +2,10 @@
 #include <QQuickItem>
 #include <QString>
 
+/// Whether a text item is drawn at its font's own size and in full: "shrunk" to fit its box, "cut off" (elided or
+/// past its line limit), or empty.
+QString FitFault(const QQuickItem* text);
+
 /// What is wrong with how a text item is drawn: shrunk below its font's own size to fit, cut off, or reaching past
 /// `frame` or to within `clearance` of its edges. Empty when it is drawn whole.
 QString TextFault(const QQuickItem* text, const QQuickItem* frame, qreal clearance = 0);

@@ -209,15 +209,23 @@ void TechHex::PlaceCentre(QPointF centre) {
     setPosition(centre - QPointF(width() / 2, height() / 2));
 }
 
+double TechHex::Radius() const {
+    return std::min(width() / 2, height() / std::sqrt(3.0));
+}
+
+int TechHex::NumberSize() const {
+    return int(Radius() * 0.3);
+}
+
 bool TechHex::contains(const QPointF& point) const {
-    const double r = std::min(width() / 2, height() / std::sqrt(3.0));
+    const double r = Radius();
     return Hexagon(QPointF(width() / 2, height() / 2), r).containsPoint(point, Qt::OddEvenFill);
 }
 
 void TechHex::paint(QPainter* painter) {
     painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const QPointF c(width() / 2, height() / 2);
-    const double r = std::min(width() / 2, height() / std::sqrt(3.0));
+    const double r = Radius();
 
     if (isDragging) {
         painter->setPen(Qt::NoPen);
@@ -273,11 +281,11 @@ void TechHex::paint(QPainter* painter) {
     // A hex outside the grid, as a preview, has no number.
     if (id > 0 && (!tech || !isDragging)) {
         QFont font(fontFamily);
-        font.setPixelSize(int(r * 0.24));
+        font.setPixelSize(NumberSize());
         painter->setFont(font);
         painter->setPen(tech ? QColor(255, 255, 255, 150) : labelColor);
         // A filled hex keeps its number in the band between its top edge and its icon.
-        const QRectF label = tech ? QRectF(c.x() - r * 0.3, c.y() - r * 0.7, r * 0.6, r * 0.24)
+        const QRectF label = tech ? QRectF(c.x() - r * 0.3, c.y() - r * 0.72, r * 0.6, r * 0.3)
                                   : QRectF(c.x() - r, c.y() - r * 0.3, r * 2, r * 0.6);
         painter->drawText(label, Qt::AlignCenter, QString::number(id));
     }

@@ -20,6 +20,7 @@ class TechHex : public QQuickPaintedItem {
     Q_PROPERTY(int id READ Id NOTIFY changed)
     Q_PROPERTY(bool isSelected READ IsSelected NOTIFY changed)
     Q_PROPERTY(bool landing READ Landing WRITE SetLanding NOTIFY changed)
+    Q_PROPERTY(int numberSize READ NumberSize NOTIFY changed)
 
 public:
     /// A tile without a look, as one that only paints.
@@ -57,6 +58,8 @@ public:
     bool IsSelected() const { return isSelected; }
     bool IsDragging() const { return isDragging; }
     bool Landing() const { return landing; }
+    /// The pixel size of the tile's number, in the tile's own units.
+    int NumberSize() const;
     void SetLanding(bool value);
     const Layers& Shown() const { return shown; }
     /// The tile's centre in its parent's coordinates, and where it was when a drag began.
@@ -86,6 +89,7 @@ protected:
     void touchEvent(QTouchEvent* event) override;
 
 private:
+    double Radius() const;
     void Press(QPointF scenePoint);
     void Move(QPointF scenePoint);
     void Release();

@@ -44,7 +44,7 @@ Column {
             readonly property bool selected: index === lines.host.selectedRow
 
             width: lines.width
-            height: Theme.touch + Theme.unit
+            height: card.height + Theme.unit
 
             Repeater {
                 model: line.modelData.depth
@@ -63,7 +63,8 @@ Column {
 
                 x: line.modelData.depth * lines.indent
                 width: line.width - x
-                height: Theme.touch
+                // A long text wraps, and its row grows for it, rather than being cut.
+                height: Math.max(Theme.touch, summary.implicitHeight + Theme.unit * 2)
                 radius: 10
                 color: line.selected ? Theme.raisedPressed : Theme.raised
                 border.width: line.selected ? 3 : 0
@@ -96,7 +97,11 @@ Column {
                         color: lines.familyColour(line.modelData.family)
                     }
                     RowText {
+                        id: summary
+
                         width: parent.width - x
+                        wrapMode: Text.WordWrap
+                        elide: Text.ElideNone
                         text: line.modelData.summary
                         color: line.modelData.kept ? Theme.inkMuted : Theme.ink
                     }

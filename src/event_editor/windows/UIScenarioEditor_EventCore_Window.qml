@@ -63,6 +63,10 @@ UIScenarioEditor_EventCore_Window {
                     color: Theme.inkMuted
                     fontSize: Theme.small
                     horizontalAlignment: Text.AlignHCenter
+                    bestFit: false
+                    wrapMode: Text.WordWrap
+                    balanced: true
+                    lineHeight: 0.9
                 }
                 IconButton {
                     operation: "ClickNext"

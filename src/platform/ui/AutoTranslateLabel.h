@@ -2,6 +2,7 @@
 #include "platform/Multicast.h"
 
 #include <QColor>
+#include <QFont>
 #include <QQuickItem>
 #include <optional>
 
@@ -33,6 +34,16 @@ public:
     void SetInitialText(const QString& value);
     QString CurrentText() const { return shown; }
     void AutoTranslate();
+    /// The width up to `width` at which `text`, on as many lines as at `width`, shares its words most fairly between
+    /// them and breaks where a reader pauses, so that the last line carries a fair part of it rather than one word.
+    /// `width` itself for a text of one line, of several paragraphs, or of more lines than `maximumLineCount` allows
+    /// (0: no limit).
+    Q_INVOKABLE static qreal balancedWidth(const QString& text, const QFont& font, qreal width, int wrapMode,
+                                           int maximumLineCount);
+    /// `text` with a word joiner between the letters of each katakana word (the middle dot that parts two words
+    /// excepted), which a line may otherwise break between as it may between any two letters of a script written
+    /// without spaces.
+    Q_INVOKABLE static QString keepWordsWhole(const QString& text);
 
     int fontSize = 18;
     int maxFontSize = 0; // 0: as large as fontSize

@@ -12,6 +12,7 @@ FocusScope {
     property alias lineTag: line.tag
     property bool primary: false
     readonly property bool pressed: area.pressed
+    readonly property real nameHeight: name.implicitHeight
     signal clicked
 
     implicitWidth: 360
@@ -64,9 +65,23 @@ FocusScope {
         anchors.right: parent.right
         anchors.top: badge.bottom
         anchors.margins: Theme.unit * 3
-        height: Theme.unit * 5
+        // As tall as the tallest name among the cards beside it, so that their lines start level.
+        height: {
+            let tallest = Math.max(implicitHeight, Theme.unit * 5);
+            const beside = card.parent ? card.parent.children : [];
+            for (let i = 0; i < beside.length; ++i)
+                if (beside[i].nameHeight !== undefined && beside[i].visible)
+                    tallest = Math.max(tallest, beside[i].nameHeight);
+            return tallest;
+        }
         fontSize: Theme.heading
         bold: true
+        // A long name wraps, and the line below makes room, rather than shrinking beside the other cards' names.
+        bestFit: false
+        wrapMode: Text.WordWrap
+        balanced: true
+        lineHeight: 0.9
+        verticalAlignment: Text.AlignBottom
     }
     Label {
         id: line
@@ -80,7 +95,8 @@ FocusScope {
         anchors.topMargin: Theme.unit
         anchors.bottomMargin: Theme.unit * 3
         bestFit: false
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
+        balanced: true
         verticalAlignment: Text.AlignTop
         color: Theme.inkMuted
     }

@@ -13,6 +13,9 @@ AutoTranslateLabel {
     property alias maximumLineCount: glyphs.maximumLineCount
     property alias lineHeight: glyphs.lineHeight
     property int minimumSize: 12
+    // A wrapped text takes the width that shares its words fairly between the lines it needs, so that no word is left
+    // alone on the last one, and keeps katakana words whole. For short texts: captions, tabs, cards and titles.
+    property bool balanced: false
 
     implicitWidth: glyphs.implicitWidth
     implicitHeight: glyphs.implicitHeight
@@ -21,8 +24,11 @@ AutoTranslateLabel {
     Text {
         id: glyphs
 
-        anchors.fill: parent
-        text: label.shownText
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: label.balanced ? label.balancedWidth(text, font, label.width, wrapMode, maximumLineCount) : label.width
+        x: horizontalAlignment === Text.AlignHCenter ? (label.width - width) / 2 : horizontalAlignment === Text.AlignRight ? label.width - width : 0
+        text: label.balanced ? label.keepWordsWhole(label.shownText) : label.shownText
         textFormat: Text.PlainText
         color: Theme.ink
         font.family: Theme.fontFamily

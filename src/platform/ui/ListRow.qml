@@ -54,6 +54,7 @@ FocusScope {
         wrapMode: Text.WordWrap
         maximumLineCount: 2
         elide: Text.ElideRight
+        balanced: true
         lineHeight: 0.9
     }
     // Made only while the row is selected: rows wait in pools by the hundred.

@@ -77,6 +77,10 @@ Item {
                 fontSize: Theme.heading
                 bold: true
                 horizontalAlignment: Text.AlignHCenter
+                // A long heading wraps rather than shrinking below the size of every other heading.
+                bestFit: false
+                wrapMode: Text.WordWrap
+                balanced: true
             }
             Item {
                 visible: message.shownText !== ""

@@ -50,6 +50,12 @@ Rectangle {
             height: parent.height
             fontSize: Theme.heading
             bold: true
+            // A long title wraps onto a second line rather than shrinking below the size of every other title.
+            bestFit: false
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            balanced: true
+            lineHeight: 0.9
         }
         Row {
             id: actions

@@ -18,7 +18,9 @@ FocusScope {
     readonly property bool pressed: area.pressed
     signal clicked
 
-    implicitWidth: Math.max(Theme.touch * 3, row.implicitWidth + Theme.unit * 6)
+    // From the caption's own width, not the row's: the row takes the caption's width as the button allows it, and so
+    // would follow the button's width back.
+    implicitWidth: Math.max(Theme.touch * 3, caption.implicitWidth + (icon !== "" ? 24 + row.spacing : 0) + Theme.unit * 6)
     implicitHeight: Theme.touch
     activeFocusOnTab: true
     opacity: enabled ? 1 : 0.45
@@ -63,6 +65,12 @@ FocusScope {
             horizontalAlignment: Text.AlignHCenter
             bold: true
             color: button.primary ? Theme.inkOnAccent : Theme.ink
+            // A caption too long for its button wraps onto a second line rather than shrinking.
+            bestFit: false
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            balanced: true
+            lineHeight: 0.9
         }
     }
     MouseArea {

@@ -182,6 +182,6 @@ FocusScope {
         text: field.length + " / " + entry.limit
         color: Theme.inkFaint
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.small - 2
+        font.pixelSize: Theme.small
     }
 }

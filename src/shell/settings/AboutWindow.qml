@@ -100,12 +100,9 @@ AboutWindow {
         }
     }
 
-    // Equal columns: a caption that shrinks to fit would otherwise resize its column, and so itself. A caption too
-    // long for its half wraps onto a second line rather than shrinking below its neighbours.
+    // Equal columns, whatever the widths of their captions.
     component LinkButton: TextButton {
         Layout.preferredWidth: 1
         Layout.fillWidth: true
-        label.wrapMode: Text.WordWrap
-        label.maximumLineCount: 2
     }
 }

@@ -17,7 +17,8 @@ Scene::Scene(QSize size) {
     engine.addImageProvider(QStringLiteral("pictures"), new PictureProvider);
     window.setTitle(QStringLiteral("Quillmere"));
     window.setColor(Palette::background());
-    window.setMinimumSize({640, 360});
+    // Three quarters of the design canvas: the smallest text of the kit, 15 units, stays 11 pixels high.
+    window.setMinimumSize({960, 540});
     window.resize(size);
     canvas = new QQuickItem(window.contentItem());
     canvas->setTransformOrigin(QQuickItem::TopLeft);

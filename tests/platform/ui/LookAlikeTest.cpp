@@ -227,9 +227,10 @@ TEST(LookAlike, EveryListOfScenariosNamesThemByTitleInOneKindOfRow) {
     }
 }
 
-// A choice of a box that wraps onto a second line carries a fair part of itself there: a picker wide enough for its
-// choices does not leave a short word alone under a full line. In every language.
-TEST(LookAlike, NoWrappedChoiceOfAPickerLeavesAWordAlone) {
+// A text of a picker's choice, a row, a side tab, a card or a button that wraps onto a second line carries a fair
+// part of itself there and breaks between words: none leaves a short word alone under a full line, or splits a word
+// of a script written without spaces, as a katakana name. In every window, in every language.
+TEST(LookAlike, NoWrappedCaptionLeavesAWordAloneOrSplitsOne) {
     Driver driver;
     ASSERT_TRUE(driver.Boot());
     for (int i = 0; i < CLocalisationManager::GetLanguageNum(); ++i) {
@@ -238,33 +239,39 @@ TEST(LookAlike, NoWrappedChoiceOfAPickerLeavesAWordAlone) {
         for (const QString& name : GalleryWindows()) {
             Window* window = OpenGallerySample(driver.stage, name);
             ASSERT_TRUE(window) << name.toStdString() << ": did not open";
-            std::function<void(QQuickItem*, bool)> walk = [&](QQuickItem* item, bool inRow) {
+            std::function<void(QQuickItem*, bool)> walk = [&](QQuickItem* item, bool inControl) {
                 if (!Shown(item))
                     return;
                 if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item))
-                    inRow = inRow || face->role() == QAccessible::ListItem;
+                    inControl =
+                        inControl || face->role() == QAccessible::ListItem || face->role() == QAccessible::Button;
                 const QString text = item->property("text").toString();
-                if (inRow && item->inherits("QQuickText") && item->property("lineCount").toInt() == 2 &&
+                if (inControl && item->inherits("QQuickText") && item->property("lineCount").toInt() == 2 &&
                     !text.contains(u'\n')) {
                     QTextLayout layout(text, item->property("font").value<QFont>());
                     QTextOption option;
-                    option.setWrapMode(QTextOption::WordWrap);
+                    option.setWrapMode(static_cast<QTextOption::WrapMode>(item->property("wrapMode").toInt()));
                     layout.setTextOption(option);
                     layout.beginLayout();
                     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
                         line.setLineWidth(item->width());
                     layout.endLayout();
                     const QTextLine first = layout.lineAt(0), last = layout.lineAt(layout.lineCount() - 1);
+                    const std::string where =
+                        language.toStdString() + ", " + name.toStdString() + ": \"" + text.toStdString() + "\"";
                     EXPECT_GE(last.naturalTextWidth() * 3, first.naturalTextWidth())
-                        << language.toStdString() << ", " << name.toStdString() << ": \"" << text.toStdString()
-                        << "\" leaves \"" << text.mid(last.textStart(), last.textLength()).toStdString() << "\" alone";
+                        << where << " leaves \"" << text.mid(last.textStart(), last.textLength()).toStdString()
+                        << "\" alone";
+                    auto katakana = [](QChar c) {
+                        return c.unicode() >= 0x30A1 && c.unicode() <= 0x30FF && c.unicode() != 0x30FB; // not "・"
+                    };
+                    EXPECT_FALSE(katakana(text[last.textStart() - 1]) && katakana(text[last.textStart()]))
+                        << where << " splits a word before \"" << text.mid(last.textStart()).toStdString() << "\"";
                 }
                 for (QQuickItem* child : item->childItems())
-                    walk(child, inRow);
+                    walk(child, inControl);
             };
-            // The box's own column holds its heading, message and choices.
-            if (QQuickItem* heading = Find(window, "heading"))
-                walk(heading->parentItem(), false);
+            walk(window, false);
         }
     }
     CLocalisationManager::SetActiveLanguage(QStringLiteral("English"));

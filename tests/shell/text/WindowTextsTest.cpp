@@ -3,17 +3,18 @@
 #include "shell/windows/Window.h"
 #include "support/Driver.h"
 #include "support/GallerySamples.h"
+#include "support/ShownText.h"
 
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
-void CollectTexts(QQuickItem* item, QStringList& out) {
+void CollectTexts(QQuickItem* item, std::vector<QQuickItem*>& out) {
     if (!item->isVisible() || item->opacity() == 0)
         return;
     if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit") || item->inherits("QQuickTextInput"))
-        out << item->property("text").toString();
+        out.push_back(item);
     for (QQuickItem* child : item->childItems())
         CollectTexts(child, out);
 }
@@ -53,8 +54,9 @@ private:
 };
 } // namespace
 
-// Every window of the gallery, as it opens with its sample content, in every language.
-TEST(WindowTexts, NoWindowShowsARawTagOrEnglishInAnotherLanguage) {
+// Every window of the gallery, as it opens with its sample content, in every language: each text is translated, and
+// drawn whole at its own size, neither cut off nor shrunk to fit its box.
+TEST(WindowTexts, EveryWindowShowsItsTextsTranslatedAndWhole) {
     const QStringList windows = GalleryWindows();
     ASSERT_GT(windows.size(), 50);
     CLocalisationManager::Initialise();
@@ -75,11 +77,17 @@ TEST(WindowTexts, NoWindowShowsARawTagOrEnglishInAnotherLanguage) {
                 ADD_FAILURE() << code.toStdString() << " " << name.toStdString() << ": did not open";
                 continue;
             }
-            QStringList texts;
+            std::vector<QQuickItem*> texts;
             CollectTexts(window, texts);
-            for (const QString& text : texts)
+            for (QQuickItem* item : texts) {
+                const QString text = item->property("text").toString();
                 EXPECT_FALSE(untranslated.Is(text))
                     << code.toStdString() << " " << name.toStdString() << ": " << text.toStdString();
+                if (item->inherits("QQuickText") && !text.isEmpty())
+                    if (const QString fault = FitFault(item); !fault.isEmpty())
+                        ADD_FAILURE() << code.toStdString() << " " << name.toStdString() << ": \"" << text.toStdString()
+                                      << "\" is " << fault.toStdString();
+            }
         }
     }
 }
