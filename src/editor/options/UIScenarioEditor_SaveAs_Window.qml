@@ -16,7 +16,10 @@ UIScenarioEditor_SaveAs_Window {
             anchors.margins: Theme.margin
             spacing: Theme.unit * 3
 
+            // A layout fills by default: the field's half is fixed, so that the list's half does not shrink to the
+            // width of its heading.
             ColumnLayout {
+                Layout.fillWidth: false
                 Layout.preferredWidth: parent.width * 0.5
                 Layout.fillHeight: true
                 spacing: Theme.unit * 2

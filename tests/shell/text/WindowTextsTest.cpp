@@ -109,11 +109,14 @@ TEST(WindowTexts, TheGallerysBoxesShowTheAppsOwnTexts) {
              {"AlertWindow", "SimpleAlertWindow", "AccountAlertWindow", "TooltipWindow", "CompInfoWindow"}) {
             Window* box = OpenGallerySample(driver.stage, QString::fromLatin1(name));
             ASSERT_TRUE(box) << name;
-            QStringList texts;
+            std::vector<QQuickItem*> texts;
             CollectTexts(box, texts);
-            for (const QString& text : texts)
+            for (QQuickItem* item : texts) {
+                // A label that balances its lines keeps a katakana word whole with word joiners.
+                const QString text = item->property("text").toString().remove(QChar(0x2060));
                 EXPECT_TRUE(text.isEmpty() || own.contains(text))
                     << code.toStdString() << " " << name << ": \"" << text.toStdString() << "\" is no text of the app";
+            }
         }
         EXPECT_TRUE(OpenGallerySample(driver.stage, QStringLiteral("AlertWindow"))->property("destructive").toBool())
             << "the sample asks whether to delete a scenario, which the app asks in red";
