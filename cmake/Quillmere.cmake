@@ -46,7 +46,7 @@ endfunction()
 
 # One test executable a folder of tests/, run as one CTest test; EXCLUDE names subfolders that are tests of their own.
 function(quillmere_test name)
-    cmake_parse_arguments(ARG "" "DIR" "DEPS;EXCLUDE" ${ARGN})
+    cmake_parse_arguments(ARG "" "DIR;SHARDS" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp
          ${CMAKE_SOURCE_DIR}/tests/${ARG_DIR}/*.h)
     foreach(ex IN LISTS ARG_EXCLUDE)
@@ -67,8 +67,20 @@ function(quillmere_test name)
         endforeach()
         qt_add_resources(test_${name} test_${name}_templates PREFIX / FILES ${templates})
     endif()
-    add_test(NAME ${name} COMMAND test_${name})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software")
+    set(environment "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software")
+    if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+        add_test(NAME ${name} COMMAND test_${name})
+        set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "${environment}")
+        return()
+    endif()
+    # A long program runs as several processes, each with its share of the tests, so that CTest can run them side by
+    # side: ${name}_0, ${name}_1 and so on.
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(index RANGE ${last})
+        add_test(NAME ${name}_${index} COMMAND test_${name})
+        set_tests_properties(${name}_${index} PROPERTIES TIMEOUT 300 ENVIRONMENT
+                             "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+    endforeach()
 endfunction()
 
 # Our own libraries appear once their folder has sources; until then a row simply skips them.

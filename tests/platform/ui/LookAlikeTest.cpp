@@ -230,11 +230,15 @@ TEST(LookAlike, EveryListOfScenariosNamesThemByTitleInOneKindOfRow) {
 // A text of a picker's choice, a row, a side tab, a card or a button that wraps onto a second line carries a fair
 // part of itself there and breaks between words: none leaves a short word alone under a full line, or splits a word
 // of a script written without spaces, as a katakana name. In every window, in every language.
-TEST(LookAlike, NoWrappedCaptionLeavesAWordAloneOrSplitsOne) {
+// A language at a time, so that the processes of a sharded run share the languages.
+class WrappedCaptions : public testing::TestWithParam<int> {};
+
+TEST_P(WrappedCaptions, NoneLeavesAWordAloneOrSplitsOne) {
     Driver driver;
     ASSERT_TRUE(driver.Boot());
-    for (int i = 0; i < CLocalisationManager::GetLanguageNum(); ++i) {
-        const QString language = CLocalisationManager::GetLanguageName(i);
+    ASSERT_EQ(CLocalisationManager::GetLanguageNum(), 11);
+    {
+        const QString language = CLocalisationManager::GetLanguageName(GetParam());
         CLocalisationManager::SetActiveLanguage(language);
         for (const QString& name : GalleryWindows()) {
             Window* window = OpenGallerySample(driver.stage, name);
@@ -276,6 +280,7 @@ TEST(LookAlike, NoWrappedCaptionLeavesAWordAloneOrSplitsOne) {
     }
     CLocalisationManager::SetActiveLanguage(QStringLiteral("English"));
 }
+INSTANTIATE_TEST_SUITE_P(LookAlike, WrappedCaptions, testing::Range(0, 11));
 
 // A choice with one option is drawn as plain text, left-aligned: the change editor's operator then starts where the
 // label above it starts.
