@@ -2,6 +2,7 @@
 #include "shell/windows/Window.h"
 #include "support/Driver.h"
 #include "support/GallerySamples.h"
+#include "support/ShownText.h"
 
 #include <QAccessible>
 #include <QFont>
@@ -12,12 +13,7 @@ namespace {
 // and whether its caption is bold. What a clipping parent cuts away, such as a list's rows kept beyond its view,
 // is not shown.
 void Collect(QQuickItem* item, QRectF clip, QStringList& out) {
-    if (!item->isVisible() || item->opacity() == 0)
-        return;
-    const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    if (item->clip())
-        clip &= area;
-    if (!area.isEmpty() && !clip.intersects(area))
+    if (!DrawnWithin(item, clip))
         return;
     if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit") || item->inherits("QQuickTextInput")) {
         const QString text = item->property("text").toString();

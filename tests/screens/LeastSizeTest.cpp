@@ -26,12 +26,7 @@ double ScaleOf(const QQuickItem* item) {
 // Every text drawn in the window at the size the screen shows it: a text fitted to its box counts at the size it
 // is fitted to, and a hex tile's number at the size the tile paints it. What a clipping parent cuts away is not drawn.
 void Collect(QQuickItem* item, QRectF clip, std::vector<Drawn>& out) {
-    if (!item->isVisible() || item->opacity() == 0)
-        return;
-    const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    if (item->clip())
-        clip &= area;
-    if (!area.isEmpty() && !clip.intersects(area))
+    if (!DrawnWithin(item, clip))
         return;
     if (auto* hex = qobject_cast<TechHex*>(item); hex && hex->Id() > 0)
         out.push_back({QStringLiteral("hex %1").arg(hex->Id()), hex->NumberSize() * ScaleOf(item)});

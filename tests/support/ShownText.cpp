@@ -25,6 +25,15 @@ QString TextFault(const QQuickItem* text, const QQuickItem* frame, qreal clearan
     return {};
 }
 
+bool DrawnWithin(const QQuickItem* item, QRectF& clip) {
+    if (!item->isVisible() || item->opacity() == 0)
+        return false;
+    const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (item->clip())
+        clip &= area;
+    return area.isEmpty() || clip.intersects(area);
+}
+
 QQuickItem* FirstOfKind(QQuickItem* item, const char* className) {
     for (QQuickItem* child : item->childItems()) {
         if (child->inherits(className))

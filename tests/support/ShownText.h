@@ -10,6 +10,10 @@ QString FitFault(const QQuickItem* text);
 /// `frame` or to within `clearance` of its edges. Empty when it is drawn whole.
 QString TextFault(const QQuickItem* text, const QQuickItem* frame, qreal clearance = 0);
 
+/// Whether `item` is drawn within `clip`, the part of the scene that its clipping parents leave: visible, not
+/// transparent, and not wholly cut away. An item that clips its children narrows `clip` for them.
+bool DrawnWithin(const QQuickItem* item, QRectF& clip);
+
 /// The first item under `item` of the class `className` or one derived from it, in tree order; null when there is
 /// none.
 QQuickItem* FirstOfKind(QQuickItem* item, const char* className);
