@@ -179,6 +179,8 @@ private:
     Routine RefreshServerListsCo();
     /// The server entry that an upload which failed after its metadata went out may have left for this scenario.
     ScenarioPtr UnfinishedEntryOf(const CustomScenario& scenario) const;
+    /// Forgets what an earlier failed upload of this scenario may have left at the service.
+    void ForgetUnfinishedUpload(const MetaData& meta);
     /// Reports an upload that failed once its metadata may have reached the service, remembers what it may have
     /// left there and fetches the lists again, so that the author sees what the service holds.
     void UploadFailed(const CustomScenario& scenario, std::int64_t uniqId, std::uint64_t generation,

@@ -197,15 +197,19 @@ User::ScenarioPtr User::UnfinishedEntryOf(const CustomScenario& scenario) const 
     return nullptr;
 }
 
+void User::ForgetUnfinishedUpload(const MetaData& meta) {
+    std::erase_if(unfinishedUploads, [&](const UnfinishedUpload& left) {
+        return left.filename == meta.filename && left.visibility == meta.visibility;
+    });
+}
+
 void User::UploadFailed(const CustomScenario& scenario, std::int64_t uniqId, std::uint64_t generation,
                         const QString& message, AccountOutcome* outcome) {
     Fail(outcome, message);
     if (generation != signInGeneration)
         return;
     const MetaData& meta = scenario.metaData;
-    std::erase_if(unfinishedUploads, [&](const UnfinishedUpload& left) {
-        return left.filename == meta.filename && left.visibility == meta.visibility;
-    });
+    ForgetUnfinishedUpload(meta);
     unfinishedUploads.push_back({meta.filename, meta.visibility, uniqId, meta.dateCreated, generation});
     RefreshServerLists();
 }
@@ -320,9 +324,7 @@ void User::OnScenarioUploadComplete(const ScenarioPtr& scenario, std::int64_t un
                                     std::uint64_t generation) {
     if (generation != signInGeneration)
         return; // the account changed meanwhile: its lists are not this upload's
-    std::erase_if(unfinishedUploads, [&](const UnfinishedUpload& left) {
-        return left.filename == scenario->metaData.filename && left.visibility == scenario->metaData.visibility;
-    });
+    ForgetUnfinishedUpload(scenario->metaData);
     if (isNew) {
         auto clone = scenario->Clone();
         clone->metaData.uniqId = uniqId;
@@ -440,8 +442,7 @@ bool User::InstallDownload(const QByteArray& archiveBytes, const QString& title,
     QString unreadable;
     if (!CustomScenario::Load(scenarioDir, &unreadable)) {
         qCInfo(logAccount).noquote() << "A downloaded scenario cannot be read:" << unreadable;
-        *failure = Localised("UI_Download_Unreadable") +
-                   (unreadable.isEmpty() ? QString() : QStringLiteral("\n\n") + unreadable);
+        *failure = CLocalisationManager::GetTextWithReason(QStringLiteral("UI_Download_Unreadable"), unreadable);
         return false;
     }
     const QString name = FinalDownloadName(title);

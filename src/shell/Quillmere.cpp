@@ -447,8 +447,7 @@ void Quillmere::OnScenarioImported(const QString& tempPath) {
         refusal = CLocalisationManager::GetText(QStringLiteral("UI_Import_Not_A_Scenario"));
     // Read as the library reads it, so that nothing joins the scenarios folder that My scenarios would not list.
     else if (!CustomScenario::Load(tempPath, &unreadable))
-        refusal = CLocalisationManager::GetText(QStringLiteral("UI_Import_Unreadable")) +
-                  (unreadable.isEmpty() ? QString() : QStringLiteral("\n\n") + unreadable);
+        refusal = CLocalisationManager::GetTextWithReason(QStringLiteral("UI_Import_Unreadable"), unreadable);
     else if (QFileInfo::exists(destination))
         refusal = CLocalisationManager::GetText(QStringLiteral("UI_Import_Name_Taken"));
     else if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(destination).constData()) != 0)
@@ -463,8 +462,7 @@ void Quillmere::OnScenarioImported(const QString& tempPath) {
     if (!User::me().ImportScenario(destination, &failure)) {
         qCWarning(logApp).noquote() << "Not imported:" << name << failure;
         files::RemoveWhole(destination);
-        ShowMessage(CLocalisationManager::GetText(QStringLiteral("UI_Import_Unreadable")) +
-                    (failure.isEmpty() ? QString() : QStringLiteral("\n\n") + failure));
+        ShowMessage(CLocalisationManager::GetTextWithReason(QStringLiteral("UI_Import_Unreadable"), failure));
     }
 }
 

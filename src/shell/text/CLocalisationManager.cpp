@@ -184,6 +184,10 @@ QString CLocalisationManager::GetTextWithKnownWriteFailure(const QString& tag, i
     return errorNumber ? GetTextWithWriteFailure(tag, errorNumber) : GetText(tag);
 }
 
+QString CLocalisationManager::GetTextWithReason(const QString& tag, const QString& reason) {
+    return reason.isEmpty() ? GetText(tag) : GetText(tag) + QStringLiteral("\n\n") + reason;
+}
+
 QString CLocalisationManager::GetTextFromLanguage(const QString& language, const QString& tag) {
     InitialiseLanguage(language);
     QString shown = tag;

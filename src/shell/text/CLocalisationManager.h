@@ -35,6 +35,8 @@ public:
     static QString GetTextWithWriteFailure(const QString& tag, int errorNumber);
     /// As GetTextWithWriteFailure when the system gave a reason; the refusal alone when it gave none (0).
     static QString GetTextWithKnownWriteFailure(const QString& tag, int errorNumber);
+    /// The text of `tag`, then `reason` in a paragraph of its own where there is one.
+    static QString GetTextWithReason(const QString& tag, const QString& reason);
     /// The text of a tag in one language, without the English fallback; loads that language when needed.
     static QString GetTextFromLanguage(const QString& language, const QString& tag);
     static bool LanguageHasLowerTag(const QString& tag);
