@@ -20,14 +20,14 @@ QString WholeNumberProblem(const EventNode& value, EventVariableInfo::Storage st
     // A range with a point is drawn in floats, and the game rounds each draw as it rounds a literal.
     if (value.Is(u"function", u"random")) {
         for (const auto& bound : value.Children)
-            if (const QString text = bound.Data.value_or(QString()); text.contains(u'.') || text.contains(u','))
+            if (!ExpressionConverter::IsWholeText(bound.Data.value_or(QString())))
                 return QStringLiteral("The variable holds whole numbers.");
         return {};
     }
     if (!value.Is(u"literal"))
         return {};
     const QString text = value.Data.value_or(QString());
-    if (text.contains(u'.') || text.contains(u','))
+    if (!ExpressionConverter::IsWholeText(text))
         return QStringLiteral("The variable holds whole numbers.");
     const double number = literalnumber::Parse(text);
     const double largest = storage == Storage::Int ? 2147483647.0 : 9007199254740992.0;

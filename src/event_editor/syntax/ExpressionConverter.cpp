@@ -40,11 +40,6 @@ QString BoundText(float value, bool isFloat) {
     return text;
 }
 
-// A bound typed without a separator; a range of two such is one of whole numbers.
-bool IsWhole(const QString& text) {
-    return !text.contains(u'.') && !text.contains(u',');
-}
-
 QString Bound(const EventNode& tree, QStringView label) {
     const EventNode* node = tree.Find(label);
     QString text = node ? node->Data.value_or(QString()) : QString();
@@ -76,6 +71,10 @@ bool ExpressionConverter::IsNumber(const QString& text) {
     return literalnumber::Readable(text);
 }
 
+bool ExpressionConverter::IsWholeText(const QString& text) {
+    return !text.contains(u'.') && !text.contains(u',');
+}
+
 bool ExpressionConverter::IsRangeBound(const QString& text) {
     if (!IsNumber(text))
         return false;
@@ -90,7 +89,8 @@ bool ExpressionConverter::IsRangeBound(const QString& text) {
 }
 
 bool ExpressionConverter::IsHeldAsWholeRange(const QString& minimum, const QString& maximum) {
-    if (!IsWhole(minimum) || !IsWhole(maximum))
+    // A range of two whole bounds is one of whole numbers.
+    if (!IsWholeText(minimum) || !IsWholeText(maximum))
         return true;
     const auto held = [](const QString& text) {
         const double value = literalnumber::Parse(text);
@@ -112,7 +112,7 @@ RandomVal ExpressionConverter::RandomFromTree(const EventNode& tree) {
     const double low = literalnumber::Parse(minimum);
     const double high = literalnumber::Parse(maximum);
     const auto whole = [](const QString& text, double value) {
-        return IsWhole(text) && value >= INT_MIN && value <= INT_MAX;
+        return IsWholeText(text) && value >= INT_MIN && value <= INT_MAX;
     };
     random.isFloat = !whole(minimum, low) || !whole(maximum, high);
     random.min = static_cast<float>(low);

@@ -27,6 +27,8 @@ public:
     static bool IsNumber(const QString& text);
     /// A number that a random range, which holds its bounds in single precision, writes to the file as it shows.
     static bool IsRangeBound(const QString& text);
+    /// Whether a number is typed without a separator, as the game reads a whole number.
+    static bool IsWholeText(const QString& text);
     /// False for a range of whole numbers, which the game draws between its bounds cut to ints, with a bound that an
     /// int does not hold; a range with a fraction is drawn in floats and holds any bound.
     static bool IsHeldAsWholeRange(const QString& minimum, const QString& maximum);
